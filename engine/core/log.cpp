@@ -1,0 +1,46 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct LogSinks {
+  std::FILE* file = nullptr;
+  bool quiet = false;
+  Log::Listener listener;
+};
+
+LogSinks& Sinks() {
+  static LogSinks sinks;
+  return sinks;
+}
+}  // namespace
+
+void Log::Write(Level level, std::string_view line) {
+  LogSinks& sinks = Sinks();
+  const char* tag = level == Level::ERROR ? "error: " : "";
+  if (!sinks.quiet) std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
+  if (sinks.file) {
+    std::fprintf(sinks.file, "%s%.*s\n", tag, int(line.size()), line.data());
+    std::fflush(sinks.file);
+  }
+  if (sinks.listener) sinks.listener(level, std::string(line));
+}
+
+bool Log::OpenFile(const std::string& path) {
+  CloseFile();
+  Sinks().file = std::fopen(path.c_str(), "a");
+  return Sinks().file != nullptr;
+}
+
+void Log::CloseFile() {
+  if (Sinks().file) std::fclose(Sinks().file);
+  Sinks().file = nullptr;
+}
+
+void Log::SetQuiet(bool quiet) { Sinks().quiet = quiet; }
+
+void Log::SetListener(Listener listener) { Sinks().listener = std::move(listener); }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "scenes/build_order.h"
+
+namespace glacium {
+
+void RegisterScenes() {}
+
+}  // namespace glacium
