@@ -253,6 +253,7 @@ TEST_F(SettingsStoreTest, ASaveThatCannotBeWrittenReturnsFalseAndKeepsTheOldFile
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(path.string()), std::string::npos) << errors_[0];
     EXPECT_FALSE(fs::exists(fs::path(path) += ".tmp"));
+    EXPECT_NE(SettingsStore(path).GetInt("Stars"), 3);  // whatever was there is still there
   }
   EXPECT_EQ(ReadText(folder_ / "plain-file"), "x");
   EXPECT_TRUE(fs::is_directory(folder_ / "a-folder"));
