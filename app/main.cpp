@@ -128,10 +128,11 @@ int main(int argc, char** argv) {
   }
   glacium::RegisterScenes(runtime.engine());
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
-  if (!runtime.engine().LoadSceneNow(first)) {
+  if (runtime.engine().BuildIndexOf(first) < 0) {
     std::cerr << "glacium: --scene " << first << ": no scene of that name\n";
     return EXIT_BAD_INPUT;
   }
+  runtime.engine().LoadSceneNow(first);
   long long frames = runtime.Run();
   if (line.headless) std::cout << Summary(frames).dump() << std::endl;
   return 0;
