@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <numbers>
 
 #include "engine/core/game_object.h"
@@ -35,11 +36,19 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 Bounds Collider2D::bounds() const {
   if (fixtures_.empty()) return {};
-  b2AABB box = fixtures_.front()->GetAABB(0);
-  for (b2Fixture* fixture : fixtures_)
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-      box.Combine(fixture->GetAABB(child));
-  return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+  Bounds bounds{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+  for (b2Fixture* fixture : fixtures_) {
+    const b2Shape& shape = *fixture->GetShape();
+    // Box2D pads polygons and edges with a skin; the bounds are of the shape itself.
+    float skin = shape.GetType() == b2Shape::e_circle ? 0.0f : shape.m_radius;
+    b2AABB box;
+    shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+    bounds.min = {std::min(bounds.min.x, box.lowerBound.x + skin),
+                  std::min(bounds.min.y, box.lowerBound.y + skin)};
+    bounds.max = {std::max(bounds.max.x, box.upperBound.x - skin),
+                  std::max(bounds.max.y, box.upperBound.y - skin)};
+  }
+  return bounds;
 }
 
 void Collider2D::OnEnable() {

@@ -11,6 +11,9 @@ namespace engine {
 void PhysicsSubsystem::AfterFixedUpdate() {
   Engine* engine = Engine::Current();
   if (!engine) return;
+  // Strangers first: moving may make the kept scene's world, which must then step as well.
+  for (Scene* scene : engine->loadedScenes())
+    if (PhysicsWorld* world = scene->FindExtension<PhysicsWorld>()) world->MoveStrangers();
   std::vector<PhysicsWorld*> worlds;
   for (Scene* scene : engine->loadedScenes())
     if (PhysicsWorld* world = scene->FindExtension<PhysicsWorld>()) worlds.push_back(world);

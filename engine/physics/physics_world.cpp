@@ -61,7 +61,6 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Step(float dt) {
-  MoveStrangers();
   // Copies: a collider whose scale changed rebuilds, which may touch the lists.
   auto rigidbodies = rigidbodies_;
   for (Rigidbody2D* rigidbody : rigidbodies) rigidbody->SyncBeforeStep(dt);

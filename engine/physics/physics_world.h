@@ -23,9 +23,8 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  /// One fixed step of `dt` seconds: bodies of objects that changed scene move to their new
-  /// world, bodies follow transforms that moved, Box2D steps, dynamic bodies are written back to
-  /// their transforms. Contacts are collected, not yet told.
+  /// One fixed step of `dt` seconds: bodies follow transforms that moved, Box2D steps, dynamic
+  /// bodies are written back to their transforms. Contacts are collected, not yet told.
   void Step(float dt);
   /// Tells enter, stay and exit for the contacts collected since the last call.
   void DeliverContacts() { contacts_.Deliver(); }

@@ -107,11 +107,11 @@ void Rigidbody2D::ResetMass() {
   body_->ResetMassData();
   b2MassData data;
   body_->GetMassData(&data);
-  if (bodyType_ != RigidbodyType2D::DYNAMIC || !(data.mass > 0.0f)) return;
-  // Scaling mass and inertia together keeps the shape's mass distribution.
-  float ratio = mass_ / data.mass;
+  if (bodyType_ != RigidbodyType2D::DYNAMIC) return;
+  // Scaling mass and inertia together keeps the shapes' mass distribution. Without shapes Box2D
+  // leaves the mass 0, and a massless body would not even fall.
+  if (data.mass > 0.0f) data.I *= mass_ / data.mass;
   data.mass = mass_;
-  data.I *= ratio;
   body_->SetMassData(&data);
 }
 
