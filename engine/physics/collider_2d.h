@@ -30,13 +30,16 @@ class Collider2D : public Component {
   void SetIsTrigger(bool isTrigger);
   /// Shape centre relative to the object, in the object's unscaled local units.
   Vector2 offset() const { return offset_; }
+  /// Moves the shape; contacts carry on where the new shape still touches.
   void SetOffset(Vector2 offset);
   /// The rigidbody whose body carries this collider, or null on an implicit static body.
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
   /// World box around the shape; empty (all zero) while the collider has no fixtures.
   Bounds bounds() const;
 
+  /// Creates the fixtures.
   void OnEnable() override;
+  /// Removes the fixtures; touching pairs are told an exit at once.
   void OnDisable() override;
 
  protected:

@@ -12,9 +12,11 @@ class EdgeCollider2D : public Collider2D {
  public:
   /// The points in the object's unscaled local units, before the offset; at least 2.
   const std::vector<Vector2>& points() const { return points_; }
+  /// Replaces the points and rebuilds the segments.
   void SetPoints(std::vector<Vector2> points);
 
  protected:
+  /// One two-sided edge per segment.
   std::vector<std::unique_ptr<b2Shape>> CreateShapes(Vector2 scale) const override;
 
  private:

@@ -11,6 +11,7 @@ class Physics2D {
  public:
   /// Gravity in world units per second squared, applied to every world from its next step.
   static Vector2 gravity() { return gravity_; }
+  /// Sets gravity for every world (default (0, -9.81)).
   static void SetGravity(Vector2 gravity) { gravity_ = gravity; }
 
   /// Makes colliders on layers `a` and `b` pass through each other (or collide again).

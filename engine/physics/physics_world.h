@@ -18,7 +18,9 @@ class Rigidbody2D;
 /// (`scene.Extension<PhysicsWorld>()`) and stepped by the `PhysicsSubsystem`.
 class PhysicsWorld {
  public:
+  /// An empty world; gravity comes from `Physics2D` at each step.
   PhysicsWorld();
+  /// Frees the bodies; components still registered let go of them first.
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -39,9 +41,11 @@ class PhysicsWorld {
   ContactTracker& contacts() { return contacts_; }
   /// Registers a collider that has fixtures here.
   void Add(Collider2D& collider) { colliders_.push_back(&collider); }
+  /// Forgets a collider whose fixtures are gone.
   void Remove(Collider2D& collider);
   /// Registers a rigidbody that has its body here.
   void Add(Rigidbody2D& rigidbody) { rigidbodies_.push_back(&rigidbody); }
+  /// Forgets a rigidbody whose body is gone.
   void Remove(Rigidbody2D& rigidbody);
 
  private:

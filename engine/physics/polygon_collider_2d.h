@@ -11,9 +11,11 @@ class PolygonCollider2D : public Collider2D {
  public:
   /// Corner points in the object's unscaled local units, before the offset.
   const std::vector<Vector2>& points() const { return points_; }
+  /// Replaces the points and rebuilds the shape.
   void SetPoints(std::vector<Vector2> points);
 
  protected:
+  /// One convex polygon.
   std::vector<std::unique_ptr<b2Shape>> CreateShapes(Vector2 scale) const override;
 
  private:

@@ -29,16 +29,21 @@ enum class RigidbodyType2D {
 /// The body exists while the component is enabled on an active object.
 class Rigidbody2D : public Component {
  public:
+  /// How the body moves (dynamic by default).
   RigidbodyType2D bodyType() const { return bodyType_; }
+  /// Changes how the body moves from now on.
   void SetBodyType(RigidbodyType2D type);
   /// Factor on the world's gravity for a dynamic body (1 by default).
   float gravityScale() const { return gravityScale_; }
+  /// Sets the factor on gravity.
   void SetGravityScale(float scale);
   /// Linear velocity in world units per second; always zero for kinematic and static bodies.
   Vector2 velocity() const;
+  /// Sets the velocity of a dynamic body (ignored by the others).
   void SetVelocity(Vector2 velocity);
   /// Mass of a dynamic body, whatever its colliders' areas (1 by default); must be positive.
   float mass() const { return mass_; }
+  /// Sets the mass; a value that is not positive is logged and refused.
   void SetMass(float mass);
   /// Position of the body in the world (the transform's until the body exists).
   Vector2 position() const;
@@ -47,7 +52,9 @@ class Rigidbody2D : public Component {
   /// velocity; other bodies are put there.
   void MovePosition(Vector2 position);
 
+  /// Creates the body and moves the object's colliders onto it.
   void OnEnable() override;
+  /// Destroys the body; the colliders fall back to static bodies of their own.
   void OnDisable() override;
 
  private:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/edge_collider_2d.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/polygon_collider_2d.h"
 #include "tests/engine/physics/physics_test_scene.h"
 
 namespace engine::physics_test {
@@ -102,6 +105,24 @@ TEST_F(BodyTest, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
   Steps(10);
   EXPECT_NEAR(keeper->transform().position().x, 0.2f, 1e-3);
   EXPECT_NE(&keeper->scene(), &SceneManager::GetActiveScene());
+}
+
+TEST_F(BodyTest, EdgeAndPolygonShapesAreSolid) {
+  GameObject* ground = Object("ground line", {0, 0});
+  // Points running right to left as well: the edges are solid from both sides.
+  ground->AddComponent<EdgeCollider2D>()->SetPoints({{-5, 0}, {0, 0}, {5, 1}, {0, 1}});
+  GameObject* ball = Ball("ball", {-2, 2}, RigidbodyType2D::DYNAMIC);
+  ball->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+  Steps(100);
+  EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.02f);
+  EXPECT_EQ(LogOf(ball).Count("hit enter ground line"), 1);
+
+  GameObject* wedge = Object("wedge", {10, 0});
+  wedge->AddComponent<PolygonCollider2D>()->SetPoints({{-1, 0}, {1, 0}, {0, 2}});
+  RaycastHit2D hit = Physics2D::Raycast({10, 5}, {0, -1}, 10, LayerMask::ALL);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().name(), "wedge");
+  EXPECT_NEAR(hit.point.y, 2, 0.02f);
 }
 
 }  // namespace
