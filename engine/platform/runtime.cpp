@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/sdl_event_source.h"
+#include "engine/physics/physics_subsystem.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/render/window.h"
@@ -50,6 +51,7 @@ bool Runtime::Open(std::string* error) {
   if (!window_) return false;
   engine_ = std::make_unique<Engine>();
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
   return true;
 }
