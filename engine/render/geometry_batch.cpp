@@ -33,10 +33,31 @@ void GeometryBatch::AddTriangle(int i0, int i1, int i2) {
 }
 
 void GeometryBatch::AddQuad(const Vector2 (&corners)[4], SDL_Color color, const Vector2 (&uvs)[4]) {
+  if (UprightQuad(corners, uvs)) {
+    int first = AddVertex(corners[0], color, uvs[0]);
+    for (int i = 1; i < 4; ++i) AddVertex(corners[i], color, uvs[i]);
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+    return;
+  }
+  // SDL's software renderer turns two triangles that share an edge and form an axis-aligned
+  // rectangle into a plain copy, losing a turn by 90 degrees or a mirrored texture. Triangles
+  // with their own vertices are drawn as triangles.
   int first = AddVertex(corners[0], color, uvs[0]);
-  for (int i = 1; i < 4; ++i) AddVertex(corners[i], color, uvs[i]);
+  AddVertex(corners[1], color, uvs[1]);
+  AddVertex(corners[2], color, uvs[2]);
+  AddVertex(corners[0], color, uvs[0]);
+  AddVertex(corners[2], color, uvs[2]);
+  AddVertex(corners[3], color, uvs[3]);
   AddTriangle(first, first + 1, first + 2);
-  AddTriangle(first, first + 2, first + 3);
+  AddTriangle(first + 3, first + 4, first + 5);
+}
+
+bool GeometryBatch::UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4]) {
+  // Corner 0 bottom-left, 1 bottom-right, 3 top-left on screen, the texture the same way up.
+  return corners[1].y == corners[0].y && corners[3].x == corners[0].x &&
+         corners[1].x > corners[0].x && corners[3].y < corners[0].y && uvs[1].x > uvs[0].x &&
+         uvs[3].y < uvs[0].y;
 }
 
 void GeometryBatch::Reserve(size_t vertices, size_t indices) {

@@ -23,7 +23,8 @@ class GeometryBatch {
   int AddVertex(Vector2 pixel, SDL_Color color, Vector2 uv = {});
   /// Appends a triangle of vertices returned by `AddVertex`.
   void AddTriangle(int i0, int i1, int i2);
-  /// Appends the quad p0 p1 p2 p3 (in order around it) with the given corner uvs.
+  /// Appends the quad of `corners` (bottom-left, bottom-right, top-right, top-left of the
+  /// picture, wherever they are on screen) with the given corner uvs.
   void AddQuad(const Vector2 (&corners)[4], SDL_Color color, const Vector2 (&uvs)[4]);
   /// Makes room for this many more vertices and indices at once.
   void Reserve(size_t vertices, size_t indices);
@@ -39,6 +40,8 @@ class GeometryBatch {
   static SDL_Color ToSdl(Color color);
 
  private:
+  static bool UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4]);
+
   struct Run {
     SDL_Texture* texture;
     int firstIndex;

@@ -17,8 +17,8 @@ class Mesh;
 /// multiply the material's colour.
 class MeshRenderer : public Renderer {
  public:
-  /// Width of lines in pixels.
-  static constexpr float LINE_PIXELS = 1.0f;
+  /// Width of lines in pixels; above 1 so a line on a pixel edge still covers a pixel centre.
+  static constexpr float LINE_PIXELS = 1.5f;
   /// Side of a point's square in pixels.
   static constexpr float POINT_PIXELS = 3.0f;
 
