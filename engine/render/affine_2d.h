@@ -9,6 +9,7 @@ namespace engine {
 /// A 2D affine map p -> (a*x + c*y + tx, b*x + d*y + ty): one object's local space into the world
 /// or into pixels, so drawing transforms each vertex with a single multiply-add.
 struct Affine2D {
+  /// Columns (a, b) and (c, d) and the translation (tx, ty).
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   /// The map of `transform`'s local space into world space, parents included.
@@ -18,6 +19,7 @@ struct Affine2D {
     Vector3 ey = transform.TransformPoint({0, 1, 0}) - o;
     return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
   }
+  /// The image of a point.
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// This map after `inner`: (this * inner)(p) = this(inner(p)).
   Affine2D operator*(const Affine2D& inner) const {

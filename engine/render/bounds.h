@@ -8,7 +8,9 @@ namespace engine {
 
 /// An axis-aligned rectangle in world units, from its lowest to its highest corner.
 struct Bounds {
+  /// Lowest x and y.
   Vector2 min;
+  /// Highest x and y.
   Vector2 max;
 
   /// The smallest rectangle around the given points; empty input gives a zero rectangle.
@@ -35,7 +37,9 @@ struct Bounds {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
            other.min.y <= max.y;
   }
+  /// The middle point.
   Vector2 center() const { return (min + max) * 0.5f; }
+  /// Width and height.
   Vector2 size() const { return max - min; }
 };
 

@@ -14,6 +14,7 @@ class Camera : public Component {
  public:
   /// Size the conversions assume when no window is open and none was set.
   static constexpr int FALLBACK_WIDTH = 1280;
+  /// Height the conversions assume when no window is open and none was set.
   static constexpr int FALLBACK_HEIGHT = 720;
 
   /// The first enabled camera of the loaded scenes (the first one enabled), or null.
@@ -25,10 +26,12 @@ class Camera : public Component {
   void SetOrthographicSize(float size);
   /// The colour the frame is cleared with.
   Color backgroundColor() const { return backgroundColor_; }
+  /// Sets the clearing colour.
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
-  /// Pixel size of the target: the size set with `SetPixelSize`, else the window's drawable size.
+  /// Pixel width of the target: the size set with `SetPixelSize`, else the window's drawable size.
   int pixelWidth() const;
+  /// Pixel height of the target, chosen the same way.
   int pixelHeight() const;
   /// Fixes the target size (tests and offscreen tools); 0 x 0 follows the window again.
   void SetPixelSize(int width, int height);
@@ -47,7 +50,9 @@ class Camera : public Component {
   /// The world rectangle in view and its map to the renderer's pixels.
   RenderView view() const;
 
+  /// Joins the enabled cameras (for `main`).
   void OnEnable() override;
+  /// Leaves the enabled cameras.
   void OnDisable() override;
 
  private:

@@ -10,7 +10,9 @@ class Window;
 /// subsystem, after the world and every overlay have drawn.
 class FramePresenter : public Subsystem {
  public:
+  /// Presents `window` each frame.
   explicit FramePresenter(Window& window) : window_(window) {}
+  /// Presents the window.
   void Render() override;
 
  private:

@@ -32,6 +32,7 @@ class GeometryBatch {
   /// Draws every run in order.
   void Submit(SDL_Renderer* renderer) const;
 
+  /// Vertices, indices and runs (draw calls) in the batch.
   size_t vertexCount() const { return vertices_.size(); }
   size_t indexCount() const { return indices_.size(); }
   size_t runCount() const { return runs_.size(); }

@@ -13,17 +13,21 @@ namespace engine {
 /// strip or points; optional texture coordinates (0..1, v up) and vertex colours, one per vertex.
 class Mesh {
  public:
+  /// How indices join vertices: three per triangle, two per line, a chain, one per point.
   enum class Topology { TRIANGLES, LINES, LINE_STRIP, POINTS };
 
   /// Removes vertices, indices, uvs and colours.
   void Clear();
   /// Replaces the vertices; indices, uvs and colours that no longer fit are dropped when drawn.
   void SetVertices(std::vector<Vector3> vertices);
+  /// Replaces the texture coordinates, one per vertex.
   void SetUVs(std::vector<Vector2> uvs) { uvs_ = std::move(uvs); }
+  /// Replaces the vertex colours, one per vertex.
   void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
   /// Replaces the indices and how they join the vertices.
   void SetIndices(std::vector<int> indices, Topology topology);
 
+  /// The mesh data as set.
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<Vector2>& uv() const { return uvs_; }
   const std::vector<Color>& colors() const { return colors_; }

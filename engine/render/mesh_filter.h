@@ -10,7 +10,9 @@ namespace engine {
 /// Holds the mesh its object's `MeshRenderer` draws; several objects may share one mesh.
 class MeshFilter : public Component {
  public:
+  /// The shared mesh, or null.
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+  /// Shows another mesh.
   void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
  private:

@@ -22,11 +22,14 @@ class MeshRenderer : public Renderer {
   /// Side of a point's square in pixels.
   static constexpr float POINT_PIXELS = 3.0f;
 
+  /// Texture and colour of the surface.
   const Material& material() const { return material_; }
+  /// Replaces the material.
   void SetMaterial(Material material) { material_ = std::move(material); }
 
   /// The mesh's rectangle in the world; zero size at the position without a mesh.
   Bounds worldBounds() const override;
+  /// Appends the mesh in the view's pixels.
   void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                      ::SDL_Renderer* renderer) override;
 

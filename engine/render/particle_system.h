@@ -17,15 +17,18 @@ namespace engine {
 /// come from `engine::Random`, so a seeded run repeats.
 class ParticleSystem : public Renderer {
  public:
+  /// Where particles are born: inside a box or along a line.
   enum class Shape { BOX, LINE };
 
   /// Particles emitted per second of game time while emitting.
   float emissionRate() const { return emissionRate_; }
+  /// Sets the rate; negative counts as 0.
   void SetEmissionRate(float perSecond) { emissionRate_ = perSecond < 0 ? 0 : perSecond; }
   /// Starts emitting (a system emits from the start unless stopped).
   void Play() { emitting_ = true; }
   /// Stops emitting; particles already out live their lifetime.
   void Stop() { emitting_ = false; }
+  /// True between `Play` and `Stop`.
   bool isEmitting() const { return emitting_; }
   /// Live particles now.
   int particleCount() const { return int(particles_.size()); }
@@ -36,9 +39,11 @@ class ParticleSystem : public Renderer {
   float startSpeed = 1.0f;
   /// Side of a particle's square in world units.
   float startSize = 0.1f;
+  /// Colour of every particle.
   Color startColor;
   /// Acceleration in world units per second squared.
   Vector2 gravity{0.0f, 0.0f};
+  /// The emitter's shape.
   Shape shape = Shape::BOX;
   /// The box's width and height, or the line's length (x) along the object's right direction.
   Vector2 shapeSize{1.0f, 1.0f};
@@ -51,6 +56,7 @@ class ParticleSystem : public Renderer {
   void Update() override;
   /// The rectangle around every live particle.
   Bounds worldBounds() const override;
+  /// Appends one square per particle.
   void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                      ::SDL_Renderer* renderer) override;
 

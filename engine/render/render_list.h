@@ -15,6 +15,7 @@ class RenderList {
  public:
   /// Adds a renderer once; adding it again does nothing.
   void Add(Renderer& renderer);
+  /// Takes a renderer out; absent ones are ignored.
   void Remove(Renderer& renderer);
   /// Calls `visit` for every live, enabled renderer that belongs to `owner`. Entries whose
   /// renderer has gone, or whose object moved to another scene (kept across a load), are dropped
@@ -24,6 +25,7 @@ class RenderList {
     Prune(owner);
     for (const Ref<Renderer>& entry : entries_) visit(*entry.Get());
   }
+  /// Entries, stale ones included until the next visit.
   size_t size() const { return entries_.size(); }
 
  private:

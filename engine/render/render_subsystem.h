@@ -29,6 +29,7 @@ class RenderSubsystem : public Subsystem {
     size_t drawCalls = 0;
   };
 
+  /// Draws into `window`'s renderer.
   explicit RenderSubsystem(Window& window) : window_(window) {}
   /// `PrepareFrame` then `SubmitFrame`.
   void Render() override;
@@ -37,6 +38,7 @@ class RenderSubsystem : public Subsystem {
   void PrepareFrame();
   /// The rasteriser's part: clears the target and hands the triangles to SDL.
   void SubmitFrame();
+  /// Counts of the last prepared frame.
   const Stats& stats() const { return stats_; }
 
  private:

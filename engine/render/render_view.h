@@ -9,8 +9,11 @@ namespace engine {
 /// What a camera sees this frame: the world rectangle in view and the map from world units to
 /// the renderer's pixels (origin top-left, y down, as SDL draws).
 struct RenderView {
+  /// The world rectangle in view.
   Bounds world;
+  /// Pixels per world unit.
   float pixelsPerUnit = 1.0f;
+  /// World point to renderer pixel.
   Affine2D worldToPixels;
 
   /// The view of a rectangle centred on `center`, `halfHeight` world units above and below it,

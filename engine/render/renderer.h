@@ -18,12 +18,16 @@ struct RenderView;
 /// the renderers were made in.
 class Renderer : public Component {
  public:
+  /// Takes the next creation index.
   Renderer();
 
+  /// Name of its sorting layer ("Default" unless set).
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   /// Moves the renderer to a named layer; an unknown name draws on "Default" (one log line).
   void SetSortingLayerName(std::string name);
+  /// Place within the layer; higher draws later, over lower.
   int sortingOrder() const { return sortingOrder_; }
+  /// Sets the place within the layer.
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// Position of its layer in drawing order.
   int sortingLayerIndex() const;
@@ -36,7 +40,9 @@ class Renderer : public Component {
   virtual void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                              ::SDL_Renderer* renderer) = 0;
 
+  /// Joins its scene's render list; subclasses that override it call it.
   void OnEnable() override;
+  /// Leaves the render list.
   void OnDisable() override;
 
  private:

@@ -9,6 +9,7 @@ namespace engine {
 /// the first, so layers added later draw over it.
 class SortingLayers {
  public:
+  /// The layer every renderer starts on.
   static constexpr const char* DEFAULT = "Default";
 
   /// Adds a layer after the existing ones; adding a known name does nothing.

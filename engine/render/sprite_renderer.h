@@ -12,15 +12,22 @@ namespace engine {
 /// mirrored left to right with `flipX`.
 class SpriteRenderer : public Renderer {
  public:
+  /// The sprite shown, or null (nothing drawn).
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+  /// Shows another sprite.
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  /// Tint multiplied into the sprite's pixels.
   Color color() const { return color_; }
+  /// Sets the tint.
   void SetColor(Color color) { color_ = color; }
+  /// Mirrored left to right about the pivot.
   bool flipX() const { return flipX_; }
+  /// Sets the mirroring.
   void SetFlipX(bool flip) { flipX_ = flip; }
 
   /// The sprite's rectangle in the world; zero size at the position without a sprite.
   Bounds worldBounds() const override;
+  /// Appends the sprite's quad in the view's pixels.
   void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                      ::SDL_Renderer* renderer) override;
 
