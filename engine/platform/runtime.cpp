@@ -7,6 +7,7 @@
 #include "engine/input/sdl_event_source.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/platform/application.h"
+#include "engine/render/frame_presenter.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/render/window.h"
 
@@ -53,6 +54,8 @@ bool Runtime::Open(std::string* error) {
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
   engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
+  // Presenting stays last: whatever draws over the world is added before it.
+  engine_->AddSubsystem(std::make_unique<FramePresenter>(*window_));
   return true;
 }
 

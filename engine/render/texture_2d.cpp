@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/window.h"
+
 namespace engine {
 
 namespace {
@@ -40,12 +42,16 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
 }
 
 Texture2D::~Texture2D() {
-  if (native_) SDL_DestroyTexture(native_);
+  if (NativeAlive()) SDL_DestroyTexture(native_);
+}
+
+bool Texture2D::NativeAlive() const {
+  return native_ && nativeGeneration_ == Window::rendererGeneration();
 }
 
 void Texture2D::SetFilterMode(FilterMode mode) {
   filterMode_ = mode;
-  if (native_)
+  if (NativeAlive())
     SDL_SetTextureScaleMode(native_,
                             mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
@@ -71,6 +77,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
+  if (native_ && !NativeAlive()) native_ = nullptr;
   if (native_ && nativeOwner_ != renderer) {
     SDL_DestroyTexture(native_);
     native_ = nullptr;
@@ -80,6 +87,7 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
                                 width_, height_);
     if (!native_) return nullptr;
     nativeOwner_ = renderer;
+    nativeGeneration_ = Window::rendererGeneration();
     SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
     SetFilterMode(filterMode_);
     dirty_ = true;

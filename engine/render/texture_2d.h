@@ -37,15 +37,19 @@ class Texture2D {
   void Apply() { dirty_ = true; }
 
   /// The renderer's copy, uploaded if the pixels changed; null if the renderer refuses it.
+  /// A copy made for a renderer since destroyed is dropped, not freed twice.
   SDL_Texture* Native(SDL_Renderer* renderer);
 
  private:
+  bool NativeAlive() const;
+
   int width_;
   int height_;
   FilterMode filterMode_ = FilterMode::BILINEAR;
   std::vector<std::uint32_t> pixels_;  // RGBA8888, top row first as SDL wants it
   SDL_Texture* native_ = nullptr;
   SDL_Renderer* nativeOwner_ = nullptr;
+  unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
   bool dirty_ = true;
 };
 

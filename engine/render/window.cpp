@@ -32,12 +32,17 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(window->renderer_, SDL_BLENDMODE_BLEND);
+  ++rendererGeneration_;
   current_ = window.get();
   return window;
 }
 
 Window::~Window() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  // Destroying the renderer frees every texture made for it.
+  if (renderer_) {
+    SDL_DestroyRenderer(renderer_);
+    ++rendererGeneration_;
+  }
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (current_ == this) current_ = nullptr;

@@ -28,6 +28,8 @@ class Window {
 
   /// The window made last and not yet closed, or null.
   static Window* Current() { return current_; }
+  /// Changes whenever a renderer is made or destroyed; textures made for an older one are gone.
+  static unsigned rendererGeneration() { return rendererGeneration_; }
 
   SDL_Renderer* renderer() const { return renderer_; }
   /// Drawable size in pixels (larger than the window's size on high-DPI screens).
@@ -50,6 +52,7 @@ class Window {
   Window() = default;
 
   static inline Window* current_ = nullptr;
+  static inline unsigned rendererGeneration_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the headless target
   SDL_Renderer* renderer_ = nullptr;
