@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/anim/animator_subsystem.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/platform/application.h"
@@ -21,6 +23,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {}
 Runtime::~Runtime() {
   engine_.reset();  // components may still use the window while they go
   window_.reset();
+  AudioDevice::Close();
   if (sdlStarted_) {
     IMG_Quit();
     SDL_Quit();
@@ -41,6 +44,7 @@ bool Runtime::Open(std::string* error) {
   }
   sdlStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
+  AudioDevice::Open();  // without sound the game still runs, silent
   Window::Settings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -50,6 +54,7 @@ bool Runtime::Open(std::string* error) {
   if (!window_) return false;
   engine_ = std::make_unique<Engine>();
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  engine_->AddSubsystem(std::make_unique<AnimatorSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
   return true;
 }
