@@ -62,7 +62,8 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
   clip->frames_.resize(clip->framePaths_.size());
   clip->frameLoaded_.resize(clip->framePaths_.size(), false);
   float lastKey = 0.0f;
-  for (const auto& [name, curve] : data.value("curves", nlohmann::json::object()).items()) {
+  const nlohmann::json curves = data.value("curves", nlohmann::json::object());
+  for (const auto& [name, curve] : curves.items()) {
     auto property = PropertyNames().find(name);
     if (property == PropertyNames().end()) {
       *error = "unknown curve property '" + name + "'";

@@ -123,7 +123,8 @@ void AnimatorController::ReadParameters(const nlohmann::json& data) {
 }
 
 void AnimatorController::ReadClips(const nlohmann::json& data) {
-  for (const auto& [name, entry] : data.value("clips", nlohmann::json::object()).items()) {
+  const nlohmann::json clips = data.value("clips", nlohmann::json::object());
+  for (const auto& [name, entry] : clips.items()) {
     std::string error;
     auto clip = AnimationClip::FromJson(entry, &error);
     if (!clip) Fail("clip '" + name + "': " + error);
