@@ -26,6 +26,9 @@ bool AudioDevice::Open() {
     return false;
   }
   Mix_AllocateChannels(AudioChannels::COUNT);
+  // SDL_mixer marks a paused channel with the tick count, so a pause in the first millisecond
+  // after SDL starts would not hold.
+  if (SDL_GetTicks() == 0) SDL_Delay(1);
   open_ = true;
   AudioListener::Apply();
   return true;
