@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/anim/animator_subsystem.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/physics/physics_subsystem.h"
@@ -23,6 +25,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {}
 Runtime::~Runtime() {
   engine_.reset();  // components may still use the window while they go
   window_.reset();
+  AudioDevice::Close();
   if (sdlStarted_) {
     IMG_Quit();
     SDL_Quit();
@@ -43,6 +46,7 @@ bool Runtime::Open(std::string* error) {
   }
   sdlStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
+  AudioDevice::Open();  // without sound the game still runs, silent
   Window::Settings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -53,6 +57,7 @@ bool Runtime::Open(std::string* error) {
   engine_ = std::make_unique<Engine>();
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
   engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
+  engine_->AddSubsystem(std::make_unique<AnimatorSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
   // Presenting stays last: whatever draws over the world is added before it.
   engine_->AddSubsystem(std::make_unique<FramePresenter>(*window_));
