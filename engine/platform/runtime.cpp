@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include "engine/core/time.h"
+#include "engine/input/input_subsystem.h"
+#include "engine/input/script_event_source.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_subsystem.h"
 
 namespace engine {
 
@@ -49,8 +52,12 @@ bool Runtime::Open(std::string* error) {
   window_ = Window::Create(settings, error);
   if (!window_) return false;
   engine_ = std::make_unique<Engine>();
+  engine_->AddSubsystem(std::make_unique<InputSubsystem>());
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  if (options_.script)
+    engine_->AddSubsystem(std::make_unique<ScriptEventSource>(*window_, *options_.script));
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
+  engine_->AddSubsystem(std::make_unique<UiSubsystem>(*window_));
   return true;
 }
 
