@@ -17,14 +17,14 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Cache() {
 }  // namespace
 
 std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
-  auto key = std::make_pair(file, pixelSize);
+  std::string path = AssetFolder::Path("fonts/" + file);
+  auto key = std::make_pair(path, pixelSize);
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error("Text cannot be drawn: the font library did not start: {0}", TTF_GetError());
     return cache[key] = nullptr;
   }
-  std::string path = AssetFolder::Path("fonts/" + file);
   TTF_Font* native = TTF_OpenFont(path.c_str(), pixelSize);
   if (!native) {
     Log::Error("Font {0} cannot be opened, its text is not drawn: {1}", path, TTF_GetError());
