@@ -32,7 +32,11 @@ void UiPainter::EndFrame() {
 }
 
 SDL_FRect UiPainter::ToSdl(Rect rect) const {
-  return {rect.x, float(outputHeight_) - rect.y - rect.height, rect.width, rect.height};
+  // Whole-pixel edges, so a frame's sides meet its top and bottom exactly.
+  float left = std::round(rect.x), right = std::round(rect.x + rect.width);
+  float top = std::round(float(outputHeight_) - rect.y - rect.height);
+  float bottom = std::round(float(outputHeight_) - rect.y);
+  return {left, top, right - left, bottom - top};
 }
 
 void UiPainter::FillRect(Rect rect, Color color) {
