@@ -17,6 +17,12 @@
 #include "tests/engine/child_process.h"
 #include "tests/engine/ui/ui_fixture.h"
 
+// The session bus library that SDL's X11 video loads keeps a connection to the end of the
+// process; the leak checker of sanitizer builds should not count it against the engine.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace engine {
 namespace {
 
@@ -67,6 +73,10 @@ TEST(XvfbClick, XdotoolClickReachesTheButton) {
   ASSERT_TRUE(server.Ready()) << "the virtual X server did not start";
   setenv("DISPLAY", server.display().c_str(), 1);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  // Keeps SDL off the session bus and the GPU driver, whose libraries keep memory to the end
+  // of the process (the leak checker would count it); neither matters to a click.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
   {
     Window::Settings settings;
