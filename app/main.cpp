@@ -120,7 +120,16 @@ int main(int argc, char** argv) {
   engine::SettingsStore settings(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                     : std::filesystem::path(line.prefs));
 
-  engine::Runtime runtime(RuntimeOptions(line));
+  engine::Runtime::Options options = RuntimeOptions(line);
+  if (!line.script.empty()) {
+    std::string problem;
+    options.script = engine::Script::Load(line.script, &problem);
+    if (!options.script) {
+      std::cerr << "glacium: --script " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+  }
+  engine::Runtime runtime(std::move(options));
   std::string error;
   if (!runtime.Open(&error)) {
     std::cerr << "glacium: " << error << "\n";
