@@ -13,8 +13,6 @@ namespace glacium {
 /// belongs to the object.
 class GlaciumResources {
  public:
-  GlaciumResources() = default;
-
   /// True and the template in `resource` when `name` is registered; false and `resource`
   /// untouched otherwise.
   bool TryGetTemplate(const std::string& name, engine::Template& resource) const;

@@ -13,7 +13,8 @@
 namespace glacium {
 
 /// Draws a height profile given as a curve into a texture and shows it as a sprite: pixels below
-/// the curve take the renderer's colour, pixels above it are transparent.
+/// the curve take the renderer's colour (white without a renderer), pixels above it are
+/// transparent.
 class CurveToSprite : public engine::Component {
  public:
   /// Shows the generated sprite; its colour is the fill colour.
