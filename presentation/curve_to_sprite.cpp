@@ -64,9 +64,8 @@ std::shared_ptr<engine::Texture2D> CurveToSprite::GenerateTexture(const engine::
   int width = scale * int(length);
   int height = scale * (top - low);
   if (width <= 0 || height <= 0) {
-    engine::Log::Error(
-        "CURVE TO SPRITE: No texture drawn, a size of {0} x {1} pixels has no pixels", width,
-        height);
+    engine::Log::Error("CURVE TO SPRITE: No texture for a profile of {0} x {1} pixels", width,
+                       height);
     return nullptr;
   }
 
@@ -85,7 +84,7 @@ std::shared_ptr<engine::Texture2D> CurveToSprite::GenerateTexture(const engine::
   texture->SetPixels(pixels);
   texture->SetFilterMode(engine::Texture2D::FilterMode::BILINEAR);
   texture->Apply();
-  // Textures stay uncompressed: the renderer uploads plain RGBA.
+  // No compression step: the renderer takes the texture as plain RGBA.
   return texture;
 }
 

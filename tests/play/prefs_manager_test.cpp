@@ -156,7 +156,7 @@ TEST_F(PrefsManagerTest, BestPointsKeepTheBestWhileTheTotalTakesEveryGame) {
   EXPECT_EQ(OnDisk().GetInt("Points"), 150);
 }
 
-TEST_F(PrefsManagerTest, StoredSwitchesReadTrueAsStored) {
+TEST_F(PrefsManagerTest, SwitchesAreOnWhenNonZeroButTeacherModeOnlyWhenPositive) {
   OpenWith(R"({"version":1,"int":{"teacherMode":-1,"PlayMusic":-1,"Penguin1":-1,"Seal1":2},
                "float":{}})");
   EXPECT_FALSE(PrefsManager::TeacherMode());
