@@ -17,6 +17,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
+#include "play/prefs_manager.h"
 #include "scenes/build_order.h"
 
 namespace {
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
   }
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
-  engine::SettingsStore settings(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
-                                                    : std::filesystem::path(line.prefs));
+  glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
+                                                 : std::filesystem::path(line.prefs));
 
   engine::Runtime::Options options = RuntimeOptions(line);
   if (!line.script.empty()) {
