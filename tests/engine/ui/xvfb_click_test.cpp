@@ -86,7 +86,7 @@ TEST(XvfbClick, XdotoolClickReachesTheButton) {
   // of the process (the leak checker would count it); neither matters to a click.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  LeakCheckPause pause;
+  [[maybe_unused]] LeakCheckPause pause;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
   {
     Window::Settings settings;
