@@ -1,8 +1,8 @@
-// A busy world frame at 1280x720 on the headless software renderer: 300 sprites, one mesh of
-// 4000 triangles and 200 particles. The engine's own work (update, culling, sorting, building
-// geometry) and the rasteriser's (SDL drawing the batch) are measured apart, and heap
-// allocations are counted per frame. Set GLACIUM_BENCH_PNG to a file name to also write the
-// frame as a PNG.
+// A busy frame at 1280x720 on the headless software renderer: 300 sprites, one mesh of 4000
+// triangles, 200 particles and 40 widgets. The engine's own work (update, culling, sorting,
+// building geometry) and the rasteriser's (SDL drawing the batch) are measured apart, the
+// widgets' drawing on its own, and heap allocations are counted per frame. Set GLACIUM_BENCH_PNG to
+// a file name to also write the frame as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +24,13 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_subsystem.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -54,6 +61,7 @@ constexpr int SPRITES = 300;
 constexpr int MESH_COLUMNS = 50;  // 50 x 40 cells of two triangles: 4000 triangles
 constexpr int MESH_ROWS = 40;
 constexpr int PARTICLES = 200;
+constexpr int WIDGET_ROWS = 10;  // each row: a label, a button, a slider and a toggle
 constexpr double FRAME = 1.0 / 60.0;
 
 // A soft disc in `color`, so overlapping sprites show their order.
@@ -98,10 +106,36 @@ std::shared_ptr<Mesh> IceSheet() {
   return mesh;
 }
 
+// A widget at `x`, `y` (reference pixels from the canvas's bottom-left) of the given size.
+template <typename T>
+T* AddWidget(Scene& scene, GameObject& canvas, float x, float y, float width, float height) {
+  GameObject* object = scene.CreateGameObject("widget");
+  object->transform().SetParent(&canvas.transform());
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetAnchoredPosition({x, y});
+  rect->SetSizeDelta({width, height});
+  return object->AddComponent<T>();
+}
+
+void AddWidgets(Scene& scene) {
+  GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  for (int row = 0; row < WIDGET_ROWS; ++row) {
+    float y = 60.0f + row * 100.0f;
+    AddWidget<Text>(scene, *canvas, 40, y, 260, 70)->SetText("Snowfall " + std::to_string(row));
+    AddWidget<Button>(scene, *canvas, 320, y, 180, 70);
+    AddWidget<Slider>(scene, *canvas, 1380, y, 360, 70)->SetValue(row / 9.0f);
+    AddWidget<Toggle>(scene, *canvas, 1780, y, 70, 70)->SetIsOn(row % 2 == 0);
+  }
+}
+
 struct World {
   std::unique_ptr<Window> window;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<RenderSubsystem> render;
+  std::unique_ptr<UiSubsystem> ui;
 
   World() {
     Window::Settings settings;
@@ -113,6 +147,7 @@ struct World {
     if (!window) std::abort();
     engine = std::make_unique<Engine>();
     render = std::make_unique<RenderSubsystem>(*window);
+    ui = std::make_unique<UiSubsystem>(*window);
     Random::InitState(1);
     SortingLayers::Reset();
     SortingLayers::Add("Ice");
@@ -154,7 +189,7 @@ struct World {
     particles->gravity = {0.0f, -1.5f};
     particles->SetSortingLayerName("Creatures");
 
-    // The UI's 40 widgets join this frame here once the canvas exists, drawn after the world.
+    AddWidgets(scene);
 
     for (int i = 0; i < 120; ++i) Frame();  // fills the particle system, sizes every buffer
   }
@@ -163,6 +198,7 @@ struct World {
     engine->RunFrame(FRAME);
     render->PrepareFrame();
     render->SubmitFrame();
+    ui->Render();
     window->Present();
   }
 };
@@ -194,6 +230,13 @@ void BM_Rasteriser(benchmark::State& state) {
 }
 BENCHMARK(BM_Rasteriser)->Unit(benchmark::kMillisecond);
 
+// The widgets' layout and drawing, text from its cache, over the drawn world.
+void BM_Widgets(benchmark::State& state) {
+  World& world = TheWorld();
+  for (auto _ : state) world.ui->Render();
+}
+BENCHMARK(BM_Widgets)->Unit(benchmark::kMillisecond);
+
 // The whole frame, with the time split into the two parts and the heap allocations counted.
 void BM_WholeFrame(benchmark::State& state) {
   World& world = TheWorld();
@@ -208,6 +251,7 @@ void BM_WholeFrame(benchmark::State& state) {
     world.render->PrepareFrame();
     Uint64 t1 = SDL_GetPerformanceCounter();
     world.render->SubmitFrame();
+    world.ui->Render();
     world.window->Present();
     Uint64 t2 = SDL_GetPerformanceCounter();
     long long after = allocations.load();

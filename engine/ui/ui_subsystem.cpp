@@ -22,12 +22,17 @@ void UiSubsystem::Render() {
 
 void UiSubsystem::DrawTree(GameObject& object, float alpha) {
   if (!object.activeSelf()) return;
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
-    if (group->enabled()) alpha *= group->alpha();
+  // Walks the component list itself: the frame makes no lists of its own.
+  const auto& components = object.components();
+  for (const auto& c : components)
+    if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled())
+      alpha *= group->alpha();
   if (alpha <= 0.0f) return;
-  for (Selectable* selectable : object.GetComponents<Selectable>()) selectable->RefreshTint();
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->enabled()) graphic->Draw(painter_, alpha);
+  for (const auto& c : components)
+    if (auto* selectable = dynamic_cast<Selectable*>(c.get())) selectable->RefreshTint();
+  for (const auto& c : components)
+    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled())
+      graphic->Draw(painter_, alpha);
   for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), alpha);
 }
 
