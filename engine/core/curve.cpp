@@ -33,8 +33,7 @@ float Curve::Evaluate(float time) const {
   float h10 = s3 - 2.0f * s2 + s;
   float h01 = -2.0f * s3 + 3.0f * s2;
   float h11 = s3 - s2;
-  return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value +
-         h11 * span * k1.inTangent;
+  return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value + h11 * span * k1.inTangent;
 }
 
 }  // namespace engine

@@ -39,8 +39,12 @@ void Log::CloseFile() {
   Sinks().file = nullptr;
 }
 
-void Log::SetQuiet(bool quiet) { Sinks().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  Sinks().quiet = quiet;
+}
 
-void Log::SetListener(Listener listener) { Sinks().listener = std::move(listener); }
+void Log::SetListener(Listener listener) {
+  Sinks().listener = std::move(listener);
+}
 
 }  // namespace engine

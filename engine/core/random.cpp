@@ -9,7 +9,9 @@ std::mt19937& Random::Generator() {
   return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  Generator().seed(seed);
+}
 
 float Random::Range(float min, float max) {
   if (max <= min) return min;
@@ -25,6 +27,8 @@ int Random::Range(int min, int max) {
   return distribution(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine
