@@ -19,7 +19,8 @@ void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefiniti
     TutorialDefinition definition;
     // Any number is kept as data: the sequencer treats unknown ones as a click.
     int dismiss = 0;
-    if (!r.RequireObject(step, stepAt) || !r.ReadString(step, stepAt, "message", definition.message) ||
+    if (!r.RequireObject(step, stepAt) ||
+        !r.ReadString(step, stepAt, "message", definition.message) ||
         !r.ReadVector2(step, stepAt, "location", definition.location) ||
         !r.ReadInt(step, stepAt, "dismissEvent", dismiss)) {
       return;

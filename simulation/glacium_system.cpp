@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/time.h"
+
 #include "simulation/ice_velocity.h"
 
 namespace glacium {
@@ -21,10 +23,10 @@ void GlaciumSystem::Start() {
   if (snapshot) LoadSnapshot(*snapshot);
 }
 
-void GlaciumSystem::FixedStep(float stepLength) {
+void GlaciumSystem::FixedUpdate() {
   if (!runSimulation) return;
-  Simulate(stepLength * debugSimSpeedMod);
-  for (GlaciumView* view : glaciumViews) {
+  Simulate(engine::Time::fixedDeltaTime() * debugSimSpeedMod);
+  for (const engine::Ref<GlaciumView>& view : glaciumViews) {
     if (view) view->Rebuild(*this);
   }
 }

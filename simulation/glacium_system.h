@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/curve.h"
+#include "engine/core/ref.h"
 #include "simulation/glacium_snapshot.h"
 #include "simulation/glacium_view.h"
 #include "simulation/ice_block.h"
@@ -14,7 +16,7 @@ namespace glacium {
 /// curves and the fixed-step loop that advances the model. The rates, their bounds and the switches
 /// are public fields that other components read and write directly; only the two lower bounds are
 /// enforced, after each step.
-class GlaciumSystem {
+class GlaciumSystem : public engine::Component {
  public:
   /// Fraction of a floating block's thickness that stands above sea level.
   static constexpr float FLOAT_RATIO = 0.1f;
@@ -31,7 +33,7 @@ class GlaciumSystem {
   /// Every `calveFrequency`-th new block is a calving candidate.
   int calveFrequency = 3;
   /// Rebuilt after every model step, in this order.
-  std::vector<GlaciumView*> glaciumViews;
+  std::vector<engine::Ref<GlaciumView>> glaciumViews;
   engine::Curve bedrockCurve;
   engine::Curve siderockCurve;
   /// Ordered from the divide (position 0) seawards.
@@ -62,10 +64,12 @@ class GlaciumSystem {
   /// Blocks this driver has created; never reset.
   int blockCount = 0;
 
-  /// First start: empty lists, then the snapshot if one is set.
-  void Start();
-  /// One fixed step of `stepLength` seconds: advances the model while running and redraws.
-  void FixedStep(float stepLength);
+  /// First start, after the level start has filled the driver: empty lists, then the snapshot
+  /// if one is set.
+  void Start() override;
+  /// While running, advances the model by the fixed step times `debugSimSpeedMod` and rebuilds
+  /// the views.
+  void FixedUpdate() override;
 
   /// Starts the model; the Greenland model runs three times faster.
   void BeginGlaciumSystem();

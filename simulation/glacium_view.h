@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/component.h"
+
 namespace glacium {
 
 class GlaciumSystem;
 
-/// Something drawn from the ice sheet, rebuilt by the driver after every model step.
-class GlaciumView {
+/// A component drawn from the ice sheet; the driver rebuilds it after every model step.
+class GlaciumView : public engine::Component {
  public:
-  virtual ~GlaciumView() = default;
   /// Rebuilds from the driver's blocks and its bedrock lookup.
   virtual void Rebuild(const GlaciumSystem& system) = 0;
 };

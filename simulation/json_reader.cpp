@@ -75,8 +75,8 @@ bool JsonReader::ToVector(const Json& value, const std::string& path, float* out
   return true;
 }
 
-bool JsonReader::ReadFloat(const Json& object, const std::string& path, const char* key,
-                           float& out, float minimum) {
+bool JsonReader::ReadFloat(const Json& object, const std::string& path, const char* key, float& out,
+                           float minimum) {
   if (!ok()) return false;
   auto it = object.find(key);
   if (it == object.end()) return true;
@@ -105,8 +105,7 @@ bool JsonReader::ReadInt(const Json& object, const std::string& path, const char
   return true;
 }
 
-bool JsonReader::ReadBool(const Json& object, const std::string& path, const char* key,
-                          bool& out) {
+bool JsonReader::ReadBool(const Json& object, const std::string& path, const char* key, bool& out) {
   if (!ok()) return false;
   auto it = object.find(key);
   if (it == object.end()) return true;

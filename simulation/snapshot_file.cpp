@@ -48,7 +48,8 @@ bool SnapshotFile::ReadBlock(JsonReader& r, const Json& value, const std::string
       !r.ReadFloat(value, path, "eastVelocity", b.eastVelocity) ||
       !r.ReadFloat(value, path, "thickness", b.thickness, zero) ||
       !r.ReadFloat(value, path, "elevation", b.elevation) ||
-      !r.ReadFloat(value, path, "mass", b.mass) || !r.ReadBool(value, path, "grounded", b.grounded) ||
+      !r.ReadFloat(value, path, "mass", b.mass) ||
+      !r.ReadBool(value, path, "grounded", b.grounded) ||
       !r.ReadBool(value, path, "isBerg", b.isBerg) ||
       !r.ReadBool(value, path, "willCalve", b.willCalve) ||
       !r.ReadBool(value, path, "destroyFlag", b.destroyFlag) ||
@@ -58,7 +59,8 @@ bool SnapshotFile::ReadBlock(JsonReader& r, const Json& value, const std::string
   }
   // The stretch divides by the width, so a block must be wider than nothing.
   if (b.eastWall <= b.westWall) {
-    return r.Fail(JsonReader::Child(path, "eastWall"), "the east wall must lie east of the west wall");
+    return r.Fail(JsonReader::Child(path, "eastWall"),
+                  "the east wall must lie east of the west wall");
   }
   return true;
 }
