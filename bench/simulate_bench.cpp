@@ -35,7 +35,7 @@ Level LoadLevel(const char* file) {
 /// floating shelf, on the level's bed, `count` blocks long.
 std::vector<IceBlock> SettledSheet(const GlaciumSystem& system, int count) {
   std::vector<IceBlock> sheet(count);
-  HeightLookup bedrock = [&system](float x) { return system.Bedrock(x); };
+  HeightLookup bedrock(system.bedrockCurve);
   for (int i = 0; i < count; ++i) {
     float west = kBlockWidth * float(i);
     float thickness = 3.0f - 1.5f * float(i) / float(count);

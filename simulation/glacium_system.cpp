@@ -86,7 +86,7 @@ void GlaciumSystem::Simulate(float deltaTime) {
 
 void GlaciumSystem::FitVelocity() {
   // Blocks queued for removal in the previous step still take part in the fit.
-  HeightLookup siderock = [this](float x) { return Siderock(x); };
+  HeightLookup siderock(siderockCurve);
   if (greenlandMode) {
     IceVelocity::CalCoefficientGreenland(iceBlocks, iceRheology, bedRheology, wallRheology,
                                          siderock, debugSlidingVelocity,
@@ -107,7 +107,7 @@ void GlaciumSystem::RemoveQueuedBlocks() {
 }
 
 void GlaciumSystem::AdvanceBlocks(float dt) {
-  HeightLookup bedrock = [this](float x) { return Bedrock(x); };
+  HeightLookup bedrock(bedrockCurve);
   float surfaceMelt = enableSurfaceMeltRate ? currentSurfaceMeltRate : minSurfaceMeltRate;
   bool island = false;
   const int count = int(iceBlocks.size());
@@ -171,9 +171,8 @@ void GlaciumSystem::CreateBlock(int index, float halfWidth) {
   // A frequency below 1 would divide by zero; it counts as 1 (every block a candidate).
   bool willCalve = n % std::max(1, calveFrequency) == 0;
   IceBlock block;
-  block.Init(
-      0.0f, -halfWidth, halfWidth, currentInputVolumeRate, westVelocity, eastVelocity,
-      [this](float x) { return Bedrock(x); }, willCalve);
+  block.Init(0.0f, -halfWidth, halfWidth, currentInputVolumeRate, westVelocity, eastVelocity,
+             HeightLookup(bedrockCurve), willCalve);
   iceBlocks.insert(iceBlocks.begin() + index, block);
   // Blocks queued in this step keep their names after the insertion.
   for (int& queued : blockDestroyQueue) {

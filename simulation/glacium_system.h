@@ -8,7 +8,9 @@
 #include "engine/core/ref.h"
 #include "simulation/glacium_snapshot.h"
 #include "simulation/glacium_view.h"
+#include "simulation/height_lookup.h"
 #include "simulation/ice_block.h"
+#include "simulation/ice_constants.h"
 
 namespace glacium {
 
@@ -19,9 +21,9 @@ namespace glacium {
 class GlaciumSystem : public engine::Component {
  public:
   /// Fraction of a floating block's thickness that stands above sea level.
-  static constexpr float FLOAT_RATIO = 0.1f;
+  static constexpr float FLOAT_RATIO = ice::FLOAT_RATIO;
   /// Thickness below which a floating calving candidate becomes an iceberg.
-  static constexpr float CALVING_THRESHOLD = 1.0f;
+  static constexpr float CALVING_THRESHOLD = ice::CALVING_THRESHOLD;
 
   float currentInputVolumeRate = 1.5f;
   float iceRheology = 0.2f;
@@ -94,8 +96,8 @@ class GlaciumSystem : public engine::Component {
   /// Removes the block at `index`; an index outside the list is ignored.
   void DestroyBlock(int index);
 
-  float Bedrock(float x) const { return bedrockCurve.Evaluate(x); }
-  float Siderock(float x) const { return siderockCurve.Evaluate(x); }
+  float Bedrock(float x) const { return HeightLookup(bedrockCurve)(x); }
+  float Siderock(float x) const { return HeightLookup(siderockCurve)(x); }
 
   /// The block created last, or null: cleared by `EndGlaciumSystem`, and when its sheet is
   /// replaced or it is removed.

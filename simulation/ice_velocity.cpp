@@ -1,6 +1,6 @@
 #include "simulation/ice_velocity.h"
 
-#include "simulation/glacium_system.h"
+#include "simulation/ice_constants.h"
 
 namespace glacium {
 
@@ -10,19 +10,15 @@ namespace {
 struct SheetMeans {
   float meanThickness = 0.0f;
   float meanElevation = 0.0f;
-  std::size_t groundingIndex = 0;
   float groundingThickness = 16.0f;
+  /// Wall contact summed from the grounding block (the first block when none is grounded).
+  float wallContact = 0.0f;
 };
 
-float WallContact(std::span<const IceBlock> blocks, std::size_t from,
-                  const HeightLookup& siderock) {
-  float sum = 0.0f;
-  for (std::size_t i = from; i < blocks.size(); ++i) {
-    const IceBlock& b = blocks[i];
-    float below = std::min(b.elevation, siderock(b.center)) - (b.elevation - b.thickness);
-    sum += std::max(0.0f, below) * (b.eastWall - b.westWall);
-  }
-  return sum;
+/// The height of a block's ice column that lies below the side rock, times its width.
+float WallContact(const IceBlock& b, const HeightLookup& siderock) {
+  float below = std::min(b.elevation, siderock(b.center)) - (b.elevation - b.thickness);
+  return std::max(0.0f, below) * (b.eastWall - b.westWall);
 }
 
 }  // namespace
@@ -46,27 +42,31 @@ void IceVelocity::CalCoefficients(std::span<const IceBlock> iceBlocks, float ice
     float n = float(i);
     sheet.meanThickness = (sheet.meanThickness * n + b.thickness) / (n + 1.0f);
     sheet.meanElevation = (sheet.meanElevation * n + b.elevation) / (n + 1.0f);
+    // The sum restarts at every grounded block, so it ends up summed from the last one, in the
+    // same order as a second walk from there would add it.
+    float contact = WallContact(b, siderock);
     if (b.grounded) {
       // The last grounded block in list order decides, never west of x = 16.
       groundingLineX_ = std::max(16.0f, b.eastWall);
-      sheet.groundingIndex = i;
       sheet.groundingThickness = b.thickness;
+      sheet.wallContact = contact;
+    } else {
+      sheet.wallContact += contact;
     }
   }
   float gl = groundingLineX_;
   float c = std::min(1.0f, sheet.meanElevation * sheet.meanThickness * 100.0f / (gl * bedRheology));
-  float contact = WallContact(iceBlocks, sheet.groundingIndex, siderock);
   float front = gl + 1.0f;
   float frontThickness = sheet.groundingThickness;
   if (!iceBlocks.empty()) {
     front = std::max(gl + 1.0f, iceBlocks.back().eastWall);
     frontThickness = iceBlocks.back().thickness;
   }
-  float wall = 1.0f + contact * wallRheology;
+  float wall = 1.0f + sheet.wallContact * wallRheology;
   float a0 = c + 0.5f;
   float rise = std::max(a0, a0 + sheet.groundingThickness / (iceRheology * bedRheology * wall));
   SetGrounded({a0, 0.0f, rise / (gl * gl)});
-  const float ratio = GlaciumSystem::FLOAT_RATIO;
+  const float ratio = ice::FLOAT_RATIO;
   float b1 = frontThickness * ratio / (wall * iceRheology);
   float b2 =
       (b1 - (sheet.groundingThickness + 0.001f) * ratio / (wall * iceRheology)) / (-2.0f * front);

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "simulation/glacium_system.h"
+#include "tests/simulation/sheet_fixture.h"
 
 namespace glacium {
 namespace {
 
-HeightLookup Flat(float bed) {
-  return [bed](float) { return bed; };
-}
+using testing::Flat;
 
 TEST(IceBlock, NewBlockHasTheDefaults) {
   IceBlock b;

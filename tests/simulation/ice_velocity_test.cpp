@@ -11,8 +11,11 @@ namespace {
 
 using testing::MakeBlock;
 
-HeightLookup NoSideRock() {
-  return [](float) { return -1000.0f; };
+using testing::Flat;
+
+/// Side rock far below every block: no wall contact.
+Flat NoSideRock() {
+  return Flat(-1000.0f);
 }
 
 class IceVelocityTest : public ::testing::Test {
@@ -80,7 +83,7 @@ TEST_F(IceVelocityTest, WallContactSumsFromTheGroundingBlockOrOverAllWhenNoneIsG
   // Floating block: elevation 0.1, base -0.9; side rock at 0 leaves 0.9 of it below the rock.
   std::vector<IceBlock> afloat = {MakeBlock(0.0f, 2.0f, 1.0f, -100.0f),
                                   MakeBlock(2.0f, 4.0f, 1.0f, -100.0f)};
-  IceVelocity::CalCoefficients(afloat, 0.2f, 0.2f, 1.0f, [](float) { return 0.0f; });
+  IceVelocity::CalCoefficients(afloat, 0.2f, 0.2f, 1.0f, Flat(0.0f));
   float wall = 1.0f + (0.9f * 2.0f + 0.9f * 2.0f);
   float c = std::min(1.0f, 0.1f * 1.0f * 100.0f / (16.0f * 0.2f));
   float a0 = c + 0.5f;
