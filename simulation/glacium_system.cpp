@@ -107,44 +107,71 @@ void GlaciumSystem::RemoveQueuedBlocks() {
 }
 
 void GlaciumSystem::AdvanceBlocks(float dt) {
+  if (greenlandMode) {
+    AdvanceGreenland(dt);
+  } else {
+    AdvanceStandard(dt);
+  }
+}
+
+// The rates and limits are copied into locals: the walk stores floats into the blocks, which the
+// compiler would otherwise have to assume may change them.
+
+void GlaciumSystem::AdvanceStandard(float dt) {
   HeightLookup bedrock(bedrockCurve);
-  float surfaceMelt = enableSurfaceMeltRate ? currentSurfaceMeltRate : minSurfaceMeltRate;
+  const float meltRate = enableMeltRate ? currentMeltRate : minMeltRate;
+  const float end = domainLength;
+  const IceVelocity::Profile velocity = IceVelocity::CurrentProfile();
+  // A block's velocities depend only on its own walls, so setting them all before advancing any
+  // block gives the same sheet, and the two short loops overlap far better than one long one.
+  for (IceBlock& block : iceBlocks) {
+    block.eastVelocity = velocity.Standard(block.eastWall);
+    block.westVelocity = velocity.Standard(block.westWall);
+  }
+  const int count = int(iceBlocks.size());
+  for (int i = 0; i < count; ++i) {
+    IceBlock& block = iceBlocks[i];
+    block.Advection(dt, bedrock, meltRate);
+    if (block.center > end) QueueForRemoval(block, i);
+  }
+}
+
+void GlaciumSystem::AdvanceGreenland(float dt) {
+  HeightLookup bedrock(bedrockCurve);
+  const float meltRate = enableMeltRate ? currentMeltRate : minMeltRate;
+  const float surfaceMelt = enableSurfaceMeltRate ? currentSurfaceMeltRate : minSurfaceMeltRate;
+  const float islandMelt = surfaceMelt * dt * debugIslandMeltMod;
+  const float groundingLineMelt = currentMeltRate * dt;
+  const IceVelocity::Profile velocity = IceVelocity::CurrentProfile();
+  const float end = domainLength;
   bool island = false;
   const int count = int(iceBlocks.size());
   for (int i = 0; i < count; ++i) {
     IceBlock& block = iceBlocks[i];
-    if (!greenlandMode) {
-      block.eastVelocity = IceVelocity::GetVelocityAtXPos(block.eastWall);
-      block.westVelocity = IceVelocity::GetVelocityAtXPos(block.westWall);
-    } else {
-      // Seawards of the grounding line a block keeps the velocities it had.
-      if (block.westWall < IceVelocity::GroundingLineX()) {
-        block.eastVelocity = IceVelocity::GetVelocityAtXPosGreenland(block.eastWall);
-        block.westVelocity = IceVelocity::GetVelocityAtXPosGreenland(block.westWall);
-      }
-      // Islands: ice grounded again seawards of floating ice (or of an emptied block) melts.
-      if (!block.grounded) {
-        island = true;
-      } else if (block.thickness == 0.0f || island) {
-        block.PostGroundingLineShrink(surfaceMelt * dt * debugIslandMeltMod);
-        island = true;
-      }
-      // The last grounded block before floating ice melts at the ocean rate, switch or not.
-      if (i + 1 < count && block.grounded && !iceBlocks[i + 1].grounded) {
-        block.PostGroundingLineShrink(currentMeltRate * dt);
-      }
+    // Seawards of the grounding line a block keeps the velocities it had.
+    if (block.westWall < velocity.groundingLineX) {
+      block.eastVelocity = velocity.Greenland(block.eastWall);
+      block.westVelocity = velocity.Greenland(block.westWall);
     }
-    float meltRate = enableMeltRate ? currentMeltRate : minMeltRate;
-    if (greenlandMode) {
-      block.Advection(dt, bedrock, meltRate, surfaceMelt);
-    } else {
-      block.Advection(dt, bedrock, meltRate);
+    // Islands: ice grounded again seawards of floating ice (or of an emptied block) melts.
+    if (!block.grounded) {
+      island = true;
+    } else if (block.thickness == 0.0f || island) {
+      block.PostGroundingLineShrink(islandMelt);
+      island = true;
     }
-    if (block.center > domainLength) {
-      block.destroyFlag = true;
-      blockDestroyQueue.push_back(i);
+    // The last grounded block before floating ice melts at the ocean rate, switch or not.
+    if (i + 1 < count && block.grounded && !iceBlocks[i + 1].grounded) {
+      block.PostGroundingLineShrink(groundingLineMelt);
     }
+    block.Advection(dt, bedrock, meltRate, surfaceMelt);
+    if (block.center > end) QueueForRemoval(block, i);
   }
+}
+
+void GlaciumSystem::QueueForRemoval(IceBlock& block, int index) {
+  block.destroyFlag = true;
+  blockDestroyQueue.push_back(index);
 }
 
 void GlaciumSystem::AddIceAtDivide() {

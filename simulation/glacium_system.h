@@ -107,6 +107,10 @@ class GlaciumSystem : public engine::Component {
   void FitVelocity();
   void RemoveQueuedBlocks();
   void AdvanceBlocks(float deltaTime);
+  void AdvanceStandard(float deltaTime);
+  void AdvanceGreenland(float deltaTime);
+  /// Flags a block past the domain end; it is removed at the start of the next step.
+  void QueueForRemoval(IceBlock& block, int index);
   void AddIceAtDivide();
   void ApplyLowerBounds();
   /// Clears the list, the removal queue and the penguin block, keeping their storage.

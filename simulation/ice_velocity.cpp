@@ -25,12 +25,12 @@ float WallContact(const IceBlock& b, const HeightLookup& siderock) {
 
 void IceVelocity::SetGrounded(const Coefficients& c) {
   groundedCoefficients_ = c;
-  grounded_ = c;
+  profile_.grounded = c;
 }
 
 void IceVelocity::SetFloating(const Coefficients& c) {
   floatingCoefficients_ = c;
-  floating_ = c;
+  profile_.floating = c;
 }
 
 void IceVelocity::CalCoefficients(std::span<const IceBlock> iceBlocks, float iceRheology,
@@ -47,14 +47,14 @@ void IceVelocity::CalCoefficients(std::span<const IceBlock> iceBlocks, float ice
     float contact = WallContact(b, siderock);
     if (b.grounded) {
       // The last grounded block in list order decides, never west of x = 16.
-      groundingLineX_ = std::max(16.0f, b.eastWall);
+      profile_.groundingLineX = std::max(16.0f, b.eastWall);
       sheet.groundingThickness = b.thickness;
       sheet.wallContact = contact;
     } else {
       sheet.wallContact += contact;
     }
   }
-  float gl = groundingLineX_;
+  float gl = profile_.groundingLineX;
   float c = std::min(1.0f, sheet.meanElevation * sheet.meanThickness * 100.0f / (gl * bedRheology));
   float front = gl + 1.0f;
   float frontThickness = sheet.groundingThickness;
@@ -77,9 +77,9 @@ void IceVelocity::CalCoefficientGreenland(std::span<const IceBlock> iceBlocks, f
                                           const HeightLookup&, float slidingVelocity,
                                           float velocityAtGroundingLine) {
   for (const IceBlock& b : iceBlocks) {
-    if (b.grounded) groundingLineX_ = std::max(groundingLineX_, b.eastWall);
+    if (b.grounded) profile_.groundingLineX = std::max(profile_.groundingLineX, b.eastWall);
   }
-  float gl = groundingLineX_;
+  float gl = profile_.groundingLineX;
   SetGrounded({slidingVelocity, 0.0f, velocityAtGroundingLine / (gl * gl)});
 }
 

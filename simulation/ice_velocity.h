@@ -17,6 +17,23 @@ class IceVelocity {
  public:
   using Coefficients = std::array<float, 3>;
 
+  /// The fitted profile as a value, for walks that evaluate it many times: a local copy stays in
+  /// registers while the walk writes to the blocks. An unfitted branch evaluates as all zeros.
+  struct Profile {
+    float groundingLineX = 16.0f;
+    Coefficients grounded{};
+    Coefficients floating{};
+
+    /// The standard profile; exactly 1 at and west of the divide.
+    float Standard(float xPos) const {
+      if (xPos <= 0.0f) return 1.0f;
+      if (xPos < groundingLineX) return Quadratic(grounded, xPos);
+      return Quadratic(floating, xPos - groundingLineX);
+    }
+    /// The Greenland profile; x west of the divide counts as 0.
+    float Greenland(float xPos) const { return Quadratic(grounded, std::max(0.0f, xPos)); }
+  };
+
   IceVelocity() = delete;
 
   /// Fits the standard profile to `iceBlocks` (ordered from the divide seawards). Sets the
@@ -31,17 +48,12 @@ class IceVelocity {
                                       float velocityAtGroundingLine);
 
   /// Velocity of the standard profile; exactly 1 at and west of the divide.
-  static float GetVelocityAtXPos(float xPos) {
-    if (xPos <= 0.0f) return 1.0f;
-    if (xPos < groundingLineX_) return Quadratic(grounded_, xPos);
-    return Quadratic(floating_, xPos - groundingLineX_);
-  }
+  static float GetVelocityAtXPos(float xPos) { return profile_.Standard(xPos); }
   /// Velocity of the Greenland profile; x west of the divide counts as 0.
-  static float GetVelocityAtXPosGreenland(float xPos) {
-    return Quadratic(grounded_, std::max(0.0f, xPos));
-  }
+  static float GetVelocityAtXPosGreenland(float xPos) { return profile_.Greenland(xPos); }
+  static const Profile& CurrentProfile() { return profile_; }
 
-  static float GroundingLineX() { return groundingLineX_; }
+  static float GroundingLineX() { return profile_.groundingLineX; }
   /// Absent until the first fit of either kind.
   static const std::optional<Coefficients>& GroundedCoefficients() { return groundedCoefficients_; }
   /// Absent until the first standard fit.
@@ -55,12 +67,10 @@ class IceVelocity {
   static void SetGrounded(const Coefficients& c);
   static void SetFloating(const Coefficients& c);
 
-  static inline float groundingLineX_ = 16.0f;
   static inline std::optional<Coefficients> groundedCoefficients_;
   static inline std::optional<Coefficients> floatingCoefficients_;
-  // Copies of the arrays for evaluation; an unfitted branch evaluates as all zeros.
-  static inline Coefficients grounded_{};
-  static inline Coefficients floating_{};
+  // The grounding line and copies of the arrays, for evaluation.
+  static inline Profile profile_{16.0f, {}, {}};
 };
 
 }  // namespace glacium
