@@ -17,9 +17,7 @@ constexpr std::size_t kRemovalCapacity = 20;
 }  // namespace
 
 void GlaciumSystem::Start() {
-  ClearSheet();
-  blocksToDestroy.clear();
-  blocksToDestroy.reserve(kRemovalCapacity);
+  ResetGlaciumSystem();
   if (snapshot) LoadSnapshot(*snapshot);
 }
 
