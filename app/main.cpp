@@ -1,1 +1,139 @@
-int main() { return 0; }
+// glacium: the game. Parses the command line strictly, brings up the engine, registers the
+// scenes and runs them in a window or headless; a headless run ends with one JSON summary line.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/runtime.h"
+#include "engine/store/settings_store.h"
+#include "scenes/build_order.h"
+
+namespace {
+
+constexpr int EXIT_BAD_INPUT = 2;
+
+struct CommandLine {
+  std::string scene;
+  std::string level;
+  bool headless = false;
+  std::string size = "1280x720";
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  double frameDt = 1.0 / 60.0;
+  std::string script;
+  std::string screenshot;
+  std::string prefs;
+  std::string content;
+  std::optional<std::uint32_t> seed;
+  std::string log;
+  std::string analytics;
+  bool touchControls = false;
+};
+
+void DefineOptions(CLI::App& app, CommandLine& line) {
+  auto* scene = app.add_option("--scene", line.scene, "Start at this scene instead of the intro");
+  auto* level = app.add_option("--level", line.level, "Start this level, as Go on the map does");
+  scene->excludes(level);
+  app.add_flag("--headless", line.headless, "No window or sound; virtual clock");
+  app.add_option("--size", line.size, "Window size in pixels, WxH")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            static const std::regex form(R"((\d{1,5})x(\d{1,5}))");
+            std::smatch m;
+            if (!std::regex_match(value, m, form)) return "expected WxH, for example 1280x720";
+            int w = std::stoi(m[1]), h = std::stoi(m[2]);
+            if (w < 64 || h < 64 || w > 16384 || h > 16384)
+              return "each side must be from 64 to 16384 pixels";
+            return {};
+          },
+          "WxH"));
+  auto* frames =
+      app.add_option("--frames", line.frames, "Frames to run")->check(CLI::PositiveNumber);
+  auto* seconds = app.add_option("--seconds", line.seconds, "Seconds of game time to run")
+                      ->check(CLI::PositiveNumber);
+  frames->excludes(seconds);
+  app.add_option("--frame-dt", line.frameDt, "Frame time of a headless run in seconds")
+      ->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--script", line.script, "Input script for a headless run")
+      ->check(CLI::ExistingFile);
+  app.add_option("--screenshot", line.screenshot, "Write the last frame to this PNG file");
+  app.add_option("--prefs", line.prefs, "Settings file (default: in the user's data folder)");
+  app.add_option("--content", line.content, "Content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--seed", line.seed, "Seed of the random numbers");
+  app.add_option("--log", line.log, "Also write the log to this file");
+  app.add_option("--analytics", line.analytics, "Analytics events file");
+  app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+}
+
+engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
+  engine::Runtime::Options options;
+  options.headless = line.headless;
+  std::sscanf(line.size.c_str(), "%dx%d", &options.width, &options.height);
+  options.frames = line.frames;
+  options.seconds = line.seconds;
+  options.frameDt = line.frameDt;
+  options.screenshotPath = line.screenshot;
+  return options;
+}
+
+nlohmann::ordered_json Summary(long long frames) {
+  nlohmann::ordered_json summary;
+  summary["scene"] = engine::SceneManager::GetActiveScene().name();
+  summary["frames"] = frames;
+  for (const char* key : {"gameState", "score", "stars", "blocks", "penguins", "rates"})
+    summary[key] = nullptr;
+  return summary;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Glacium: an ice sheet flows from its divide to the sea.", "glacium");
+  CommandLine line;
+  DefineOptions(app, line);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "glacium: " << e.what() << " (see glacium --help)\n";
+    return EXIT_BAD_INPUT;
+  }
+
+  if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
+    std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
+    return EXIT_BAD_INPUT;
+  }
+  if (line.seed) engine::Random::InitState(*line.seed);
+  if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
+  engine::SettingsStore settings(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
+                                                    : std::filesystem::path(line.prefs));
+
+  engine::Runtime runtime(RuntimeOptions(line));
+  std::string error;
+  if (!runtime.Open(&error)) {
+    std::cerr << "glacium: " << error << "\n";
+    return 1;
+  }
+  glacium::RegisterScenes(runtime.engine());
+  std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
+  if (runtime.engine().BuildIndexOf(first) < 0) {
+    std::cerr << "glacium: --scene " << first << ": no scene of that name\n";
+    return EXIT_BAD_INPUT;
+  }
+  runtime.engine().LoadSceneNow(first);
+  long long frames = runtime.Run();
+  if (line.headless) std::cout << Summary(frames).dump() << std::endl;
+  return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Collider2D;
+
+/// Counts Box2D contacts per pair of colliders while a world steps and turns the counts into
+/// enter, stay and exit notifications afterwards, when user code may safely run. A pair may
+/// touch through several contacts (edge segments), so it enters at its first and exits at its
+/// last.
+class ContactTracker : public b2ContactListener {
+ public:
+  /// Box2D: a contact began touching.
+  void BeginContact(b2Contact* contact) override;
+  /// Box2D: a contact stopped touching or was destroyed.
+  void EndContact(b2Contact* contact) override;
+
+  /// Tells both sides of every pair what changed since the last delivery: enter for new pairs,
+  /// stay for lasting ones, exit for ended ones.
+  void Deliver();
+  /// Drops every pair with `collider` (its fixtures are gone) and tells exits at once for those
+  /// already told as touching, while both colliders still exist.
+  void Forget(Collider2D& collider);
+
+ private:
+  enum class Stage { ENTER, STAY, EXIT };
+  using Key = std::pair<Collider2D*, Collider2D*>;
+  struct Pair {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    int contacts = 0;
+    bool told = false;  // enter delivered and exit not yet
+    bool trigger = false;
+  };
+
+  static Key KeyOf(b2Contact& contact);
+  /// Whether the pair still exists and is told as touching.
+  bool StillTouching(const Key& key) const;
+  static void Notify(Stage stage, Collider2D& self, Collider2D& other, bool trigger);
+
+  std::map<Key, Pair> pairs_;
+};
+
+}  // namespace engine

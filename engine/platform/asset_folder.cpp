@@ -1,0 +1,24 @@
+#include "engine/platform/asset_folder.h"
+
+namespace engine {
+
+namespace {
+std::string& Root() {
+  static std::string folder = std::string(GLACIUM_SOURCE_DIR) + "/assets";
+  return folder;
+}
+}  // namespace
+
+const std::string& AssetFolder::root() {
+  return Root();
+}
+
+void AssetFolder::SetRoot(std::string folder) {
+  Root() = std::move(folder);
+}
+
+std::string AssetFolder::Path(const std::string& relative) {
+  return Root() + "/" + relative;
+}
+
+}  // namespace engine

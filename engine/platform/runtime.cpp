@@ -1,0 +1,117 @@
+#include "engine/platform/runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/time.h"
+#include "engine/input/sdl_event_source.h"
+#include "engine/physics/physics_subsystem.h"
+#include "engine/platform/application.h"
+#include "engine/render/frame_presenter.h"
+#include "engine/render/render_subsystem.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+namespace {
+// A window dragged or a laptop woken gives one huge frame; the game sees a short one instead.
+constexpr double MAX_WINDOWED_FRAME = 0.25;
+}  // namespace
+
+Runtime::Runtime(Options options) : options_(std::move(options)) {}
+
+Runtime::~Runtime() {
+  engine_.reset();  // components may still use the window while they go
+  window_.reset();
+  if (sdlStarted_) {
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+bool Runtime::Open(std::string* error) {
+  Application::SetHeadless(options_.headless);
+  if (options_.headless) {
+    // No display and no sound device: everything draws into memory.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
+  if (SDL_Init(systems) != 0) {
+    if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  Window::Settings settings;
+  settings.width = options_.width;
+  settings.height = options_.height;
+  settings.headless = options_.headless;
+  settings.vsync = Application::targetFrameRate() < 0;
+  window_ = Window::Create(settings, error);
+  if (!window_) return false;
+  engine_ = std::make_unique<Engine>();
+  if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
+  engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
+  // Presenting stays last: whatever draws over the world is added before it.
+  engine_->AddSubsystem(std::make_unique<FramePresenter>(*window_));
+  return true;
+}
+
+long long Runtime::Run() {
+  return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+bool Runtime::LastFrame(long long frame, double elapsed) const {
+  if (options_.frames) return frame + 1 >= *options_.frames;
+  double limit = options_.seconds.value_or(options_.headless ? DEFAULT_HEADLESS_SECONDS : -1.0);
+  if (limit < 0.0) return false;
+  double dt = options_.headless ? options_.frameDt : 0.0;
+  return elapsed + dt + 1e-9 >= limit;
+}
+
+long long Runtime::RunHeadless() {
+  long long frame = 0;
+  double elapsed = 0.0;
+  bool last = false;
+  while (!last && !Application::quitRequested()) {
+    last = LastFrame(frame, elapsed);
+    if (last && !options_.screenshotPath.empty())
+      window_->RequestScreenshot(options_.screenshotPath);
+    engine_->RunFrame(options_.frameDt);
+    elapsed += options_.frameDt;
+    ++frame;
+  }
+  // A scripted quit ends before the planned last frame; the offscreen target still holds it.
+  if (!last && !options_.screenshotPath.empty()) window_->SaveScreenshot(options_.screenshotPath);
+  return frame;
+}
+
+long long Runtime::RunWindowed() {
+  long long frame = 0;
+  double elapsed = 0.0;
+  Uint64 previous = SDL_GetPerformanceCounter();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  bool last = false;
+  while (!last && !Application::quitRequested()) {
+    last = LastFrame(frame, elapsed);
+    if (last && !options_.screenshotPath.empty())
+      window_->RequestScreenshot(options_.screenshotPath);
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = std::min(double(now - previous) / frequency, MAX_WINDOWED_FRAME);
+    previous = now;
+    engine_->RunFrame(dt);
+    elapsed += dt;
+    ++frame;
+    int target = Application::targetFrameRate();
+    if (target > 0) {
+      double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+      double wait = 1.0 / target - spent;
+      if (wait > 0.0) SDL_Delay(Uint32(wait * 1000.0));
+    }
+  }
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class Window;
+
+/// Brings up SDL, the window (or the headless target) and every engine part, and runs frames:
+/// in a window on the real clock until the player quits, headless on a virtual clock with a
+/// fixed frame time until the frame or time limit or a quit.
+class Runtime {
+ public:
+  struct Options {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    double frameDt = 1.0 / 60.0;  // headless frame time
+    std::string screenshotPath;   // written from the last frame
+  };
+  /// Headless runs without a limit stop after this much virtual time.
+  static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+
+  explicit Runtime(Options options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  /// Opens everything; false with `error` set when the platform refuses.
+  bool Open(std::string* error);
+  Engine& engine() { return *engine_; }
+  Window& window() { return *window_; }
+  /// Runs frames until the run ends; returns the number of frames run.
+  long long Run();
+
+ private:
+  bool LastFrame(long long frame, double elapsed) const;
+  long long RunHeadless();
+  long long RunWindowed();
+
+  Options options_;
+  bool sdlStarted_ = false;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/art_library.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/platform/asset_folder.h"
+
+namespace engine {
+
+namespace {
+constexpr int CHECKER_SIDE = 8;
+
+std::unordered_map<std::string, std::shared_ptr<Texture2D>>& Cache() {
+  static std::unordered_map<std::string, std::shared_ptr<Texture2D>> cache;
+  return cache;
+}
+
+bool IsSvg(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string ending(path.substr(path.size() - 4));
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return ending == ".svg";
+}
+
+SDL_Surface* ReadSurface(const std::string& path, int width, int height) {
+  if (!IsSvg(path)) return IMG_Load(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
+  SDL_RWclose(file);
+  return surface;
+}
+
+std::shared_ptr<Texture2D> MakeChecker() {
+  auto texture = std::make_shared<Texture2D>(CHECKER_SIDE, CHECKER_SIDE);
+  const Color magenta{1, 0, 1, 1};
+  for (int y = 0; y < CHECKER_SIDE; ++y)
+    for (int x = 0; x < CHECKER_SIDE; ++x)
+      texture->SetPixel(x, y, ((x / 2 + y / 2) % 2) ? Color::Black() : magenta);
+  texture->SetFilterMode(Texture2D::FilterMode::POINT);
+  texture->Apply();
+  return texture;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> ArtLibrary::Placeholder() {
+  static std::shared_ptr<Texture2D> checker = MakeChecker();
+  return checker;
+}
+
+bool ArtLibrary::IsPlaceholder(const std::shared_ptr<Texture2D>& texture) {
+  return texture && texture == Placeholder();
+}
+
+std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int pixelWidth,
+                                            int pixelHeight) {
+  pixelWidth = std::max(0, pixelWidth);
+  pixelHeight = std::max(0, pixelHeight);
+  // A PNG has one size, whatever was asked.
+  std::string key = IsSvg(relativePath)
+                        ? fmt::format("{0}@{1}x{2}", relativePath, pixelWidth, pixelHeight)
+                        : relativePath;
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  const std::string path = AssetFolder::Path(relativePath);
+  SDL_ClearError();
+  SDL_Surface* surface = ReadSurface(path, pixelWidth, pixelHeight);
+  std::shared_ptr<Texture2D> texture;
+  if (surface && surface->w > 0 && surface->h > 0) texture = Texture2D::FromSurface(surface);
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) {
+    // The cache keeps the placeholder too, so a broken file is reported once, not every frame.
+    const char* reason = SDL_GetError();
+    Log::Error("Art {0} could not be loaded ({1}); a placeholder is shown instead", path,
+               reason && *reason ? reason : "no picture in the file");
+    texture = Placeholder();
+  }
+  cache.emplace(std::move(key), texture);
+  return texture;
+}
+
+std::shared_ptr<Sprite> ArtLibrary::LoadSprite(const std::string& relativePath, Vector2 worldSize,
+                                               float pixelsPerUnit, Vector2 pivot) {
+  if (pixelsPerUnit <= 0.0f) pixelsPerUnit = 100.0f;
+  int width = std::max(1, int(std::lround(worldSize.x * pixelsPerUnit)));
+  int height = std::max(1, int(std::lround(worldSize.y * pixelsPerUnit)));
+  auto texture = Load(relativePath, width, height);
+  // The sprite keeps the asked world size even when the picture came out at another size.
+  float ppu = float(texture->height()) / std::max(worldSize.y, 1e-6f);
+  return Sprite::Create(std::move(texture), pivot, ppu);
+}
+
+void ArtLibrary::Clear() {
+  Cache().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/vector2.h"
+
+namespace engine {
+
+/// The triangles of one frame in pixel space, grouped into runs that share a texture so the
+/// renderer gets one `SDL_RenderGeometry` call per run. Buffers keep their capacity between
+/// frames, so a steady frame allocates nothing.
+class GeometryBatch {
+ public:
+  /// Empties the batch, keeping its memory.
+  void Clear();
+  /// Later triangles use `texture` (null: vertex colours only); starts a new run on a change.
+  void UseTexture(SDL_Texture* texture);
+  /// Appends a vertex (pixel position, colour, texture coordinate 0..1 from the top-left) and
+  /// returns its index for `AddTriangle`.
+  int AddVertex(Vector2 pixel, SDL_Color color, Vector2 uv = {});
+  /// Appends a triangle of vertices returned by `AddVertex`.
+  void AddTriangle(int i0, int i1, int i2);
+  /// Appends the quad of `corners` (bottom-left, bottom-right, top-right, top-left of the
+  /// picture, wherever they are on screen) with the given corner uvs.
+  void AddQuad(const Vector2 (&corners)[4], SDL_Color color, const Vector2 (&uvs)[4]);
+  /// Makes room for this many more vertices and indices at once.
+  void Reserve(size_t vertices, size_t indices);
+
+  /// Draws every run in order.
+  void Submit(SDL_Renderer* renderer) const;
+
+  /// Vertices, indices and runs (draw calls) in the batch.
+  size_t vertexCount() const { return vertices_.size(); }
+  size_t indexCount() const { return indices_.size(); }
+  size_t runCount() const { return runs_.size(); }
+
+  /// A colour in the renderer's 8-bit form.
+  static SDL_Color ToSdl(Color color);
+
+ private:
+  static bool UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4]);
+
+  struct Run {
+    SDL_Texture* texture;
+    int firstIndex;
+    int indexCount;
+  };
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+void Mesh::Clear() {
+  vertices_.clear();
+  uvs_.clear();
+  colors_.clear();
+  indices_.clear();
+  bounds_ = {};
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+  vertices_ = std::move(vertices);
+  bounds_ = {};
+  if (vertices_.empty()) return;
+  bounds_ = {vertices_.front().xy(), vertices_.front().xy()};
+  for (const Vector3& v : vertices_) bounds_.Encapsulate(v.xy());
+}
+
+void Mesh::SetIndices(std::vector<int> indices, Topology topology) {
+  indices_ = std::move(indices);
+  topology_ = topology;
+}
+
+}  // namespace engine

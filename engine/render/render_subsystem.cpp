@@ -1,0 +1,65 @@
+#include "engine/render/render_subsystem.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
+#include "engine/render/render_view.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+void RenderSubsystem::Render() {
+  PrepareFrame();
+  SubmitFrame();
+}
+
+void RenderSubsystem::PrepareFrame() {
+  items_.clear();
+  batch_.Clear();
+  stats_ = {};
+  Camera* camera = Camera::main();
+  Engine* engine = Engine::Current();
+  // Without a camera nothing is in view; the frame is cleared to black.
+  clearColor_ = camera ? camera->backgroundColor() : Color::Black();
+  if (!camera || !engine) return;
+
+  RenderView view = camera->view();
+  Collect(engine->activeScene(), view);
+  Collect(engine->persistentScene(), view);
+  std::sort(items_.begin(), items_.end(), [](const DrawItem& x, const DrawItem& y) {
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    return x.creation < y.creation;
+  });
+  for (const DrawItem& item : items_)
+    item.renderer->BuildGeometry(batch_, view, window_.renderer());
+
+  stats_.drawn = int(items_.size());
+  stats_.vertices = batch_.vertexCount();
+  stats_.triangles = batch_.indexCount() / 3;
+  stats_.drawCalls = batch_.runCount();
+}
+
+void RenderSubsystem::Collect(Scene& scene, const RenderView& view) {
+  RenderList* list = scene.FindExtension<RenderList>();
+  if (!list) return;
+  list->ForEach(scene, [&](Renderer& renderer) {
+    ++stats_.renderers;
+    if (!renderer.worldBounds().Intersects(view.world)) return;
+    items_.push_back({renderer.sortingLayerIndex(), renderer.sortingOrder(),
+                      renderer.creationIndex(), &renderer});
+  });
+}
+
+void RenderSubsystem::SubmitFrame() {
+  SDL_Renderer* renderer = window_.renderer();
+  SDL_Color clear = GeometryBatch::ToSdl(clearColor_);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer);
+  batch_.Submit(renderer);
+}
+
+}  // namespace engine

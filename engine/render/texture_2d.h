@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+/// A picture made from a pixel array (row 0 at the bottom, as the game's pixel rules count) or
+/// from a loaded image. Pixels are uploaded to the renderer on first draw after `Apply`.
+class Texture2D {
+ public:
+  enum class FilterMode { POINT, BILINEAR };
+
+  /// A transparent texture of the given size (at least 1x1).
+  Texture2D(int width, int height);
+  /// Takes over a loaded image (any format; converted to RGBA).
+  static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  FilterMode filterMode() const { return filterMode_; }
+  void SetFilterMode(FilterMode mode);
+
+  /// Replaces every pixel; `pixels` has width x height entries, index x + y * width, y up.
+  void SetPixels(const std::vector<Color>& pixels);
+  void SetPixel(int x, int y, Color color);
+  Color GetPixel(int x, int y) const;
+  /// Marks the pixels for upload before the next draw.
+  void Apply() { dirty_ = true; }
+
+  /// The renderer's copy, uploaded if the pixels changed; null if the renderer refuses it.
+  /// A copy made for a renderer since destroyed is dropped, not freed twice.
+  SDL_Texture* Native(SDL_Renderer* renderer);
+
+ private:
+  bool NativeAlive() const;
+
+  int width_;
+  int height_;
+  FilterMode filterMode_ = FilterMode::BILINEAR;
+  std::vector<std::uint32_t> pixels_;  // RGBA8888, top row first as SDL wants it
+  SDL_Texture* native_ = nullptr;
+  SDL_Renderer* nativeOwner_ = nullptr;
+  unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
+  bool dirty_ = true;
+};
+
+}  // namespace engine

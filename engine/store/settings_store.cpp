@@ -1,0 +1,265 @@
+#include "engine/store/settings_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+constexpr int FILE_VERSION = 1;
+
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
+
+std::error_code WriteAll(int fd, const std::string& text) {
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return LastError();
+    data += written;
+    left -= std::size_t(written);
+  }
+  return {};
+}
+
+// The bytes must be on the disk before the rename makes them the settings file; otherwise a power
+// loss could leave the new name pointing at an empty file.
+std::error_code WriteAndSync(const std::filesystem::path& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return LastError();
+  std::error_code error = WriteAll(fd, text);
+  if (!error && ::fsync(fd) != 0) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  return error;
+}
+
+// The rename itself is durable only once the folder's entry list is synced.
+std::error_code SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (::fsync(fd) != 0) error = LastError();
+  ::close(fd);
+  return error;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
+}
+
+// 0.1f is written as 0.1 rather than 0.10000000149011612, so the file stays readable by people.
+double ShortestDouble(float value) {
+  std::string text = fmt::format("{}", value);
+  double shortest = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  return float(shortest) == value ? shortest : double(value);
+}
+
+bool IsInt32(const json& value) {
+  if (value.is_number_integer() && !value.is_number_unsigned()) {
+    std::int64_t v = value.get<std::int64_t>();
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+  }
+  return value.is_number_unsigned() &&
+         value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
+}
+
+bool IsFloat(const json& value) {
+  return value.is_number() && std::isfinite(float(value.get<double>()));
+}
+
+// Empty when the document has the shape of a settings file, else what is wrong with it.
+std::string ShapeProblem(const json& document) {
+  if (!document.is_object() || !document.contains("version")) {
+    return "is not a settings file (no \"version\")";
+  }
+  const json& version = document["version"];
+  if (!version.is_number_integer() || version.get<std::int64_t>() != FILE_VERSION) {
+    return fmt::format("has version {0}; this game reads version {1}", version.dump(),
+                       FILE_VERSION);
+  }
+  for (const char* section : {"int", "float"}) {
+    if (document.contains(section) && !document[section].is_object()) {
+      return fmt::format("has \"{0}\" that is not an object", section);
+    }
+  }
+  return {};
+}
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
+
+std::filesystem::path SettingsStore::DefaultPath() {
+  return DataFolder::Path() / "settings.json";
+}
+
+bool SettingsStore::HasKey(const std::string& key) const {
+  return values_.count(key) > 0;
+}
+
+SettingsStore::Type SettingsStore::TypeOf(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return Type::NONE;
+  return std::holds_alternative<std::int32_t>(found->second) ? Type::INT : Type::FLOAT;
+}
+
+std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::int32_t* value = std::get_if<std::int32_t>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const float* value = std::get_if<float>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
+  values_[key] = value;
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    Log::Error("Settings: refused to store {0} under \"{1}\": not a finite number", value, key);
+    return;
+  }
+  values_[key] = value;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  values_.erase(key);
+}
+
+void SettingsStore::DeleteAll() {
+  values_.clear();
+}
+
+bool SettingsStore::Save() const {
+  json ints = json::object();
+  json floats = json::object();
+  for (const auto& [key, value] : values_) {
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+      ints[key] = *i;
+    } else {
+      floats[key] = ShortestDouble(std::get<float>(value));
+    }
+  }
+  json document = {{"version", FILE_VERSION}, {"int", ints}, {"float", floats}};
+  std::string text;
+  try {
+    text = document.dump(2) + "\n";
+  } catch (const json::type_error&) {
+    Log::Error("Cannot save settings to {0}: a key is not valid UTF-8", file_.string());
+    return false;
+  }
+
+  std::filesystem::path folder = file_.parent_path();
+  std::filesystem::path temporary = WithSuffix(file_, ".tmp");
+  std::error_code error = DataFolder::Create(folder);
+  if (!error) error = WriteAndSync(temporary, text);
+  if (!error && ::rename(temporary.c_str(), file_.c_str()) != 0) error = LastError();
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+  }
+  if (!error) error = SyncFolder(folder);
+  if (error) {
+    Log::Error("Cannot save settings to {0}: {1}", file_.string(), error.message());
+    return false;
+  }
+  return true;
+}
+
+void SettingsStore::Load() {
+  std::error_code error;
+  bool present = std::filesystem::exists(file_, error);
+  if (error) {
+    Log::Error("Cannot read settings file {0}: {1}", file_.string(), error.message());
+    return;
+  }
+  if (!present) return;
+  if (!std::filesystem::is_regular_file(file_, error)) {
+    // Not ours to move aside; saving over it will fail and say so.
+    Log::Error("Settings file {0} is not a regular file; starting with empty settings",
+               file_.string());
+    return;
+  }
+
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) return SetAside("cannot be read");
+
+  json document;
+  try {
+    document = json::parse(text.str());
+  } catch (const json::parse_error& e) {
+    return SetAside(fmt::format("is not valid JSON (at byte {0})", e.byte));
+  }
+  std::string problem = ShapeProblem(document);
+  if (!problem.empty()) return SetAside(problem);
+
+  // A bad entry costs only that key: the rest of the player's progress is still good.
+  const json ints = document.value("int", json::object());
+  const json floats = document.value("float", json::object());
+  for (const auto& [key, value] : ints.items()) {
+    if (!IsInt32(value)) {
+      Log::Error("Settings file {0}: skipped \"{1}\": {2} is not a 32-bit integer", file_.string(),
+                 key, value.dump());
+      continue;
+    }
+    values_[key] = value.get<std::int32_t>();
+  }
+  for (const auto& [key, value] : floats.items()) {
+    if (!IsFloat(value) || values_.count(key)) {
+      const char* why = values_.count(key) ? "is also stored as an integer" : "is not a float";
+      Log::Error("Settings file {0}: skipped \"{1}\": {2} {3}", file_.string(), key, value.dump(),
+                 why);
+      continue;
+    }
+    values_[key] = float(value.get<double>());
+  }
+}
+
+// The damaged file is moved aside rather than left for the next save to overwrite, so the
+// player's progress can still be recovered from it by hand.
+void SettingsStore::SetAside(const std::string& problem) const {
+  std::filesystem::path aside = WithSuffix(file_, ".corrupt");
+  std::error_code error;
+  std::filesystem::rename(file_, aside, error);
+  if (error) {
+    Log::Error(
+        "Settings file {0} {1}; it could not be moved aside ({2}); starting with empty "
+        "settings",
+        file_.string(), problem, error.message());
+  } else {
+    Log::Error("Settings file {0} {1}; kept it as {2} and started with empty settings",
+               file_.string(), problem, aside.string());
+  }
+}
+
+}  // namespace engine
