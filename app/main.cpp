@@ -17,6 +17,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
+#include "play/prefs_manager.h"
 #include "scenes/build_order.h"
 
 namespace {
@@ -117,10 +118,19 @@ int main(int argc, char** argv) {
   }
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
-  engine::SettingsStore settings(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
-                                                    : std::filesystem::path(line.prefs));
+  glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
+                                                 : std::filesystem::path(line.prefs));
 
-  engine::Runtime runtime(RuntimeOptions(line));
+  engine::Runtime::Options options = RuntimeOptions(line);
+  if (!line.script.empty()) {
+    std::string problem;
+    options.script = engine::Script::Load(line.script, &problem);
+    if (!options.script) {
+      std::cerr << "glacium: --script " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+  }
+  engine::Runtime runtime(std::move(options));
   std::string error;
   if (!runtime.Open(&error)) {
     std::cerr << "glacium: " << error << "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ class Engine {
   Scene& activeScene() { return *active_; }
   /// Holds the objects kept across loads.
   Scene& persistentScene() { return *persistent_; }
-  std::vector<Scene*> loadedScenes() { return {active_.get(), persistent_.get()}; }
+  std::array<Scene*, 2> loadedScenes() { return {active_.get(), persistent_.get()}; }
   /// Keeps a root object (and its children) alive across scene loads.
   void DontDestroyOnLoad(GameObject& object);
 

@@ -3,13 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/anim/animator_subsystem.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
+#include "engine/input/input_subsystem.h"
+#include "engine/input/script_event_source.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame_presenter.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_subsystem.h"
 
 namespace engine {
 
@@ -23,6 +28,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {}
 Runtime::~Runtime() {
   engine_.reset();  // components may still use the window while they go
   window_.reset();
+  AudioDevice::Close();
   if (sdlStarted_) {
     IMG_Quit();
     SDL_Quit();
@@ -43,6 +49,7 @@ bool Runtime::Open(std::string* error) {
   }
   sdlStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
+  AudioDevice::Open();  // without sound the game still runs, silent
   Window::Settings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -51,9 +58,15 @@ bool Runtime::Open(std::string* error) {
   window_ = Window::Create(settings, error);
   if (!window_) return false;
   engine_ = std::make_unique<Engine>();
+  engine_->AddSubsystem(std::make_unique<InputSubsystem>());
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  if (options_.script)
+    engine_->AddSubsystem(std::make_unique<ScriptEventSource>(*window_, *options_.script));
   engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
+  engine_->AddSubsystem(std::make_unique<AnimatorSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));
+  // The UI reads presses after every input source and draws over the world.
+  engine_->AddSubsystem(std::make_unique<UiSubsystem>(*window_));
   // Presenting stays last: whatever draws over the world is added before it.
   engine_->AddSubsystem(std::make_unique<FramePresenter>(*window_));
   return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/script.h"
 
 namespace engine {
 
@@ -21,8 +22,9 @@ class Runtime {
     int height = 720;
     std::optional<long long> frames;
     std::optional<double> seconds;
-    double frameDt = 1.0 / 60.0;  // headless frame time
-    std::string screenshotPath;   // written from the last frame
+    double frameDt = 1.0 / 60.0;   // headless frame time
+    std::string screenshotPath;    // written from the last frame
+    std::optional<Script> script;  // input of a headless run
   };
   /// Headless runs without a limit stop after this much virtual time.
   static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;

@@ -10,12 +10,6 @@
 #include "engine/platform/asset_folder.h"
 #include "engine/render/art_library.h"
 
-// SDL keeps the text of its last error in a per-thread block it never frees on the main thread;
-// the first failed load makes it, so the leak checker is told to look past it.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2-2.0.so\n";
-}
-
 namespace engine {
 namespace {
 

@@ -1,0 +1,124 @@
+#include "engine/input/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+struct VerbForm {
+  const char* word;
+  Script::Verb verb;
+  enum { NONE, XY, ID_XY, REST } args;
+};
+
+constexpr VerbForm VERBS[] = {
+    {"mouse-down", Script::Verb::MOUSE_DOWN, VerbForm::XY},
+    {"mouse-move", Script::Verb::MOUSE_MOVE, VerbForm::XY},
+    {"mouse-up", Script::Verb::MOUSE_UP, VerbForm::XY},
+    {"touch-down", Script::Verb::TOUCH_DOWN, VerbForm::ID_XY},
+    {"touch-move", Script::Verb::TOUCH_MOVE, VerbForm::ID_XY},
+    {"touch-up", Script::Verb::TOUCH_UP, VerbForm::ID_XY},
+    {"key-down", Script::Verb::KEY_DOWN, VerbForm::REST},
+    {"key-up", Script::Verb::KEY_UP, VerbForm::REST},
+    {"click", Script::Verb::CLICK, VerbForm::REST},
+    {"screenshot", Script::Verb::SCREENSHOT, VerbForm::REST},
+    {"quit", Script::Verb::QUIT, VerbForm::NONE},
+};
+
+template <typename T>
+bool ParseNumber(const std::string& word, T& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// Returns the problem with a line, or empty when `event` was filled.
+std::string ParseLine(const std::string& line, Script::Event& event) {
+  std::istringstream words(line);
+  std::string time, verb;
+  words >> time >> verb;
+  if (!ParseNumber(time, event.time) || event.time < 0.0)
+    return fmt::format("\"{0}\" is not a time in seconds", time);
+  const VerbForm* form = nullptr;
+  for (const VerbForm& f : VERBS)
+    if (verb == f.word) form = &f;
+  if (!form) return fmt::format("unknown verb \"{0}\"", verb);
+  event.verb = form->verb;
+  std::string rest;
+  std::getline(words, rest);
+  rest = Trimmed(rest);
+  std::istringstream args(rest);
+  std::string a, b, c, extra;
+  switch (form->args) {
+    case VerbForm::NONE:
+      if (!rest.empty()) return fmt::format("{0} takes no arguments", verb);
+      return {};
+    case VerbForm::XY:
+      args >> a >> b >> extra;
+      if (!ParseNumber(a, event.x) || !ParseNumber(b, event.y) || !extra.empty())
+        return fmt::format("{0} needs X Y in pixels", verb);
+      return {};
+    case VerbForm::ID_XY:
+      args >> a >> b >> c >> extra;
+      if (!ParseNumber(a, event.id) || !ParseNumber(b, event.x) || !ParseNumber(c, event.y) ||
+          !extra.empty())
+        return fmt::format("{0} needs ID X Y (a whole-number ID, pixels)", verb);
+      return {};
+    case VerbForm::REST:
+      if (rest.empty()) return fmt::format("{0} needs an argument", verb);
+      event.argument = rest;
+      return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<Script> Script::Load(const std::string& path, std::string* error) {
+  std::ifstream file(path);
+  if (!file) {
+    if (error) *error = fmt::format("{0}: cannot read the script", path);
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return Parse(text.str(), path, error);
+}
+
+std::optional<Script> Script::Parse(const std::string& text, const std::string& name,
+                                    std::string* error) {
+  Script script;
+  script.name_ = name;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = Trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    Event event;
+    event.line = number;
+    std::string problem = ParseLine(line, event);
+    if (!problem.empty()) {
+      if (error) *error = fmt::format("{0}:{1}: {2}", name, number, problem);
+      return std::nullopt;
+    }
+    script.events_.push_back(std::move(event));
+  }
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const Event& a, const Event& b) { return a.time < b.time; });
+  return script;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A headless run's input, read whole before the first frame: one event a line,
+/// `TIME VERB ARGS`, `#` starts a comment. X and Y are window pixels, origin top-left.
+class Script {
+ public:
+  enum class Verb {
+    MOUSE_DOWN,
+    MOUSE_MOVE,
+    MOUSE_UP,
+    TOUCH_DOWN,
+    TOUCH_MOVE,
+    TOUCH_UP,
+    KEY_DOWN,
+    KEY_UP,
+    CLICK,
+    SCREENSHOT,
+    QUIT
+  };
+  /// One line of the script.
+  struct Event {
+    double time = 0.0;  ///< game seconds
+    Verb verb = Verb::QUIT;
+    int id = 0;            ///< finger of the touch verbs
+    float x = 0, y = 0;    ///< window pixels of the pointer verbs
+    std::string argument;  ///< key name, object name or file
+    int line = 0;          ///< line number in the file, from 1
+  };
+
+  /// Reads a script file; null and `error` ("FILE:LINE: problem") when it cannot be read or a
+  /// line does not parse.
+  static std::optional<Script> Load(const std::string& path, std::string* error);
+  /// Parses script text; `name` is the file name used in errors.
+  static std::optional<Script> Parse(const std::string& text, const std::string& name,
+                                     std::string* error);
+
+  /// The file name the script came from.
+  const std::string& name() const { return name_; }
+  /// The events in time order (lines of equal time in file order).
+  const std::vector<Event>& events() const { return events_; }
+
+ private:
+  std::string name_;
+  std::vector<Event> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+Vector2 Canvas::screenSize() const {
+  if (Window* window = Window::Current()) return {float(window->width()), float(window->height())};
+  return screenSize_;
+}
+
+float Canvas::scaleFactor() const {
+  Vector2 size = screenSize();
+  if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
+  float logWidth = std::log2(size.x / REFERENCE_RESOLUTION.x);
+  float logHeight = std::log2(size.y / REFERENCE_RESOLUTION.y);
+  return std::exp2((logWidth + logHeight) * 0.5f);
+}
+
+Rect Canvas::screenRect() const {
+  Vector2 size = screenSize();
+  return {0.0f, 0.0f, size.x, size.y};
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+  std::vector<Canvas*> canvases;
+  Engine* engine = Engine::Current();
+  if (!engine) return canvases;
+  for (Scene* scene : engine->loadedScenes())
+    for (const auto& object : scene->objects())
+      if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled())
+        canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  return canvases;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/vector2.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+/// The root of a screen layout. Layouts are authored in units of a 1920x1080 reference screen;
+/// the canvas scales them to the real screen so one layout fits phones, tablets and desktops.
+///
+/// The scale blends the width ratio and the height ratio half and half in log space:
+/// scale = 2^((log2(w / 1920) + log2(h / 1080)) / 2). A 16:9 screen gets exactly its ratio; a
+/// narrower (4:3) or wider (21:9) one lands between the two, so nothing grows too large on
+/// either axis. Anchors then place widgets against the real screen edges.
+class Canvas : public Component {
+ public:
+  /// The reference screen layouts are written for.
+  static constexpr Vector2 REFERENCE_RESOLUTION{1920.0f, 1080.0f};
+
+  /// Canvases with a higher order draw later (on top) and get presses first.
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  /// Screen size in pixels: the current window's drawable size, or what `SetScreenSize` gave
+  /// when there is no window (layout tools and tests).
+  Vector2 screenSize() const;
+  void SetScreenSize(Vector2 size) { screenSize_ = size; }
+  /// Screen pixels per reference unit.
+  float scaleFactor() const;
+  /// The whole screen, in screen pixels.
+  Rect screenRect() const;
+
+  /// Every active canvas of the loaded scenes, in drawing order (sorting order, then scene
+  /// order).
+  static std::vector<Canvas*> ActiveCanvases();
+
+ private:
+  int sortingOrder_ = 0;
+  Vector2 screenSize_ = REFERENCE_RESOLUTION;
+};
+
+}  // namespace engine

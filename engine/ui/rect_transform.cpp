@@ -1,0 +1,37 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+Canvas* RectTransform::canvas() const {
+  for (Transform* t = &gameObject().transform(); t; t = t->parent())
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
+Rect RectTransform::ParentRect(const Canvas& canvas) const {
+  if (&canvas.gameObject() == &gameObject()) return canvas.screenRect();
+  Transform* parent = gameObject().transform().parent();
+  if (auto* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr)
+    return parentRect->screenRect();
+  return canvas.screenRect();
+}
+
+Rect RectTransform::screenRect() const {
+  Canvas* owner = canvas();
+  if (!owner) return {};
+  // The canvas object itself always covers the screen.
+  if (&owner->gameObject() == &gameObject()) return owner->screenRect();
+  float scale = owner->scaleFactor();
+  Rect parent = ParentRect(*owner);
+  Vector2 boxMin{parent.x + parent.width * anchorMin_.x, parent.y + parent.height * anchorMin_.y};
+  Vector2 boxMax{parent.x + parent.width * anchorMax_.x, parent.y + parent.height * anchorMax_.y};
+  Vector2 size = boxMax - boxMin + sizeDelta_ * scale;
+  Vector2 pivotAt{boxMin.x + (boxMax.x - boxMin.x) * pivot_.x + anchoredPosition_.x * scale,
+                  boxMin.y + (boxMax.y - boxMin.y) * pivot_.y + anchoredPosition_.y * scale};
+  return {pivotAt.x - size.x * pivot_.x, pivotAt.y - size.y * pivot_.y, size.x, size.y};
+}
+
+}  // namespace engine

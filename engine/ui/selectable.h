@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/vector2.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// A widget the player presses: a button, slider or toggle. It draws its own default look (or
+/// tints an `Image` on its object instead) by its state, and the event system hands it presses.
+class Selectable : public Graphic {
+ public:
+  /// Tints by state, multiplied into the widget's colour.
+  struct ColorBlock {
+    Color normal = Color::White();
+    Color highlighted{0.9f, 0.95f, 1.0f};
+    Color pressed{0.75f, 0.78f, 0.82f};
+    Color disabled{0.7f, 0.7f, 0.7f, 0.5f};
+  };
+
+  /// The widget's own switch; a non-interactable widget still takes presses, and ignores them.
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  /// Its own switch and every canvas group above it allow it.
+  bool IsInteractable() const;
+  const ColorBlock& colors() const { return colors_; }
+  void SetColors(const ColorBlock& colors) { colors_ = colors; }
+
+  // Event-system facing: a pointer went down on the widget, moved while held, and went up
+  // (`over` when it went up over the same widget). Only called while interactable.
+  virtual void OnPointerDown(Vector2 /*position*/) {}
+  virtual void OnDrag(Vector2 /*position*/) {}
+  virtual void OnPointerUp(Vector2 /*position*/, bool /*over*/) {}
+  /// The mouse is over the widget.
+  void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
+  /// A pointer is held on the widget.
+  void SetPressed(bool pressed) { pressed_ = pressed; }
+  /// Gives the state's tint to the widget's look.
+  void RefreshTint();
+
+ protected:
+  explicit Selectable(Color color) : Graphic(color) {}
+  /// True when an `Image` on the object carries the look instead of the default drawing.
+  bool HasImage() const;
+
+ private:
+  ColorBlock colors_;
+  bool interactable_ = true;
+  bool highlighted_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+/// A horizontal value between `minValue` and `maxValue` that the player drags with a finger or
+/// the mouse. Every change of value, from a drag or from `SetValue`, tells the onValueChanged
+/// listeners the new value. The default look is a track, a fill up to the value and a handle.
+class Slider : public Selectable {
+ public:
+  using Listener = std::function<void(float)>;
+  Slider() : Selectable(Color(0.15f, 0.45f, 0.85f)) {}
+
+  float minValue() const { return minValue_; }
+  /// Sets the lower end; the value is kept inside the range (and notified if that moves it).
+  void SetMinValue(float value);
+  float maxValue() const { return maxValue_; }
+  void SetMaxValue(float value);
+  /// Values snap to whole numbers.
+  bool wholeNumbers() const { return wholeNumbers_; }
+  void SetWholeNumbers(bool whole);
+  float value() const { return value_; }
+  /// Sets the value (clamped, snapped), notifying the listeners when it changed.
+  void SetValue(float value);
+  /// Sets the value without telling anyone.
+  void SetValueWithoutNotify(float value);
+  /// The value as 0..1 of the range.
+  float normalizedValue() const;
+  void SetNormalizedValue(float fraction);
+  /// Adds a listener that gets each new value.
+  void AddListener(Listener listener) { onValueChanged_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { onValueChanged_.clear(); }
+
+  void OnPointerDown(Vector2 position) override { DragTo(position); }
+  void OnDrag(Vector2 position) override { DragTo(position); }
+  void Draw(UiPainter& painter, float alpha) override;
+
+ private:
+  float Constrained(float value) const;
+  void DragTo(Vector2 position);
+  /// The stretch of the rectangle the handle's centre travels along.
+  void HandleTravel(float& from, float& to) const;
+
+  float minValue_ = 0.0f;
+  float maxValue_ = 1.0f;
+  float value_ = 0.0f;
+  bool wholeNumbers_ = false;
+  std::vector<Listener> onValueChanged_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/ui/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float value) {
+  return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+UiPainter::~UiPainter() {
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+}
+
+void UiPainter::BeginFrame(int outputHeight) {
+  outputHeight_ = outputHeight;
+  ++frame_;
+}
+
+void UiPainter::EndFrame() {
+  std::erase_if(texts_, [this](auto& item) {
+    if (item.second.lastFrame == frame_) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}
+
+SDL_FRect UiPainter::ToSdl(Rect rect) const {
+  // Whole-pixel edges, so a frame's sides meet its top and bottom exactly.
+  float left = std::round(rect.x), right = std::round(rect.x + rect.width);
+  float top = std::round(float(outputHeight_) - rect.y - rect.height);
+  float bottom = std::round(float(outputHeight_) - rect.y);
+  return {left, top, right - left, bottom - top};
+}
+
+void UiPainter::FillRect(Rect rect, Color color) {
+  if (color.a <= 0.0f) return;
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                         Channel(color.a));
+  SDL_FRect target = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_, &target);
+}
+
+void UiPainter::DrawBorder(Rect rect, Color color, float thickness) {
+  float t = std::min({thickness, rect.width * 0.5f, rect.height * 0.5f});
+  FillRect({rect.x, rect.y, rect.width, t}, color);
+  FillRect({rect.x, rect.y + rect.height - t, rect.width, t}, color);
+  FillRect({rect.x, rect.y + t, t, rect.height - 2 * t}, color);
+  FillRect({rect.x + rect.width - t, rect.y + t, t, rect.height - 2 * t}, color);
+}
+
+void UiPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint) {
+  SDL_Texture* texture = sprite.texture()->Native(renderer_);
+  if (!texture || tint.a <= 0.0f) return;
+  Sprite::Rect s = sprite.rect();
+  // Sprite rectangles count rows from the bottom; SDL from the top.
+  SDL_Rect source{int(s.x), int(float(sprite.texture()->height()) - s.y - s.height), int(s.width),
+                  int(s.height)};
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_FRect target = ToSdl(rect);
+  SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+UiPainter::TextEntry* UiPainter::RenderText(const TextKey& key, Color color) {
+  auto font = Font::Get(key.bold ? Font::BOLD : Font::REGULAR, key.pixelSize);
+  if (!font) return nullptr;
+  static constexpr int WRAP_ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                       TTF_WRAPPED_ALIGN_RIGHT};
+  TTF_SetFontWrappedAlign(font->native(), WRAP_ALIGN[key.alignment % 3]);
+  SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font->native(), key.text.c_str(), ink, key.wrapWidth);
+  ++textRenders_;
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  TextEntry entry{texture, surface->w, surface->h, frame_};
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  return &(texts_[key] = entry);
+}
+
+void UiPainter::DrawText(const std::string& text, int pixelSize, bool bold, TextAlignment alignment,
+                         Rect rect, Color color) {
+  if (text.empty() || pixelSize < 1 || color.a <= 0.0f) return;
+  TextKey key{text,
+              pixelSize,
+              bold,
+              std::max(1, int(rect.width)),
+              int(alignment),
+              Uint32(Channel(color.r)) << 16 | Uint32(Channel(color.g)) << 8 | Channel(color.b)};
+  TextEntry* entry = nullptr;
+  if (auto it = texts_.find(key); it != texts_.end()) entry = &it->second;
+  if (!entry) entry = RenderText(key, color);
+  if (!entry) return;
+  entry->lastFrame = frame_;
+  int column = int(alignment) % 3;
+  int row = int(alignment) / 3;  // 0 upper, 1 middle, 2 lower
+  float w = float(entry->width), h = float(entry->height);
+  float x = rect.x + (rect.width - w) * float(column) * 0.5f;
+  float y = rect.y + (rect.height - h) * float(2 - row) * 0.5f;
+  SDL_SetTextureAlphaMod(entry->texture, Channel(color.a));
+  SDL_FRect target = ToSdl({std::round(x), std::round(y), w, h});
+  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "play/prefs_manager.h"
+
+#include <memory>
+#include <set>
+
+#include "engine/core/log.h"
+
+namespace glacium {
+
+namespace {
+using Type = engine::SettingsStore::Type;
+
+struct OpenStore {
+  explicit OpenStore(const std::filesystem::path& file) : settings(file) {}
+  engine::SettingsStore settings;
+  // Keys of the wrong type already reported, so a getter polled every frame does not flood the
+  // log.
+  std::set<std::string> reportedKeys;
+};
+
+std::unique_ptr<OpenStore> store;
+
+std::string KeyFor(const char* prefix, std::int32_t id) {
+  return prefix + std::to_string(id);
+}
+}  // namespace
+
+void PrefsManager::Open(const std::filesystem::path& file) {
+  store = std::make_unique<OpenStore>(file);
+}
+
+engine::SettingsStore& PrefsManager::Store() {
+  if (!store) Open(engine::SettingsStore::DefaultPath());
+  return store->settings;
+}
+
+void PrefsManager::ReportWrongType(const std::string& key, const char* expected) {
+  if (!store->reportedKeys.insert(key).second) return;
+  engine::Log::Error("PREFS MANAGER: {0} does not hold {1}; reading its default", key, expected);
+}
+
+std::int32_t PrefsManager::ReadInt(const std::string& key, std::int32_t defaultValue) {
+  switch (Store().TypeOf(key)) {
+    case Type::NONE:
+      Store().SetInt(key, defaultValue);
+      return defaultValue;
+    case Type::INT:
+      return Store().GetInt(key, defaultValue);
+    case Type::FLOAT:
+      break;
+  }
+  ReportWrongType(key, "an integer");
+  return defaultValue;
+}
+
+float PrefsManager::ReadFloat(const std::string& key, float defaultValue) {
+  switch (Store().TypeOf(key)) {
+    case Type::NONE:
+      Store().SetFloat(key, defaultValue);
+      return defaultValue;
+    case Type::FLOAT:
+      return Store().GetFloat(key, defaultValue);
+    case Type::INT:
+      break;
+  }
+  ReportWrongType(key, "a float");
+  return defaultValue;
+}
+
+void PrefsManager::WriteInt(const std::string& key, std::int32_t value) {
+  Store().SetInt(key, value);
+  Store().Save();
+}
+
+float PrefsManager::Volume() {
+  return ReadFloat("Volume", 1.0f);
+}
+
+void PrefsManager::SetVolume(float value) {
+  Store().SetFloat("Volume", value);
+  Store().Save();
+}
+
+bool PrefsManager::PlayMusic() {
+  return ReadInt("PlayMusic", 1) != 0;
+}
+
+void PrefsManager::SetPlayMusic(bool value) {
+  WriteInt("PlayMusic", value ? 1 : 0);
+}
+
+std::int32_t PrefsManager::Stars() {
+  return ReadInt("Stars", 0);
+}
+
+void PrefsManager::SetStars(std::int32_t value) {
+  WriteInt("Stars", value);
+}
+
+std::int32_t PrefsManager::GetStarsForLevel(std::int32_t levelID) {
+  return ReadInt(KeyFor("Stars", levelID), 0);
+}
+
+void PrefsManager::SetStarsForLevel(std::int32_t levelID, std::int32_t numStars) {
+  std::int32_t improvement = numStars - GetStarsForLevel(levelID);
+  if (improvement <= 0) return;
+  // Both keys go into one save so the total and the level's best cannot be stored apart.
+  Store().SetInt("Stars", Stars() + improvement);
+  WriteInt(KeyFor("Stars", levelID), numStars);
+}
+
+void PrefsManager::AddStars(std::int32_t numStars) {
+  SetStars(Stars() + numStars);
+}
+
+std::int32_t PrefsManager::Points() {
+  return ReadInt("Points", 0);
+}
+
+void PrefsManager::SetPoints(std::int32_t value) {
+  WriteInt("Points", value);
+}
+
+std::int32_t PrefsManager::GetPointsForLevel(std::int32_t levelID) {
+  return ReadInt(KeyFor("Points", levelID), 0);
+}
+
+void PrefsManager::SetPointsForLevel(std::int32_t levelID, std::int32_t numPoints) {
+  if (numPoints > GetPointsForLevel(levelID)) Store().SetInt(KeyFor("Points", levelID), numPoints);
+  SetPoints(Points() + numPoints);
+}
+
+void PrefsManager::AddPoints(std::int32_t numPoints) {
+  SetPoints(Points() + numPoints);
+}
+
+std::int32_t PrefsManager::DuckDropHighScore() {
+  return ReadInt("DuckDropHighScore", 0);
+}
+
+void PrefsManager::SetDuckDropHighScore(std::int32_t value) {
+  WriteInt("DuckDropHighScore", value);
+}
+
+bool PrefsManager::IsPenguinPurchased(std::int32_t id) {
+  return ReadInt(KeyFor("Penguin", id), 0) != 0;
+}
+
+void PrefsManager::SetPenguinPurchased(std::int32_t id, bool isPurchased) {
+  WriteInt(KeyFor("Penguin", id), isPurchased ? 1 : 0);
+}
+
+std::int32_t PrefsManager::CurrentlySelectedPenguin() {
+  return ReadInt("currentPenguin", 0);
+}
+
+void PrefsManager::SetCurrentlySelectedPenguin(std::int32_t id) {
+  Store().SetInt("currentPenguin", id);
+}
+
+bool PrefsManager::IsSealPurchased(std::int32_t id) {
+  return ReadInt(KeyFor("Seal", id), 0) != 0;
+}
+
+void PrefsManager::SetSealPurchased(std::int32_t id, bool isPurchased) {
+  WriteInt(KeyFor("Seal", id), isPurchased ? 1 : 0);
+}
+
+std::int32_t PrefsManager::CurrentlySelectedSeal() {
+  return ReadInt("currentSeal", 0);
+}
+
+void PrefsManager::SetCurrentlySelectedSeal(std::int32_t id) {
+  WriteInt("currentSeal", id);
+}
+
+bool PrefsManager::TeacherMode() {
+  return ReadInt("teacherMode", 0) > 0;
+}
+
+void PrefsManager::SetTeacherMode(bool value) {
+  WriteInt("teacherMode", value ? 1 : 0);
+}
+
+}  // namespace glacium

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/store/settings_store.h"
+
+namespace glacium {
+
+/// The only access to stored progress and settings. Every getter writes its default into the
+/// store when the key is missing (kept in memory until the next save). A key that holds the
+/// other type reads as its default and is reported once per opened store; the stored value is
+/// left as it is until a setter replaces it, so nothing is lost by reading.
+class PrefsManager {
+ public:
+  PrefsManager() = delete;
+
+  /// Makes `file` the process's settings store, replacing any store opened before.
+  static void Open(const std::filesystem::path& file);
+  /// The process's store; opens the default file when nothing was opened yet.
+  static engine::SettingsStore& Store();
+
+  /// Master volume, 1.0 = full. Set saves.
+  static float Volume();
+  static void SetVolume(float value);
+  /// Music on. Set saves.
+  static bool PlayMusic();
+  static void SetPlayMusic(bool value);
+
+  /// Star total. Set saves.
+  static std::int32_t Stars();
+  static void SetStars(std::int32_t value);
+  /// Best stars earned in a level.
+  static std::int32_t GetStarsForLevel(std::int32_t levelID);
+  /// Raises the level's best to `numStars` and the total by the improvement, then saves; a
+  /// value not above the best changes nothing.
+  static void SetStarsForLevel(std::int32_t levelID, std::int32_t numStars);
+  /// Adds to the star total and saves.
+  static void AddStars(std::int32_t numStars);
+
+  /// Point total, the shop's currency. Set saves.
+  static std::int32_t Points();
+  static void SetPoints(std::int32_t value);
+  /// Best score reached in a level.
+  static std::int32_t GetPointsForLevel(std::int32_t levelID);
+  /// Keeps `numPoints` as the level's best when it beats it, adds it to the total in every case,
+  /// and saves.
+  static void SetPointsForLevel(std::int32_t levelID, std::int32_t numPoints);
+  /// Adds to the point total and saves.
+  static void AddPoints(std::int32_t numPoints);
+
+  /// A separate high-score slot. Set saves.
+  static std::int32_t DuckDropHighScore();
+  static void SetDuckDropHighScore(std::int32_t value);
+
+  /// Whether a penguin skin is bought. Set saves.
+  static bool IsPenguinPurchased(std::int32_t id);
+  static void SetPenguinPurchased(std::int32_t id, bool isPurchased);
+  /// Id of the selected penguin skin. Set does not save; the next save of any key keeps it.
+  static std::int32_t CurrentlySelectedPenguin();
+  static void SetCurrentlySelectedPenguin(std::int32_t id);
+
+  /// Whether a seal skin is bought. Set saves.
+  static bool IsSealPurchased(std::int32_t id);
+  static void SetSealPurchased(std::int32_t id, bool isPurchased);
+  /// Id of the selected seal skin. Set saves.
+  static std::int32_t CurrentlySelectedSeal();
+  static void SetCurrentlySelectedSeal(std::int32_t id);
+
+  /// Teacher mode: every level unlocked. Set saves.
+  static bool TeacherMode();
+  static void SetTeacherMode(bool value);
+
+ private:
+  static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);
+  static float ReadFloat(const std::string& key, float defaultValue);
+  static void WriteInt(const std::string& key, std::int32_t value);
+  static void ReportWrongType(const std::string& key, const char* expected);
+};
+
+}  // namespace glacium

@@ -1,0 +1,112 @@
+#include "presentation/curve_to_sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "presentation/extension_methods.h"
+
+namespace glacium {
+
+namespace {
+constexpr engine::Color EMPTY_PIXEL{0.3f, 0.3f, 0.3f, 0.0f};
+
+bool IsValid(const engine::Curve* curve) {
+  if (curve && curve->length() > 0) return true;
+  engine::Log::Error("Curve Not Valid");
+  return false;
+}
+
+// Rows 0..n-1 of a column are filled exactly when the curve lies strictly above each row's height.
+// Row heights only rise, so the filled rows are a run from the bottom; the estimate is corrected
+// with the same float comparison the rule is written in, so the edge matches it pixel for pixel.
+int FilledRows(float value, int height, int scale, int low) {
+  float pixelsPerUnit = float(scale);
+  float bottom = float(low);
+  auto below = [&](int row) { return value > float(row) / pixelsPerUnit + bottom; };
+  double estimate = std::ceil((double(value) - bottom) * pixelsPerUnit);
+  int rows = int(std::clamp(estimate, 0.0, double(height)));
+  while (rows > 0 && !below(rows - 1)) --rows;
+  while (rows < height && below(rows)) ++rows;
+  return rows;
+}
+}  // namespace
+
+float CurveToSprite::GetCurveMaxValue(const engine::Curve* curve) {
+  if (!IsValid(curve)) return -1.0f;
+  const auto& keys = curve->keys();
+  return std::max_element(keys.begin(), keys.end(),
+                          [](const auto& a, const auto& b) { return a.value < b.value; })
+      ->value;
+}
+
+float CurveToSprite::GetCurveMinValue(const engine::Curve* curve) {
+  if (!IsValid(curve)) return -1.0f;
+  const auto& keys = curve->keys();
+  return std::min_element(keys.begin(), keys.end(),
+                          [](const auto& a, const auto& b) { return a.value < b.value; })
+      ->value;
+}
+
+float CurveToSprite::GetCurveTime(const engine::Curve* curve) {
+  if (!IsValid(curve)) return -1.0f;
+  return curve->keys().back().time;
+}
+
+std::shared_ptr<engine::Texture2D> CurveToSprite::GenerateTexture(const engine::Curve* curve,
+                                                                  int scale, int min) {
+  float length = GetCurveTime(curve);
+  int top = ExtensionMethods::RoundUpToInt(GetCurveMaxValue(curve));
+  int low = std::min(min, 0);
+  yOffset = float(low) + 0.5f;
+  int width = scale * int(length);
+  int height = scale * (top - low);
+  if (width <= 0 || height <= 0) {
+    engine::Log::Error("CURVE TO SPRITE: No texture for a profile of {0} x {1} pixels", width,
+                       height);
+    return nullptr;
+  }
+
+  std::vector<int> filledRows(std::size_t(width), 0);
+  for (int i = 0; i < width; ++i)
+    filledRows[std::size_t(i)] =
+        FilledRows(curve->Evaluate(float(i) / float(scale)), height, scale, low);
+
+  engine::Color fill = renderer ? renderer->color() : engine::Color::White();
+  std::vector<engine::Color> pixels(std::size_t(width) * std::size_t(height));
+  auto pixel = pixels.begin();
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) *pixel++ = j < filledRows[std::size_t(i)] ? fill : EMPTY_PIXEL;
+
+  auto texture = std::make_shared<engine::Texture2D>(width, height);
+  texture->SetPixels(pixels);
+  texture->SetFilterMode(engine::Texture2D::FilterMode::BILINEAR);
+  texture->Apply();
+  // No compression step: the renderer takes the texture as plain RGBA.
+  return texture;
+}
+
+void CurveToSprite::Init(const engine::Curve* animationCurve, int scale, int min) {
+  int ownFloor = int(std::floor(GetCurveMinValue(OwnCurve())));
+  Show(animationCurve, scale, std::min(min, ownFloor));
+}
+
+void CurveToSprite::Init(const engine::Curve* animationCurve, int scale) {
+  Show(animationCurve, scale, int(std::floor(GetCurveMinValue(OwnCurve()))));
+}
+
+void CurveToSprite::Show(const engine::Curve* animationCurve, int scale, int min) {
+  tex = GenerateTexture(animationCurve, scale, min);
+  sprite = engine::Sprite::Create(tex, {0.0f, 0.0f}, float(scale));
+  if (!renderer) {
+    engine::Log::Error("CURVE TO SPRITE: {0} has no renderer to show its curve",
+                       gameObject().name());
+    return;
+  }
+  renderer->SetSprite(sprite);
+  renderer->transform().SetPosition({0.0f, yOffset, transform().position().z});
+}
+
+}  // namespace glacium

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing_support::UiScene;
+
+struct ScreenCase {
+  const char* name;
+  Vector2 size;
+  float scale;  // half width ratio, half height ratio, in log space
+};
+
+class CanvasLayoutTest : public testing::TestWithParam<ScreenCase> {};
+
+void ExpectRect(Rect actual, Rect expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01f);
+  EXPECT_NEAR(actual.y, expected.y, 0.01f);
+  EXPECT_NEAR(actual.width, expected.width, 0.01f);
+  EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+TEST_P(CanvasLayoutTest, ScaleAndAnchorsFollowTheScreen) {
+  const ScreenCase& c = GetParam();
+  UiScene ui;
+  ui.canvas().SetScreenSize(c.size);
+  const float s = c.scale;
+  const float w = c.size.x, h = c.size.y;
+  EXPECT_NEAR(ui.canvas().scaleFactor(), s, 1e-4f);
+
+  // Pinned to the bottom-right corner by its own bottom-right corner.
+  auto* corner = ui.Add<RectTransform>("Corner", {}, nullptr);
+  corner->SetAnchors({1, 0});
+  corner->SetPivot({1, 0});
+  corner->SetAnchoredPosition({-40, 40});
+  corner->SetSizeDelta({300, 120});
+  ExpectRect(corner->screenRect(), {w - 340 * s, 40 * s, 300 * s, 120 * s});
+
+  // Stretched over the screen with a 50-unit margin; a centred child inside it.
+  auto* panel = ui.Add<RectTransform>("Panel", {}, nullptr);
+  panel->SetAnchorMin({0, 0});
+  panel->SetAnchorMax({1, 1});
+  panel->SetPivot({0.5f, 0.5f});
+  panel->SetSizeDelta({-100, -100});
+  ExpectRect(panel->screenRect(), {50 * s, 50 * s, w - 100 * s, h - 100 * s});
+  auto* child = ui.Add<RectTransform>("Child", {}, &panel->gameObject());
+  child->SetAnchors({0.5f, 1.0f});
+  child->SetPivot({0.5f, 1.0f});
+  child->SetAnchoredPosition({0, -20});
+  child->SetSizeDelta({400, 100});
+  ExpectRect(child->screenRect(), {w / 2 - 200 * s, h - 170 * s, 400 * s, 100 * s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
+                         testing::Values(ScreenCase{"Reference", {1920, 1080}, 1.0f},
+                                         ScreenCase{"Wide16x9", {1280, 720}, 2.0f / 3.0f},
+                                         ScreenCase{"Tablet4x3", {1024, 768}, 0.615840f},
+                                         ScreenCase{"Ultrawide21x9", {2560, 1080}, 1.154701f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CanvasLayout, ObjectWithoutCanvasAboveHasNoRect) {
+  Engine engine;
+  GameObject* loose = engine.activeScene().CreateGameObject("Loose");
+  EXPECT_EQ(loose->AddComponent<RectTransform>()->screenRect(), Rect{});
+}
+
+}  // namespace
+}  // namespace engine

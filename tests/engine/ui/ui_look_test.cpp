@@ -1,0 +1,142 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/asset_folder.h"
+#include "engine/render/window.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_subsystem.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+// Stands in for the world renderer: a sky-blue background under the widgets.
+class Background : public Subsystem {
+ public:
+  explicit Background(Window& window) : window_(window) {}
+  void Render() override {
+    SDL_SetRenderDrawColor(window_.renderer(), 200, 225, 245, 255);
+    SDL_RenderClear(window_.renderer());
+  }
+
+ private:
+  Window& window_;
+};
+
+class UiLookTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window::Settings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.headless = true;
+    window = Window::Create(settings, nullptr);
+    ASSERT_TRUE(window);
+    ui = std::make_unique<testing_support::UiScene>();
+    ui->engine().AddSubsystem(std::make_unique<Background>(*window));
+    auto subsystem = std::make_unique<UiSubsystem>(*window);
+    painter = &subsystem->painter();
+    ui->engine().AddSubsystem(std::move(subsystem));
+  }
+  void TearDown() override {
+    ui.reset();
+    window.reset();
+  }
+  // The pixel at screen coordinates (origin bottom-left).
+  SDL_Color PixelAt(int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect one{x, window->height() - 1 - y, 1, 1};
+    SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return {Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24)};
+  }
+  Text* Label(const std::string& name, const std::string& text, Rect rect, int size,
+              GameObject* parent = nullptr) {
+    Text* label = ui->Add<Text>(name, rect, parent);
+    label->SetText(text);
+    label->SetFontSize(size);
+    return label;
+  }
+  // A settings panel: title, a button, a slider and a toggle, as the game's menus use them.
+  void BuildPanel() {
+    Image* panel = ui->Add<Image>("Panel", {360, 140, 1200, 800});
+    panel->SetColor({1, 1, 1, 0.92f});
+    Label("Title", "Settings", {0, 640, 1200, 140}, 80, &panel->gameObject())->SetBold(true);
+    button = ui->Add<Button>("Play", {400, 430, 520, 160}, &panel->gameObject());
+    Text* play = Label("Label", "Play", {0, 0, 520, 160}, 72, &button->gameObject());
+    play->SetBold(true);
+    play->SetColor(Color::White());
+    Label("VolumeLabel", "Volume", {80, 300, 300, 100}, 56, &panel->gameObject())
+        ->SetAlignment(TextAlignment::MIDDLE_LEFT);
+    Slider* slider = ui->Add<Slider>("Volume", {400, 300, 700, 100}, &panel->gameObject());
+    slider->SetValueWithoutNotify(0.6f);
+    Toggle* toggle = ui->Add<Toggle>("Music", {400, 120, 600, 110}, &panel->gameObject());
+    toggle->SetIsOnWithoutNotify(true);
+    Label("MusicLabel", "Music", {140, 0, 460, 110}, 56, &toggle->gameObject())
+        ->SetAlignment(TextAlignment::MIDDLE_LEFT);
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<testing_support::UiScene> ui;
+  UiPainter* painter = nullptr;
+  Button* button = nullptr;
+};
+
+TEST_F(UiLookTest, PanelDrawsAndSteadyFramesRenderNoText) {
+  BuildPanel();
+  ui->engine().RunFrame(1.0 / 60);
+  long long first = painter->textRenders();
+  EXPECT_EQ(first, 4);
+  ui->engine().RunFrame(1.0 / 60);
+  ui->engine().RunFrame(1.0 / 60);
+  EXPECT_EQ(painter->textRenders(), first);
+
+  auto shot = std::filesystem::path(testing::TempDir()) / "glacium_ui_look.png";
+  EXPECT_TRUE(window->SaveScreenshot(shot.string()));
+  // The button's face (left of its centred label) has the button colour.
+  Vector2 face{button->rectTransform()->screenRect().x + 20,
+               button->rectTransform()->screenRect().center().y};
+  SDL_Color c = PixelAt(int(face.x), int(face.y));
+  EXPECT_LT(c.r, 80);
+  EXPECT_GT(c.b, 180);
+}
+
+TEST_F(UiLookTest, GroupAlphaFadesTheSubtree) {
+  BuildPanel();
+  GameObject* panel = ui->engine().activeScene().Find("Panel");
+  panel->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+  ui->engine().RunFrame(1.0 / 60);
+  SDL_Color c = PixelAt(int(button->rectTransform()->screenRect().x + 20),
+                        int(button->rectTransform()->screenRect().center().y));
+  EXPECT_EQ(c.r, 200);  // only the background
+  EXPECT_EQ(c.b, 245);
+}
+
+TEST_F(UiLookTest, MissingFontLogsOnceAndDrawsNoText) {
+  std::string root = AssetFolder::root();
+  AssetFolder::SetRoot((std::filesystem::path(testing::TempDir()) / "no_assets_here").string());
+  std::vector<std::string> errors;
+  Log::SetListener([&](Log::Level level, const std::string& line) {
+    if (level == Log::Level::ERROR) errors.push_back(line);
+  });
+  Label("Lonely", "Hello", {0, 0, 600, 200}, 60);
+  ui->engine().RunFrame(1.0 / 60);
+  ui->engine().RunFrame(1.0 / 60);
+  Log::SetListener({});
+  AssetFolder::SetRoot(root);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("DejaVuSans.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "play/prefs_manager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace glacium {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+
+class PrefsManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(testing::TempDir()) /
+              fmt::format("prefs-{0}-{1}-{2}", info->name(), ::getpid(), std::rand());
+    fs::create_directories(folder_);
+    file_ = folder_ / "settings.json";
+    engine::Log::SetListener([this](engine::Log::Level level, const std::string& line) {
+      if (level == engine::Log::Level::ERROR) errors_.push_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetListener({});
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  void OpenWith(const std::string& text) {
+    std::ofstream(file_) << text;
+    PrefsManager::Open(file_);
+  }
+  // What a fresh run of the game would find on disk.
+  SettingsStore OnDisk() const { return SettingsStore(file_); }
+
+  fs::path folder_;
+  fs::path file_;
+  std::vector<std::string> errors_;
+};
+
+struct DefaultCase {
+  const char* key;
+  std::function<std::int32_t()> read;
+  std::int32_t stored;
+};
+
+TEST_F(PrefsManagerTest, FirstReadsWriteTheDefaultsWithoutSaving) {
+  PrefsManager::Open(file_);
+  EXPECT_EQ(PrefsManager::Volume(), 1.0f);
+  EXPECT_EQ(PrefsManager::Store().TypeOf("Volume"), SettingsStore::Type::FLOAT);
+  EXPECT_EQ(PrefsManager::Store().GetFloat("Volume"), 1.0f);
+
+  const DefaultCase cases[] = {
+      {"PlayMusic", [] { return PrefsManager::PlayMusic() ? 1 : 0; }, 1},
+      {"Stars", [] { return PrefsManager::Stars(); }, 0},
+      {"Stars7", [] { return PrefsManager::GetStarsForLevel(7); }, 0},
+      {"Stars-3", [] { return PrefsManager::GetStarsForLevel(-3); }, 0},
+      {"Points", [] { return PrefsManager::Points(); }, 0},
+      {"Points12", [] { return PrefsManager::GetPointsForLevel(12); }, 0},
+      {"DuckDropHighScore", [] { return PrefsManager::DuckDropHighScore(); }, 0},
+      {"Penguin0", [] { return PrefsManager::IsPenguinPurchased(0) ? 1 : 0; }, 0},
+      {"currentPenguin", [] { return PrefsManager::CurrentlySelectedPenguin(); }, 0},
+      {"Seal-1", [] { return PrefsManager::IsSealPurchased(-1) ? 1 : 0; }, 0},
+      {"currentSeal", [] { return PrefsManager::CurrentlySelectedSeal(); }, 0},
+      {"teacherMode", [] { return PrefsManager::TeacherMode() ? 1 : 0; }, 0},
+  };
+  for (const DefaultCase& c : cases) {
+    EXPECT_EQ(c.read(), c.stored) << c.key;
+    EXPECT_EQ(PrefsManager::Store().TypeOf(c.key), SettingsStore::Type::INT) << c.key;
+    EXPECT_EQ(PrefsManager::Store().GetInt(c.key, -99), c.stored) << c.key;
+  }
+  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsManagerTest, SettersSaveAtOnce) {
+  PrefsManager::Open(file_);
+  PrefsManager::SetVolume(0.25f);
+  PrefsManager::SetPlayMusic(false);
+  PrefsManager::SetStars(4);
+  PrefsManager::AddStars(2);
+  PrefsManager::SetPoints(100);
+  PrefsManager::AddPoints(-30);
+  PrefsManager::SetDuckDropHighScore(17);
+  PrefsManager::SetPenguinPurchased(2, true);
+  PrefsManager::SetSealPurchased(-5, true);
+  PrefsManager::SetPenguinPurchased(3, false);
+  PrefsManager::SetCurrentlySelectedSeal(6);
+  PrefsManager::SetTeacherMode(true);
+
+  SettingsStore disk = OnDisk();
+  EXPECT_EQ(disk.GetFloat("Volume"), 0.25f);
+  EXPECT_EQ(disk.GetInt("PlayMusic", -1), 0);
+  EXPECT_EQ(disk.GetInt("Stars"), 6);
+  EXPECT_EQ(disk.GetInt("Points"), 70);
+  EXPECT_EQ(disk.GetInt("DuckDropHighScore"), 17);
+  EXPECT_EQ(disk.GetInt("Penguin2"), 1);
+  EXPECT_EQ(disk.GetInt("Seal-5"), 1);
+  EXPECT_EQ(disk.GetInt("Penguin3", -1), 0);
+  EXPECT_EQ(disk.GetInt("currentSeal"), 6);
+  EXPECT_EQ(disk.GetInt("teacherMode"), 1);
+}
+
+TEST_F(PrefsManagerTest, TheSelectedPenguinWaitsForTheNextSave) {
+  PrefsManager::Open(file_);
+  PrefsManager::SetCurrentlySelectedPenguin(4);
+  EXPECT_EQ(PrefsManager::CurrentlySelectedPenguin(), 4);
+  EXPECT_FALSE(OnDisk().HasKey("currentPenguin"));
+
+  PrefsManager::SetCurrentlySelectedSeal(2);
+  EXPECT_EQ(OnDisk().GetInt("currentPenguin"), 4);
+  EXPECT_EQ(OnDisk().GetInt("currentSeal"), 2);
+}
+
+TEST_F(PrefsManagerTest, BestStarsRaiseTheTotalByTheImprovementOnly) {
+  PrefsManager::Open(file_);
+  PrefsManager::SetStars(5);
+  PrefsManager::SetStarsForLevel(3, 1);
+  PrefsManager::SetStarsForLevel(3, 2);
+  EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 2);
+  EXPECT_EQ(PrefsManager::Stars(), 7);
+  EXPECT_EQ(OnDisk().GetInt("Stars3"), 2);
+  EXPECT_EQ(OnDisk().GetInt("Stars"), 7);
+
+  // No improvement writes nothing and saves nothing, not even what others left unsaved.
+  PrefsManager::SetCurrentlySelectedPenguin(9);
+  PrefsManager::SetStarsForLevel(3, 1);
+  PrefsManager::SetStarsForLevel(3, 2);
+  EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 2);
+  EXPECT_EQ(PrefsManager::Stars(), 7);
+  EXPECT_FALSE(OnDisk().HasKey("currentPenguin"));
+
+  PrefsManager::SetStarsForLevel(-4, 3);
+  EXPECT_EQ(OnDisk().GetInt("Stars-4"), 3);
+  EXPECT_EQ(OnDisk().GetInt("Stars"), 10);
+}
+
+TEST_F(PrefsManagerTest, BestPointsKeepTheBestWhileTheTotalTakesEveryGame) {
+  PrefsManager::Open(file_);
+  PrefsManager::SetPointsForLevel(4, 50);
+  PrefsManager::SetPointsForLevel(4, 40);
+  EXPECT_EQ(OnDisk().GetInt("Points4"), 50);
+  EXPECT_EQ(OnDisk().GetInt("Points"), 90);
+  PrefsManager::SetPointsForLevel(4, 60);
+  EXPECT_EQ(OnDisk().GetInt("Points4"), 60);
+  EXPECT_EQ(OnDisk().GetInt("Points"), 150);
+}
+
+TEST_F(PrefsManagerTest, SwitchesAreOnWhenNonZeroButTeacherModeOnlyWhenPositive) {
+  OpenWith(R"({"version":1,"int":{"teacherMode":-1,"PlayMusic":-1,"Penguin1":-1,"Seal1":2},
+               "float":{}})");
+  EXPECT_FALSE(PrefsManager::TeacherMode());
+  EXPECT_TRUE(PrefsManager::PlayMusic());
+  EXPECT_TRUE(PrefsManager::IsPenguinPurchased(1));
+  EXPECT_TRUE(PrefsManager::IsSealPurchased(1));
+
+  OpenWith(R"({"version":1,"int":{"teacherMode":2,"PlayMusic":0},"float":{}})");
+  EXPECT_TRUE(PrefsManager::TeacherMode());
+  EXPECT_FALSE(PrefsManager::PlayMusic());
+}
+
+TEST_F(PrefsManagerTest, AKeyOfTheWrongTypeReadsAsTheDefaultAndIsReportedOnce) {
+  OpenWith(R"({"version":1,"int":{"Volume":3},"float":{"Stars":2.5,"PlayMusic":0.0}})");
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(PrefsManager::Volume(), 1.0f);
+    EXPECT_EQ(PrefsManager::Stars(), 0);
+    EXPECT_TRUE(PrefsManager::PlayMusic());
+  }
+  ASSERT_EQ(errors_.size(), 3u) << testing::PrintToString(errors_);
+  EXPECT_NE(errors_[0].find("Volume"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[1].find("Stars"), std::string::npos) << errors_[1];
+  EXPECT_NE(errors_[2].find("PlayMusic"), std::string::npos) << errors_[2];
+
+  // Reading leaves the stored value alone; the next write replaces it with the right type.
+  EXPECT_EQ(PrefsManager::Store().GetFloat("Stars"), 2.5f);
+  PrefsManager::AddStars(1);
+  EXPECT_EQ(OnDisk().TypeOf("Stars"), SettingsStore::Type::INT);
+  EXPECT_EQ(OnDisk().GetInt("Stars"), 1);
+  EXPECT_EQ(OnDisk().GetInt("Volume"), 3);
+  EXPECT_EQ(errors_.size(), 3u);
+}
+
+}  // namespace
+}  // namespace glacium
