@@ -1,0 +1,165 @@
+// glacium-sim: runs the ice-sheet model of one level without a window and prints the sheet as
+// JSON lines, for tuning content and for tests.
+//
+//   glacium-sim --level FILE [--steps N] [--every K] [--set FIELD=VALUE ...] [--capture FILE]
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "play/level_file.h"
+#include "play/level_start.h"
+#include "simulation/glacium_system.h"
+#include "simulation/ice_velocity.h"
+#include "simulation/snapshot_file.h"
+
+namespace glacium {
+namespace {
+
+constexpr int kExitBadInput = 2;
+// 62 seconds of fixed steps of 0.02 s: one level.
+constexpr int kLevelSteps = 3100;
+
+using Member = std::variant<float GlaciumSystem::*, int GlaciumSystem::*, bool GlaciumSystem::*>;
+
+struct Field {
+  const char* name;
+  Member member;
+  /// Values at or below this are rejected: the velocity fit divides by them.
+  bool positive = false;
+};
+
+const Field kFields[] = {
+    {"currentInputVolumeRate", &GlaciumSystem::currentInputVolumeRate},
+    {"iceRheology", &GlaciumSystem::iceRheology, true},
+    {"bedRheology", &GlaciumSystem::bedRheology, true},
+    {"wallRheology", &GlaciumSystem::wallRheology, true},
+    {"currentMeltRate", &GlaciumSystem::currentMeltRate},
+    {"currentSurfaceMeltRate", &GlaciumSystem::currentSurfaceMeltRate},
+    {"domainLength", &GlaciumSystem::domainLength},
+    {"calveFrequency", &GlaciumSystem::calveFrequency, true},
+    {"runSimulation", &GlaciumSystem::runSimulation},
+    {"enableInputVolume", &GlaciumSystem::enableInputVolume},
+    {"enableMeltRate", &GlaciumSystem::enableMeltRate},
+    {"enableSurfaceMeltRate", &GlaciumSystem::enableSurfaceMeltRate},
+    {"minInputVolumeRate", &GlaciumSystem::minInputVolumeRate},
+    {"maxInputVolumeRate", &GlaciumSystem::maxInputVolumeRate},
+    {"minMeltRate", &GlaciumSystem::minMeltRate},
+    {"maxMeltRate", &GlaciumSystem::maxMeltRate},
+    {"minSurfaceMeltRate", &GlaciumSystem::minSurfaceMeltRate},
+    {"maxSurfaceMeltRate", &GlaciumSystem::maxSurfaceMeltRate},
+    {"greenlandMode", &GlaciumSystem::greenlandMode},
+    {"debugSimSpeedMod", &GlaciumSystem::debugSimSpeedMod},
+    {"debugIslandMeltMod", &GlaciumSystem::debugIslandMeltMod},
+    {"debugSlidingVelocity", &GlaciumSystem::debugSlidingVelocity},
+    {"debugVelocityAtGroundingLine", &GlaciumSystem::debugVelocityAtGroundingLine},
+    {"blockCount", &GlaciumSystem::blockCount},
+};
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+/// Applies one FIELD=VALUE; returns the problem, empty on success.
+std::string ApplySet(const std::string& assignment, GlaciumSystem& system) {
+  std::size_t eq = assignment.find('=');
+  if (eq == std::string::npos) return "expected FIELD=VALUE";
+  std::string name = assignment.substr(0, eq);
+  std::string text = assignment.substr(eq + 1);
+  for (const Field& field : kFields) {
+    if (name != field.name) continue;
+    if (auto* f = std::get_if<float GlaciumSystem::*>(&field.member)) {
+      float value = 0.0f;
+      if (!ParseWhole(text, value) || !std::isfinite(value)) return "expected a finite number";
+      if (field.positive && value <= 0.0f) return "must be greater than 0";
+      system.*(*f) = value;
+    } else if (auto* i = std::get_if<int GlaciumSystem::*>(&field.member)) {
+      int value = 0;
+      if (!ParseWhole(text, value)) return "expected an integer";
+      if (field.positive && value < 1) return "must be at least 1";
+      system.*(*i) = value;
+    } else {
+      if (text != "true" && text != "false") return "expected true or false";
+      system.*std::get<bool GlaciumSystem::*>(field.member) = text == "true";
+    }
+    return {};
+  }
+  return "no public numeric or boolean field of the driver has this name";
+}
+
+void PrintSheet(int step, const GlaciumSystem& system) {
+  Json blocks = Json::array();
+  for (const IceBlock& block : system.iceBlocks) blocks.push_back(SnapshotFile::BlockToJson(block));
+  Json line{{"step", step},
+            {"groundingLineX", IceVelocity::GroundingLineX()},
+            {"blocks", std::move(blocks)}};
+  std::printf("%s\n", line.dump().c_str());
+}
+
+int BadInput(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return kExitBadInput;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app{"Runs the ice-sheet model of a level and prints the sheet as JSON lines."};
+  std::string levelPath;
+  int steps = kLevelSteps;
+  int every = 0;
+  std::vector<std::string> sets;
+  std::string capture;
+  app.add_option("--level", levelPath, "Level file")->required();
+  app.add_option("--steps", steps, "Fixed steps of 0.02 s to run")->check(CLI::NonNegativeNumber);
+  app.add_option("--every", every, "Print every K steps (and step 0)")->check(CLI::PositiveNumber);
+  app.add_option("--set", sets, "FIELD=VALUE for a public field of the driver");
+  app.add_option("--capture", capture, "Write a snapshot file of the final sheet");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return BadInput(std::string("glacium-sim: ") + e.what());
+  }
+
+  LevelFile::Result loaded = LevelFile::Read(levelPath);
+  if (!loaded.level) return BadInput(loaded.error);
+
+  engine::Engine engine;
+  engine::GameObject* object = engine.activeScene().CreateGameObject("GlaciumSystem");
+  GlaciumSystem& system = *object->AddComponent<GlaciumSystem>();
+  LevelStart::StartGlaciumSystem(*loaded.level, system);
+  engine.RunFixedSteps(0);  // the first start, which loads the snapshot
+  for (const std::string& assignment : sets) {
+    std::string problem = ApplySet(assignment, system);
+    if (!problem.empty()) return BadInput("--set " + assignment + ": " + problem);
+  }
+
+  if (every > 0) PrintSheet(0, system);
+  for (int step = 1; step <= steps; ++step) {
+    engine.RunFixedSteps(1);
+    if ((every > 0 && step % every == 0) || step == steps) PrintSheet(step, system);
+  }
+  if (steps == 0 && every == 0) PrintSheet(0, system);
+  if (!capture.empty()) {
+    std::string problem = SnapshotFile::Write(capture, system.CreateSnapshot());
+    if (!problem.empty()) return BadInput(problem);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace glacium
+
+int main(int argc, char** argv) {
+  return glacium::Run(argc, argv);
+}

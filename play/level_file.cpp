@@ -1,0 +1,92 @@
+#include "play/level_file.h"
+
+#include <filesystem>
+
+#include "simulation/json_reader.h"
+#include "simulation/snapshot_file.h"
+
+namespace glacium {
+
+namespace {
+
+void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefinition>& out) {
+  const Json* list = r.FindArray(root, "$", "tutorials");
+  if (!list) return;
+  std::string at = JsonReader::Child("$", "tutorials");
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& step = (*list)[i];
+    std::string stepAt = JsonReader::Element(at, i);
+    TutorialDefinition definition;
+    // Any number is kept as data: the sequencer treats unknown ones as a click.
+    int dismiss = 0;
+    if (!r.RequireObject(step, stepAt) ||
+        !r.ReadString(step, stepAt, "message", definition.message) ||
+        !r.ReadVector2(step, stepAt, "location", definition.location) ||
+        !r.ReadInt(step, stepAt, "dismissEvent", dismiss)) {
+      return;
+    }
+    definition.dismissEvent = TutorialDismiss(dismiss);
+    out.push_back(std::move(definition));
+  }
+}
+
+/// Loads the snapshot the level names; its problems are reported against the snapshot file.
+void ReadSnapshot(JsonReader& r, const Json& root, const std::string& levelPath,
+                  std::shared_ptr<const GlaciumSnapshot>& out) {
+  auto it = root.find("snapshot");
+  if (it == root.end() || it->is_null()) return;
+  if (!it->is_string()) {
+    r.Fail("$.snapshot", "expected a path relative to the content folder or null");
+    return;
+  }
+  std::filesystem::path content = std::filesystem::path(levelPath).parent_path().parent_path();
+  SnapshotFile::Result loaded = SnapshotFile::Read((content / it->get<std::string>()).string());
+  if (!loaded.snapshot) {
+    r.Fail("$.snapshot", loaded.error);
+    return;
+  }
+  out = std::make_shared<const GlaciumSnapshot>(std::move(*loaded.snapshot));
+}
+
+}  // namespace
+
+LevelFile::Result LevelFile::Read(const std::string& path) {
+  JsonReader r(path);
+  std::optional<Json> root = r.Load();
+  if (!root) return {std::nullopt, r.error()};
+  const Json& j = *root;
+  Level level;
+  r.ReadString(j, "$", "name", level.name);
+  r.ReadBool(j, "$", "isQuiz", level.isQuiz);
+  r.ReadBool(j, "$", "isDuckDrop", level.isDuckDrop);
+  r.ReadInt(j, "$", "id", level.id, 0);
+  r.ReadString(j, "$", "description", level.description);
+  r.ReadString(j, "$", "image", level.image);
+  r.ReadFloat(j, "$", "inputVolume", level.inputVolume, 0.0f);
+  r.ReadFloat(j, "$", "meltRate", level.meltRate, 0.0f);
+  r.ReadFloat(j, "$", "surfaceMeltRate", level.surfaceMeltRate, 0.0f);
+  r.ReadBool(j, "$", "greenlandMode", level.greenlandMode);
+  r.ReadInt(j, "$", "starsRequired", level.starsRequired, 0);
+  r.ReadInt(j, "$", "bronzeScore", level.bronzeScore, 0);
+  r.ReadInt(j, "$", "silverScore", level.silverScore, 0);
+  r.ReadInt(j, "$", "goldScore", level.goldScore, 0);
+  r.ReadCurve(j, "$", "bedrock", level.bedrock);
+  r.ReadCurve(j, "$", "siderock", level.siderock);
+  r.ReadString(j, "$", "backgroundTemplate", level.backgroundTemplate);
+  r.ReadBool(j, "$", "enableInputVolume", level.enableInputVolume);
+  r.ReadBool(j, "$", "enableMeltRate", level.enableMeltRate);
+  r.ReadBool(j, "$", "enableSurfaceMeltRate", level.enableSurfaceMeltRate);
+  r.ReadBool(j, "$", "enableClassroomMode", level.enableClassroomMode);
+  r.ReadVector2(j, "$", "customCoinPositionsMin", level.customCoinPositionsMin);
+  r.ReadVector2(j, "$", "customCoinPositionsMax", level.customCoinPositionsMax);
+  r.ReadVector3List(j, "$", "customCoinPositions", level.customCoinPositions);
+  r.ReadVector3List(j, "$", "customFishPositions", level.customFishPositions);
+  r.ReadVector3List(j, "$", "customSealPositions", level.customSealPositions);
+  r.ReadVector3List(j, "$", "customBearPositions", level.customBearPositions);
+  if (r.ok()) ReadTutorials(r, j, level.tutorials);
+  if (r.ok()) ReadSnapshot(r, j, path, level.snapshot);
+  if (!r.ok()) return {std::nullopt, r.error()};
+  return {std::move(level), {}};
+}
+
+}  // namespace glacium

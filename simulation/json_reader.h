@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/curve.h"
+#include "engine/core/vector2.h"
+#include "engine/core/vector3.h"
+
+namespace glacium {
+
+/// Content JSON: keys keep their order and numbers are 32-bit floats, so what is written reads
+/// back exactly and prints without double-precision noise.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
+/// Reads the fields of one content file and keeps the first problem found, as one line naming
+/// the file, the field (a JSON path such as `$.bedrock.keys[2].value`) and the problem.
+/// A key that is absent leaves its value as it was; every `Read...` returns false after a problem.
+class JsonReader {
+ public:
+  static constexpr float kNoMinimum = -std::numeric_limits<float>::infinity();
+
+  explicit JsonReader(std::string file);
+
+  /// Parses the file; empty when it is missing, not JSON or not an object at the top.
+  std::optional<Json> Load();
+
+  bool ReadFloat(const Json& object, const std::string& path, const char* key, float& out,
+                 float minimum = kNoMinimum);
+  bool ReadInt(const Json& object, const std::string& path, const char* key, int& out,
+               int minimum = std::numeric_limits<int>::min());
+  bool ReadBool(const Json& object, const std::string& path, const char* key, bool& out);
+  bool ReadString(const Json& object, const std::string& path, const char* key, std::string& out);
+  bool ReadVector2(const Json& object, const std::string& path, const char* key,
+                   engine::Vector2& out);
+  bool ReadVector3List(const Json& object, const std::string& path, const char* key,
+                       std::vector<engine::Vector3>& out);
+  /// A curve `{"keys":[{"time","value","inTangent","outTangent"}, ...]}` with at least one key.
+  bool ReadCurve(const Json& object, const std::string& path, const char* key, engine::Curve& out);
+  /// The array under `key`, or null when it is absent; a problem when it is not an array.
+  const Json* FindArray(const Json& object, const std::string& path, const char* key);
+  /// A problem when `value` is not an object.
+  bool RequireObject(const Json& value, const std::string& path);
+
+  /// Records a problem at `path`; only the first one is kept. Returns false.
+  bool Fail(const std::string& path, const std::string& problem);
+  bool ok() const { return error_.empty(); }
+  /// The one-line message, empty while there is no problem.
+  const std::string& error() const { return error_; }
+  const std::string& file() const { return file_; }
+
+  static std::string Child(const std::string& path, const char* key) { return path + "." + key; }
+  static std::string Element(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+  }
+
+ private:
+  bool ToFloat(const Json& value, const std::string& path, float& out);
+  bool ToVector(const Json& value, const std::string& path, float* out, std::size_t size);
+
+  std::string file_;
+  std::string error_;
+};
+
+}  // namespace glacium

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "simulation/json_reader.h"
+
+#ifdef GLACIUM_SIM_BINARY
+
+namespace glacium {
+namespace {
+
+struct Output {
+  int status = -1;
+  std::vector<std::string> lines;  // standard output and standard error together
+};
+
+Output RunSim(const std::string& arguments) {
+  std::string command = std::string(GLACIUM_SIM_BINARY) + " " + arguments + " 2>&1";
+  Output out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::string text;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+  int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) out.lines.push_back(line);
+  return out;
+}
+
+std::string ContentLevel(const char* name) {
+  return std::string(GLACIUM_SOURCE_DIR) + "/content/levels/" + name;
+}
+
+TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
+  Output out =
+      RunSim("--level " + ContentLevel("1-first-shelf.json") + " --steps 3000 --every 500");
+  ASSERT_EQ(out.status, 0);
+  ASSERT_EQ(out.lines.size(), 7u);
+  std::size_t previous = 0;
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    Json line = Json::parse(out.lines[i]);
+    EXPECT_EQ(line["step"].get<int>(), int(i) * 500);
+    EXPECT_TRUE(line["groundingLineX"].is_number());
+    std::size_t blocks = line["blocks"].size();
+    if (i > 0) {
+      EXPECT_GT(blocks, previous) << "step " << i * 500;
+    }
+    previous = blocks;
+  }
+  Json last = Json::parse(out.lines.back())["blocks"][0];
+  for (const char* field :
+       {"center", "westWall", "eastWall", "westVelocity", "eastVelocity", "thickness", "elevation",
+        "mass", "grounded", "isBerg", "willCalve", "destroyFlag", "minimumUV1", "minimumUV2"}) {
+    EXPECT_TRUE(last.contains(field)) << field;
+  }
+}
+
+TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
+  std::string capture = ::testing::TempDir() + "glacium_sim_capture.json";
+  Output out = RunSim("--level " + ContentLevel("1-first-shelf.json") +
+                      " --steps 1 --set currentInputVolumeRate=7 --capture " + capture);
+  ASSERT_EQ(out.status, 0);
+  ASSERT_EQ(out.lines.size(), 1u);
+  Json line = Json::parse(out.lines[0]);
+  EXPECT_EQ(line["step"].get<int>(), 1);
+  EXPECT_EQ(line["blocks"][0]["thickness"].get<float>(), 7.0f);
+  std::ifstream file(capture);
+  Json snapshot = Json::parse(file);
+  EXPECT_EQ(snapshot["iceBlockArray"].size(), 1u);
+  EXPECT_EQ(snapshot["snowInput"].get<float>(), 7.0f);
+  std::filesystem::remove(capture);
+}
+
+TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
+  std::string bad = ::testing::TempDir() + "glacium_sim_bad.json";
+  std::ofstream(bad) << R"({"bedrock":{"keys":[{"time":0,"value":true}]}})";
+  struct Case {
+    std::string arguments, expected;
+  } cases[] = {
+      {"--level " + bad, "$.bedrock.keys[0].value: expected a number"},
+      {"--level /nonexistent/levels/1.json", "cannot open the file"},
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set iceRheology=0",
+       "--set iceRheology=0: must be greater than 0"},
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set calveFrequency=0",
+       "--set calveFrequency=0: must be at least 1"},
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set nothing=1", "--set nothing=1"},
+      {"--steps 3", "--level"},
+  };
+  for (const Case& c : cases) {
+    Output out = RunSim(c.arguments);
+    EXPECT_EQ(out.status, 2) << c.arguments;
+    ASSERT_EQ(out.lines.size(), 1u) << c.arguments;
+    EXPECT_NE(out.lines[0].find(c.expected), std::string::npos) << out.lines[0];
+  }
+  std::filesystem::remove(bad);
+}
+
+}  // namespace
+}  // namespace glacium
+
+#endif  // GLACIUM_SIM_BINARY

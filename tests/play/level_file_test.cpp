@@ -1,0 +1,122 @@
+#include "play/level_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace glacium {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A content folder of its own with a `levels/` folder, removed afterwards.
+class LevelFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content = fs::path(::testing::TempDir()) /
+              ("level_file_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(content / "levels");
+    fs::create_directories(content / "snapshots");
+  }
+  void TearDown() override { fs::remove_all(content); }
+
+  std::string Write(const std::string& relative, const std::string& text) {
+    fs::path path = content / relative;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  fs::path content;
+};
+
+TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
+  std::string path = std::string(GLACIUM_SOURCE_DIR) + "/content/levels/1-first-shelf.json";
+  LevelFile::Result read = LevelFile::Read(path);
+  ASSERT_TRUE(read.level) << read.error;
+  const Level& level = *read.level;
+  EXPECT_EQ(level.id, 1);
+  EXPECT_EQ(level.name, "The First Shelf");
+  EXPECT_FALSE(level.greenlandMode);
+  EXPECT_EQ(level.bedrock.length(), 4);
+  EXPECT_EQ(level.bedrock.Evaluate(0.0f), 2.0f);
+  EXPECT_EQ(level.customCoinPositionsMax, engine::Vector2(40.0f, 10.0f));
+  ASSERT_EQ(level.customCoinPositions.size(), 2u);
+  EXPECT_EQ(level.customCoinPositions[1], engine::Vector3(14.0f, 8.0f, 0.0f));
+  ASSERT_EQ(level.tutorials.size(), 2u);
+  EXPECT_EQ(level.tutorials[0].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
+  EXPECT_EQ(level.tutorials[1].location, engine::Vector2(0.0f, -300.0f));
+  EXPECT_EQ(level.snapshot, nullptr);
+}
+
+TEST_F(LevelFileTest, FieldsLeftOutKeepTheValuesOfANewLevel) {
+  LevelFile::Result read = LevelFile::Read(Write("levels/1-empty.json", "{}"));
+  ASSERT_TRUE(read.level) << read.error;
+  EXPECT_EQ(read.level->id, 0);
+  EXPECT_EQ(read.level->inputVolume, 0.0f);
+  EXPECT_FALSE(read.level->enableMeltRate);
+  EXPECT_EQ(read.level->bedrock.length(), 0);
+  EXPECT_TRUE(read.level->customBearPositions.empty());
+  EXPECT_EQ(read.level->snapshot, nullptr);
+}
+
+TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {
+  Write("snapshots/s.json",
+        R"({"isGreenland":true,"iceBlockArray":[{"westWall":0,"eastWall":1,"thickness":2}],)"
+        R"("snowInput":3,"snowMelt":0.1,"waterMelt":0.2})");
+  LevelFile::Result read = LevelFile::Read(Write(
+      "levels/2-x.json", R"({"snapshot":"snapshots/s.json","tutorials":[{"dismissEvent":9}]})"));
+  ASSERT_TRUE(read.level) << read.error;
+  ASSERT_NE(read.level->snapshot, nullptr);
+  EXPECT_TRUE(read.level->snapshot->isGreenland);
+  EXPECT_EQ(read.level->snapshot->iceBlockArray.at(0).thickness, 2.0f);
+  // A dismissal number outside the list is kept as data.
+  EXPECT_EQ(int(read.level->tutorials.at(0).dismissEvent), 9);
+}
+
+TEST_F(LevelFileTest, BadInputNamesTheFileTheFieldAndTheProblem) {
+  struct Case {
+    const char* text;  // null: no file at all
+    const char* expected;
+  } cases[] = {
+      {nullptr, "$: cannot open the file"},
+      {"{\"id\": 1,", "$: not JSON: "},
+      {R"({"id":"one"})", "$.id: expected an integer, got a string"},
+      {R"({"id":1.5})", "$.id: expected an integer, got a number"},
+      {R"({"id":3000000000})", "$.id: the integer is out of range"},
+      {R"({"inputVolume":-1})", "$.inputVolume: -1 is below the minimum 0"},
+      {R"({"greenlandMode":"yes"})", "$.greenlandMode: expected true or false, got a string"},
+      {R"({"bedrock":{"keys":[{"time":0},{"time":1},{"time":2,"value":"deep"}]}})",
+       "$.bedrock.keys[2].value: expected a number, got a string"},
+      {R"({"siderock":{"keys":[]}})", "$.siderock.keys: a curve needs at least one key"},
+      {R"({"siderock":{}})", "$.siderock.keys: a curve needs at least one key"},
+      {R"({"customCoinPositionsMin":[1]})",
+       "$.customCoinPositionsMin: expected an array of 2 numbers"},
+      {R"({"customFishPositions":[[1,2,3],[1,2,null]]})",
+       "$.customFishPositions[1][2]: expected a number, got a null"},
+      {R"({"tutorials":[{"message":4}]})",
+       "$.tutorials[0].message: expected a string, got a number"},
+      {R"({"snapshot":3})", "$.snapshot: expected a path relative to the content folder or null"},
+  };
+  for (const Case& c : cases) {
+    std::string path = (content / "levels" / "9-bad.json").string();
+    fs::remove(path);
+    if (c.text) Write("levels/9-bad.json", c.text);
+    LevelFile::Result read = LevelFile::Read(path);
+    EXPECT_FALSE(read.level) << c.expected;
+    EXPECT_EQ(read.error.rfind(path + ": " + c.expected, 0), 0u) << read.error;
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+}
+
+TEST_F(LevelFileTest, ABadSnapshotIsReportedWithItsOwnFile) {
+  std::string level = Write("levels/3-x.json", R"({"snapshot":"snapshots/missing.json"})");
+  LevelFile::Result read = LevelFile::Read(level);
+  EXPECT_FALSE(read.level);
+  EXPECT_NE(read.error.find("missing.json: $: cannot open the file"), std::string::npos)
+      << read.error;
+}
+
+}  // namespace
+}  // namespace glacium

@@ -1,0 +1,115 @@
+#include "simulation/ice_velocity.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/simulation/sheet_fixture.h"
+
+namespace glacium {
+namespace {
+
+using testing::MakeBlock;
+
+using testing::Flat;
+
+/// Side rock far below every block: no wall contact.
+Flat NoSideRock() {
+  return Flat(-1000.0f);
+}
+
+class IceVelocityTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ResetVelocityState(); }
+};
+
+TEST_F(IceVelocityTest, EmptySheetWithDriverDefaults) {
+  IceVelocity::CalCoefficients({}, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 16.0f);
+  const auto& a = *IceVelocity::GroundedCoefficients();
+  const auto& b = *IceVelocity::FloatingCoefficients();
+  EXPECT_FLOAT_EQ(a[0], 0.5f);
+  EXPECT_EQ(a[1], 0.0f);
+  EXPECT_FLOAT_EQ(a[2], 400.5f / 256.0f);
+  EXPECT_FLOAT_EQ(b[0], 401.0f);
+  EXPECT_FLOAT_EQ(b[1], 8.0f);
+  // (8 - 16.001 * 0.1 / 0.2) / (-2 * 17)
+  EXPECT_FLOAT_EQ(b[2], (8.0f - 16.001f * 0.5f) / -34.0f);
+}
+
+TEST_F(IceVelocityTest, StandardProfileBranchesAndClamps) {
+  IceVelocity::CalCoefficients({}, 0.2f, 0.2f, 1.0f, NoSideRock());
+  struct Case {
+    float x, expected;
+  } cases[] = {
+      {-5.0f, 1.0f},
+      {0.0f, 1.0f},  // exactly 1 at the divide, not a0
+      {8.0f, 0.5f + 400.5f / 256.0f * 64.0f},
+      {16.0f, 401.0f},  // at the grounding line: the floating branch, b0
+      {17.0f, 401.0f + 8.0f + (8.0f - 16.001f * 0.5f) / -34.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(IceVelocity::GetVelocityAtXPos(c.x), c.expected) << c.x;
+
+  // Negative quadratic terms are clamped: never below a0 on grounded, b0 on floating ice.
+  IceBlock thin = MakeBlock(0.0f, 20.0f, 0.0f, 5.0f);  // grounded, thickness 0
+  thin.grounded = true;
+  std::vector<IceBlock> sheet = {thin, MakeBlock(20.0f, 100.0f, 50.0f, -1000.0f)};
+  IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
+  const auto& b = *IceVelocity::FloatingCoefficients();
+  ASSERT_GT(b[1], 0.0f);
+  float far = IceVelocity::GroundingLineX() + 10.0f * b[1] / -b[2];
+  EXPECT_EQ(IceVelocity::GetVelocityAtXPos(far), b[0]);
+}
+
+TEST_F(IceVelocityTest, StandardGroundingLineIsTheLastGroundedBlockButNotWestOf16) {
+  std::vector<IceBlock> sheet = {MakeBlock(0.0f, 5.0f, 10.0f, 1.0f),
+                                 MakeBlock(5.0f, 10.0f, 10.0f, 1.0f),
+                                 MakeBlock(10.0f, 30.0f, 1.0f, -100.0f)};
+  IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 16.0f);  // grounded ice ends at 10
+
+  sheet[2] = MakeBlock(10.0f, 30.0f, 10.0f, 1.0f);
+  IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 30.0f);
+
+  // No grounded block: the line stays where the last fit put it.
+  std::vector<IceBlock> afloat = {MakeBlock(0.0f, 5.0f, 1.0f, -100.0f)};
+  IceVelocity::CalCoefficients(afloat, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 30.0f);
+}
+
+TEST_F(IceVelocityTest, WallContactSumsFromTheGroundingBlockOrOverAllWhenNoneIsGrounded) {
+  // Floating block: elevation 0.1, base -0.9; side rock at 0 leaves 0.9 of it below the rock.
+  std::vector<IceBlock> afloat = {MakeBlock(0.0f, 2.0f, 1.0f, -100.0f),
+                                  MakeBlock(2.0f, 4.0f, 1.0f, -100.0f)};
+  IceVelocity::CalCoefficients(afloat, 0.2f, 0.2f, 1.0f, Flat(0.0f));
+  float wall = 1.0f + (0.9f * 2.0f + 0.9f * 2.0f);
+  float c = std::min(1.0f, 0.1f * 1.0f * 100.0f / (16.0f * 0.2f));
+  float a0 = c + 0.5f;
+  float rise = a0 + 16.0f / (0.2f * 0.2f * wall);
+  EXPECT_FLOAT_EQ((*IceVelocity::GroundedCoefficients())[2], rise / 256.0f);
+  EXPECT_FLOAT_EQ((*IceVelocity::FloatingCoefficients())[1], 1.0f * 0.1f / (wall * 0.2f));
+}
+
+TEST_F(IceVelocityTest, GreenlandGroundingLineOnlyMovesSeawards) {
+  std::vector<IceBlock> sheet = {MakeBlock(0.0f, 200.0f, 10.0f, 1.0f)};
+  IceVelocity::CalCoefficientGreenland(sheet, 0.2f, 0.2f, 1.0f, NoSideRock(), 1.0f, 1.5f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  sheet[0] = MakeBlock(0.0f, 150.0f, 10.0f, 1.0f);
+  IceVelocity::CalCoefficientGreenland(sheet, 0.2f, 0.2f, 1.0f, NoSideRock(), 1.0f, 1.5f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  EXPECT_FLOAT_EQ(IceVelocity::GetVelocityAtXPosGreenland(100.0f), 1.0f + 1.5f * 0.25f);
+  EXPECT_EQ(IceVelocity::GetVelocityAtXPosGreenland(-3.0f), 1.0f);  // the sliding velocity
+}
+
+TEST_F(IceVelocityTest, GreenlandFitLeavesTheFloatingCoefficients) {
+  IceVelocity::CalCoefficients({}, 0.2f, 0.2f, 1.0f, NoSideRock());
+  auto before = *IceVelocity::FloatingCoefficients();
+  IceVelocity::CalCoefficientGreenland({}, 0.2f, 0.2f, 1.0f, NoSideRock(), 2.0f, 3.0f);
+  EXPECT_EQ(*IceVelocity::FloatingCoefficients(), before);
+  EXPECT_EQ((*IceVelocity::GroundedCoefficients())[0], 2.0f);
+}
+
+}  // namespace
+}  // namespace glacium

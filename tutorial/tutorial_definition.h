@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/vector2.h"
+
+namespace glacium {
+
+/// What ends a tutorial step. Stored as a number; content may hold numbers outside the list.
+enum class TutorialDismiss : int {
+  ON_CLICK = 0,
+  ON_ICE_CHANGE = 1,
+  ON_TEMPERATURE_CHANGE = 2,
+  ON_POINT_CHANGE = 3,
+  ON_SURFACE_TEMPERATURE_CHANGE = 4,
+};
+
+/// One authored tutorial step: its message, where the label sits and what ends it.
+struct TutorialDefinition {
+  std::string message;
+  engine::Vector2 location;
+  TutorialDismiss dismissEvent = TutorialDismiss::ON_CLICK;
+};
+
+}  // namespace glacium
