@@ -1,0 +1,34 @@
+#include "play/load_level_script.h"
+
+#include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "play/game_manager.h"
+
+namespace glacium {
+
+LoadLevelScript* LoadLevelScript::Find() {
+  engine::GameObject* carrier = engine::GameObject::Find(CARRIER_NAME);
+  return carrier ? carrier->GetComponent<LoadLevelScript>() : nullptr;
+}
+
+void LoadLevelScript::Awake() {
+  engine::SceneManager::DontDestroyOnLoad(gameObject());
+  listenerId =
+      engine::SceneManager::AddSceneLoadedListener([this](engine::Scene&) { OnSceneLoaded(); });
+}
+
+void LoadLevelScript::OnDestroy() {
+  if (listenerId) engine::SceneManager::RemoveSceneLoadedListener(listenerId);
+  listenerId = 0;
+}
+
+void LoadLevelScript::OnSceneLoaded() {
+  // One hand-over only, even if another load follows before the end of the frame.
+  engine::SceneManager::RemoveSceneLoadedListener(listenerId);
+  listenerId = 0;
+  if (GameManager* manager = GameManager::Instance()) manager->SetLevelDetails(levelDetails);
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace glacium
