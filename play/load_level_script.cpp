@@ -1,6 +1,7 @@
 #include "play/load_level_script.h"
 
 #include "engine/core/destroy.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "play/game_manager.h"
@@ -8,8 +9,15 @@
 namespace glacium {
 
 LoadLevelScript* LoadLevelScript::Find() {
-  engine::GameObject* carrier = engine::GameObject::Find(CARRIER_NAME);
-  return carrier ? carrier->GetComponent<LoadLevelScript>() : nullptr;
+  engine::Engine* running = engine::Engine::Current();
+  if (!running) return nullptr;
+  // Not `GameObject::Find`: that skips objects waiting to be destroyed, and the carrier waits
+  // so through the whole first frame of the new scene.
+  for (engine::Scene* scene : running->loadedScenes())
+    for (const auto& object : scene->objects())
+      if (object->name() == CARRIER_NAME && object->activeInHierarchy())
+        if (auto* carrier = object->GetComponent<LoadLevelScript>()) return carrier;
+  return nullptr;
 }
 
 void LoadLevelScript::Awake() {

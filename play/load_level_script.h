@@ -17,7 +17,8 @@ class LoadLevelScript : public engine::Component {
   /// The level handed to the next scene's game manager.
   Level levelDetails;
 
-  /// The carrier in the loaded scenes, or null.
+  /// The carrier in the loaded scenes, also while it waits for the end of the frame to go; or
+  /// null.
   static LoadLevelScript* Find();
 
   void Awake() override;
