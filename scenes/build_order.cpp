@@ -3,13 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "play/game_manager.h"
+#include "scenes/intro_scene.h"
 
 namespace glacium {
 
 void RegisterScenes(engine::Engine& engine) {
-  // The title card stands alone until the menus arrive. Its game manager lets a run begin at a
-  // level (`--level`), and carries the settings into the menus.
   engine.RegisterScene("Intro", [](engine::Scene& scene) {
+    BuildIntroScene(scene);
+    // Lets a run begin at a level (`--level`) and carries the settings into the menus.
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
   });
 }
