@@ -25,7 +25,7 @@ class HeightLookup {
     if (segment_ + 1 >= keys.size() || !(keys[segment_].time <= x && x < keys[segment_ + 1].time)) {
       segment_ = FindSegment(keys, x);
     }
-    return Hermite(keys[segment_], keys[segment_ + 1], x);
+    return engine::Curve::Interpolate(keys[segment_], keys[segment_ + 1], x);
   }
 
  private:
@@ -34,21 +34,6 @@ class HeightLookup {
     auto next = std::upper_bound(keys.begin(), keys.end(), x,
                                  [](float t, const engine::Keyframe& k) { return t < k.time; });
     return std::size_t(next - keys.begin()) - 1;
-  }
-
-  /// The same arithmetic as `engine::Curve::Evaluate` between two keys, so both give the same
-  /// bits; a test holds them together.
-  static float Hermite(const engine::Keyframe& k0, const engine::Keyframe& k1, float time) {
-    float span = k1.time - k0.time;
-    if (span <= 0.0f) return k1.value;
-    float s = (time - k0.time) / span;
-    float s2 = s * s;
-    float s3 = s2 * s;
-    float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-    float h10 = s3 - 2.0f * s2 + s;
-    float h01 = -2.0f * s3 + 3.0f * s2;
-    float h11 = s3 - s2;
-    return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value + h11 * span * k1.inTangent;
   }
 
   const engine::Curve* curve_;
