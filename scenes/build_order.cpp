@@ -1,13 +1,13 @@
 #include "scenes/build_order.h"
 
 #include "engine/core/engine.h"
+#include "scenes/intro_scene.h"
 #include "scenes/test_scene.h"
 
 namespace glacium {
 
 void RegisterScenes(engine::Engine& engine) {
-  // The title card stands alone until the menus arrive.
-  engine.RegisterScene("Intro", [](engine::Scene&) {});
+  engine.RegisterScene("Intro", BuildIntroScene);
   engine.RegisterScene(TestScene::NAME, TestScene::Build);
 }
 

@@ -196,6 +196,7 @@ void GlaciumSystem::CreateBlock(int index, float halfWidth) {
   // A frequency below 1 would divide by zero; it counts as 1 (every block a candidate).
   bool willCalve = n % std::max(1, calveFrequency) == 0;
   IceBlock block;
+  block.id = n;
   block.Init(0.0f, -halfWidth, halfWidth, currentInputVolumeRate, westVelocity, eastVelocity,
              HeightLookup(bedrockCurve), willCalve);
   iceBlocks.insert(iceBlocks.begin() + index, block);
@@ -218,6 +219,19 @@ void GlaciumSystem::DestroyBlock(int index) {
 
 const IceBlock* GlaciumSystem::BlockToPlacePenguin() const {
   return blockToPlacePenguin_ < 0 ? nullptr : &iceBlocks[blockToPlacePenguin_];
+}
+
+const IceBlock* GlaciumSystem::FindBlock(int id) const {
+  if (id < 0) return nullptr;
+  auto found =
+      std::lower_bound(iceBlocks.begin(), iceBlocks.end(), id,
+                       [](const IceBlock& block, int wanted) { return block.id > wanted; });
+  if (found != iceBlocks.end() && found->id == id) return &*found;
+  // A block inserted away from the divide breaks the order; a rider misses only once, when its
+  // block has gone, so the full walk stays rare.
+  found = std::find_if(iceBlocks.begin(), iceBlocks.end(),
+                       [id](const IceBlock& block) { return block.id == id; });
+  return found != iceBlocks.end() ? &*found : nullptr;
 }
 
 }  // namespace glacium

@@ -102,6 +102,10 @@ class GlaciumSystem : public engine::Component {
   /// The block created last, or null: cleared by `EndGlaciumSystem`, and when its sheet is
   /// replaced or it is removed.
   const IceBlock* BlockToPlacePenguin() const;
+  /// The block this driver created with `id`, or null once it has been removed (or for -1). Ids
+  /// fall from the divide seawards while new blocks enter at the divide, so a hit is found by
+  /// halving; a miss walks the list.
+  const IceBlock* FindBlock(int id) const;
 
  private:
   void FitVelocity();

@@ -28,6 +28,9 @@ struct IceBlock {
   float minimumUV2 = -1.0f;
   /// Below this thickness the block is emptied. Not stored in snapshots.
   float minimumThickness = 0.1f;
+  /// Identity given by the driver that created the block, so riders can find it again after the
+  /// list shifts; -1 for blocks the driver did not create (copies, snapshots). Not stored.
+  int id = -1;
 
   /// The mean of the two wall velocities.
   float CenterVelocity() const { return (westVelocity + eastVelocity) * 0.5f; }
@@ -86,7 +89,7 @@ struct IceBlock {
   /// Sets up a new block; fields not named here keep their values.
   void Init(float center, float westWall, float eastWall, float thickness, float westVelocity,
             float eastVelocity, const HeightLookup& bedrock, bool willCalve);
-  /// A fresh block with this one's state; the texture bounds start again at -1.
+  /// A fresh block with this one's state; the texture bounds and the id start again at -1.
   IceBlock Copy() const;
 
  private:

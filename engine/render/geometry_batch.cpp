@@ -1,6 +1,8 @@
 #include "engine/render/geometry_batch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -8,11 +10,12 @@ void GeometryBatch::Clear() {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
+  pictures_.clear();
 }
 
 void GeometryBatch::UseTexture(SDL_Texture* texture) {
-  if (!runs_.empty() && runs_.back().texture == texture) return;
-  if (!runs_.empty() && runs_.back().indexCount == 0) {
+  if (!runs_.empty() && runs_.back().texture == texture && runs_.back().picture < 0) return;
+  if (!runs_.empty() && runs_.back().indexCount == 0 && runs_.back().picture < 0) {
     runs_.back().texture = texture;
     return;
   }
@@ -60,6 +63,27 @@ bool GeometryBatch::UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs
          uvs[3].y < uvs[0].y;
 }
 
+void GeometryBatch::AddPicture(SDL_Texture* texture, SDL_Rect source, const Vector2 (&corners)[4],
+                               SDL_Color color, bool flipX) {
+  // SDL's software renderer draws textured triangles wrongly once a texture is wider than a few
+  // hundred pixels (a seam along the diagonal, or a crash), so whole pictures are copied.
+  Vector2 across = corners[1] - corners[0];
+  Vector2 up = corners[3] - corners[0];
+  int flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  // Screen y points down, so an unmirrored picture has `up` turned anticlockwise from `across`.
+  if (across.x * up.y - across.y * up.x > 0.0f) flip ^= SDL_FLIP_VERTICAL;
+  float width = across.Magnitude();
+  float height = up.Magnitude();
+  Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+  Picture picture{source,
+                  {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height},
+                  std::atan2(across.y, across.x) * 180.0 / std::numbers::pi,
+                  SDL_RendererFlip(flip),
+                  color};
+  pictures_.push_back(picture);
+  runs_.push_back({texture, int(indices_.size()), 0, int(pictures_.size()) - 1});
+}
+
 void GeometryBatch::Reserve(size_t vertices, size_t indices) {
   vertices_.reserve(vertices_.size() + vertices);
   indices_.reserve(indices_.size() + indices);
@@ -67,6 +91,16 @@ void GeometryBatch::Reserve(size_t vertices, size_t indices) {
 
 void GeometryBatch::Submit(SDL_Renderer* renderer) const {
   for (const Run& run : runs_) {
+    if (run.picture >= 0) {
+      const Picture& picture = pictures_[size_t(run.picture)];
+      SDL_SetTextureColorMod(run.texture, picture.color.r, picture.color.g, picture.color.b);
+      SDL_SetTextureAlphaMod(run.texture, picture.color.a);
+      SDL_RenderCopyExF(renderer, run.texture, &picture.source, &picture.target, picture.angle,
+                        nullptr, picture.flip);
+      SDL_SetTextureColorMod(run.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(run.texture, 255);
+      continue;
+    }
     if (run.indexCount == 0) continue;
     SDL_RenderGeometry(renderer, run.texture, vertices_.data(), int(vertices_.size()),
                        indices_.data() + run.firstIndex, run.indexCount);

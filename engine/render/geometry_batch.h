@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// The triangles of one frame in pixel space, grouped into runs that share a texture so the
-/// renderer gets one `SDL_RenderGeometry` call per run. Buffers keep their capacity between
-/// frames, so a steady frame allocates nothing.
+/// The drawing of one frame in pixel space, in order: triangles grouped into runs that share a
+/// texture, so the renderer gets one `SDL_RenderGeometry` call per run, and whole pictures
+/// copied as rectangles. Buffers keep their capacity between frames, so a steady frame allocates
+/// nothing.
 class GeometryBatch {
  public:
   /// Empties the batch, keeping its memory.
@@ -26,6 +27,11 @@ class GeometryBatch {
   /// Appends the quad of `corners` (bottom-left, bottom-right, top-right, top-left of the
   /// picture, wherever they are on screen) with the given corner uvs.
   void AddQuad(const Vector2 (&corners)[4], SDL_Color color, const Vector2 (&uvs)[4]);
+  /// Appends a picture copied from `source` (texture pixels, top-left origin) onto the quad of
+  /// `corners` (as for `AddQuad`; any turn, scale or mirroring), tinted by `color`, with the
+  /// picture mirrored left to right when `flipX`.
+  void AddPicture(SDL_Texture* texture, SDL_Rect source, const Vector2 (&corners)[4],
+                  SDL_Color color, bool flipX);
   /// Makes room for this many more vertices and indices at once.
   void Reserve(size_t vertices, size_t indices);
 
@@ -47,11 +53,20 @@ class GeometryBatch {
     SDL_Texture* texture;
     int firstIndex;
     int indexCount;
+    int picture = -1;  // index into pictures_ for a copied picture
+  };
+  struct Picture {
+    SDL_Rect source;
+    SDL_FRect target;  // before the turn, which is about its centre
+    double angle;      // degrees, clockwise on screen
+    SDL_RendererFlip flip;
+    SDL_Color color;
   };
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Run> runs_;
+  std::vector<Picture> pictures_;
 };
 
 }  // namespace engine

@@ -29,22 +29,15 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
   SDL_Texture* texture = sprite_->texture()->Native(renderer);
   if (!texture) return;
   Affine2D toPixels = view.worldToPixels * Affine2D::Of(transform());
+  // A flipped sprite's bounds are mirrored about the pivot; the picture is mirrored inside them.
   Bounds local = LocalBounds();
   Vector2 corners[4] = {toPixels.Apply(local.min), toPixels.Apply({local.max.x, local.min.y}),
                         toPixels.Apply(local.max), toPixels.Apply({local.min.x, local.max.y})};
-
-  // Texture coordinates run from the top-left; sprite rectangles count rows from the bottom.
-  const Texture2D& pixels = *sprite_->texture();
+  // Sprite rectangles count rows from the bottom; SDL's from the top.
   Sprite::Rect rect = sprite_->rect();
-  float u0 = rect.x / float(pixels.width());
-  float u1 = (rect.x + rect.width) / float(pixels.width());
-  float vBottom = 1.0f - rect.y / float(pixels.height());
-  float vTop = 1.0f - (rect.y + rect.height) / float(pixels.height());
-  if (flipX_) std::swap(u0, u1);
-  Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-
-  batch.UseTexture(texture);
-  batch.AddQuad(corners, GeometryBatch::ToSdl(color_), uvs);
+  SDL_Rect source{int(rect.x), int(float(sprite_->texture()->height()) - rect.y - rect.height),
+                  int(rect.width), int(rect.height)};
+  batch.AddPicture(texture, source, corners, GeometryBatch::ToSdl(color_), flipX_);
 }
 
 }  // namespace engine

@@ -291,3 +291,50 @@ TEST_F(RenderTest, NoCameraClearsToBlack) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// SDL's software triangles go wrong for textures and screens of a few hundred pixels and more
+// (a seam along the diagonal, or a crash); a picture as large as the screen must still show
+// each of its stripes where it belongs, on both sides of the diagonal.
+TEST(LargePicture, FillsTheScreenWithoutASeam) {
+  constexpr int SIDE_X = 1280;
+  constexpr int SIDE_Y = 720;
+  constexpr int STRIPE = 160;
+  Window::Settings settings;
+  settings.width = SIDE_X;
+  settings.height = SIDE_Y;
+  settings.headless = true;
+  std::string error;
+  auto window = Window::Create(settings, &error);
+  ASSERT_NE(window, nullptr) << error;
+  Engine engine;
+  engine.AddSubsystem(std::make_unique<RenderSubsystem>(*window));
+  Scene& scene = engine.activeScene();
+  scene.CreateGameObject("Main Camera")->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+
+  auto stripes = std::make_shared<Texture2D>(SIDE_X, SIDE_Y);
+  auto stripeColor = [](int x) { return (x / STRIPE) % 2 ? BLUE : RED; };
+  for (int y = 0; y < SIDE_Y; ++y)
+    for (int x = 0; x < SIDE_X; ++x) stripes->SetPixel(x, y, stripeColor(x));
+  stripes->Apply();
+  // 72 texture pixels per unit: the picture is the 17.8 x 10 units of the view.
+  scene.CreateGameObject("backdrop")
+      ->AddComponent<SpriteRenderer>()
+      ->SetSprite(Sprite::Create(stripes, {0.5f, 0.5f}, SIDE_Y / 10.0f));
+  engine.RunFrame(1.0 / 60.0);
+
+  for (int y : {40, SIDE_Y / 2, SIDE_Y - 40}) {
+    for (int x = STRIPE / 2; x < SIDE_X; x += STRIPE) {
+      Uint32 pixel = 0;
+      SDL_Rect one{x, y, 1, 1};
+      SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+      Rgb seen{int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff)};
+      EXPECT_EQ(seen, ToRgb(stripeColor(x))) << "pixel " << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

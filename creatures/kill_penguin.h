@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider_2d.h"
+
+namespace glacium {
+
+/// On a hazard: every collider that enters its trigger adds one to the level's kill count, and a
+/// penguin also sets the trigger "HitPenguin" of this object's animator.
+class KillPenguin : public engine::Component {
+ public:
+  /// Takes the animator of its own object.
+  void Start() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+ private:
+  engine::Ref<engine::Animator> animator;
+};
+
+}  // namespace glacium

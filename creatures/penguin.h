@@ -1,0 +1,52 @@
+#pragma once
+
+#include "creatures/penguin_animation_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "simulation/glacium_system.h"
+#include "simulation/ice_block.h"
+
+namespace glacium {
+
+/// One penguin (or seal) riding one ice block: each frame it stands on its block's surface, and
+/// once the block is gone it falls until it is out of sight. The record owns its scene object;
+/// the object may also be destroyed by others (a hazard), which the record reads as removal.
+class Penguin {
+ public:
+  /// A falling penguin below this elevation is removed.
+  static constexpr float DELETE_HEIGHT = -10.0f;
+  /// Fall speed in world units per second.
+  static constexpr float FALL_RATE = 1.0f;
+  /// A falling penguin beyond this x is removed.
+  static constexpr float DELETE_DISTANCE = 55.0f;
+
+  /// A copy of `penguinTemplate` at (-10, block elevation), riding `iceBlock`, which it finds
+  /// again each frame through `glaciumSystem` by the block's id.
+  Penguin(const IceBlock& iceBlock, const engine::Template& penguinTemplate,
+          engine::Ref<GlaciumSystem> glaciumSystem);
+
+  /// Rides or falls for one frame; sets `DestroyFlag` when it should go.
+  void Update();
+  /// Destroys its scene object, if that still exists.
+  void Destroy();
+  /// Set when the penguin is to be removed.
+  bool DestroyFlag() const { return destroyFlag; }
+  /// The scene object, or null once it has been destroyed.
+  engine::GameObject* GameObject() const { return penguinObject.Get(); }
+
+ private:
+  void Ride(const IceBlock& block);
+  void Fall();
+
+  // Id of the block under the penguin; -1 once it has gone, as a faller never lands again.
+  int iceBlock = -1;
+  engine::Ref<GlaciumSystem> glaciumSystem;
+  engine::Ref<engine::GameObject> penguinObject;
+  bool destroyFlag = false;
+  engine::Ref<PenguinAnimationController> animController;
+  float previousHeight = 0.0f;
+  float previousX = -10.0f;
+};
+
+}  // namespace glacium

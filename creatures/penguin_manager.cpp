@@ -1,0 +1,62 @@
+#include "creatures/penguin_manager.h"
+
+#include "creatures/level_link.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "play/glacium_resources.h"
+
+namespace glacium {
+
+namespace {
+
+constexpr std::size_t kPenguinCapacity = 10;
+
+}  // namespace
+
+PenguinManager::PenguinManager(float spawnTime_, bool greenlandMode_)
+    : spawnTime(spawnTime_), greenlandMode(greenlandMode_), glaciumSystem(LevelLink::Driver()) {
+  penguinList.reserve(kPenguinCapacity);
+  GlaciumResources resources;
+  // One result slot: with no Greenland key the Greenland template is the penguin's.
+  engine::Template slot;
+  if (!penguinResource.empty() && !resources.TryGetTemplate(penguinResource, slot))
+    engine::Log::Error("Failed to load penguin prefab");
+  penguinTemplate = slot;
+  if (!greenlandPenguinAltResource.empty()) {
+    slot = engine::Template();
+    if (!resources.TryGetTemplate(greenlandPenguinAltResource, slot))
+      engine::Log::Error("Failed to load greenland penguin prefab");
+  }
+  greenlandPenguinAltTemplate = slot;
+}
+
+void PenguinManager::Update(const IceBlock* iceBlock) {
+  if (iceBlock && iceBlock->willCalve) queuedIceBlock = *iceBlock;
+  counter += engine::Time::deltaTime();
+  if (spawnTime < counter) CreatePenguin();
+  for (std::size_t i = 0; i < penguinList.size();) {
+    Penguin& penguin = penguinList[i];
+    penguin.Update();
+    if (penguin.DestroyFlag()) {
+      penguin.Destroy();
+      penguinList.erase(penguinList.begin() + std::ptrdiff_t(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void PenguinManager::CreatePenguin() {
+  if (!queuedIceBlock) return;
+  const engine::Template& chosen = greenlandMode ? greenlandPenguinAltTemplate : penguinTemplate;
+  penguinList.emplace_back(*queuedIceBlock, chosen, glaciumSystem);
+  counter = 0.0f;
+  queuedIceBlock.reset();
+}
+
+void PenguinManager::ClearPenguins() {
+  for (Penguin& penguin : penguinList) penguin.Destroy();
+  penguinList.clear();
+}
+
+}  // namespace glacium

@@ -1,0 +1,221 @@
+#include "play/game_manager.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/destroy.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
+#include "play/game_feedback_ui.h"
+#include "play/level_start.h"
+#include "play/load_level_script.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+namespace {
+
+constexpr float MUSIC_ON_DB = -10.0f;
+constexpr float MUSIC_OFF_DB = engine::AudioMixer::SILENT_DB;
+constexpr int BEDROCK_SCALE = 20;
+constexpr int BEDROCK_MIN = -15;
+// A manager object with this many components holds more than the manager, so a rejected
+// newcomer takes only itself away.
+constexpr std::size_t KEEP_OBJECT_COMPONENTS = 3;
+
+}  // namespace
+
+engine::Ref<GameManager> GameManager::instance;
+
+GameManager* GameManager::Instance() {
+  return instance.Get();
+}
+
+const std::string& GameManager::MusicVolumeParameter() {
+  static const std::string name = "MusicVolume";
+  return name;
+}
+
+void GameManager::Awake() {
+  if (instance && instance.Get() != this) {
+    if (gameObject().components().size() < KEEP_OBJECT_COMPONENTS)
+      engine::Destroy(&gameObject());
+    else
+      engine::Destroy(this);
+  } else {
+    instance = this;
+    // Only the live manager survives scene loads: a rejected one that stays behind would take
+    // the rest of its object along into every later scene.
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+  }
+  engine::Application::SetTargetFrameRate(-1);
+  float decibels = 0.0f;
+  if (!engine::AudioMixer::GetFloat(MusicVolumeParameter(), &decibels))
+    engine::AudioMixer::ExposeParameter(MusicVolumeParameter(), "Music");
+}
+
+void GameManager::SetKillCount(std::int32_t value) {
+  killCount = value;
+}
+
+void GameManager::SetVolume(float value) {
+  PrefsManager::SetVolume(value);
+  engine::AudioListener::SetVolume(value);
+}
+
+void GameManager::SetPlayMusic(bool value) {
+  PrefsManager::SetPlayMusic(value);
+  engine::AudioMixer::SetFloat(MusicVolumeParameter(), value ? MUSIC_ON_DB : MUSIC_OFF_DB);
+}
+
+bool GameManager::TeacherMode() const {
+  return PrefsManager::TeacherMode();
+}
+
+void GameManager::SetTeacherMode(bool value) {
+  PrefsManager::SetTeacherMode(value);
+}
+
+std::string GameManager::SceneFor(const Level& level) {
+  if (level.isQuiz) return "QuizGUI";
+  if (level.isDuckDrop) return "DuckDrop";
+  return "TestScene";
+}
+
+void GameManager::LoadScene(const Level& level) {
+  std::string scene = SceneFor(level);
+  // Checked first: a carrier left waiting would hand the level to whatever scene loads next.
+  if (engine::Engine::Current()->BuildIndexOf(scene) < 0) {
+    engine::Log::Error(
+        "GAME MANAGER: Level {0} not started: scene \"{1}\" is not in the build order", level.id,
+        scene);
+    return;
+  }
+  engine::GameObject* carrier =
+      engine::SceneManager::GetActiveScene().CreateGameObject(LoadLevelScript::CARRIER_NAME);
+  carrier->AddComponent<LoadLevelScript>()->levelDetails = level;
+  engine::Destroy(&gameObject());
+  instance = nullptr;
+  engine::SceneManager::LoadScene(scene);
+}
+
+bool GameManager::HasTemplate(const std::string& name) {
+  engine::Template found;
+  if (resources.TryGetTemplate(name, found)) return true;
+  engine::Log::Error("GAME MANAGER: Failed to Load {0} from GlaciumResources", name);
+  return false;
+}
+
+void GameManager::RegisterPickupTemplates() {
+  resources.AddTemplateToLibrary(collectableTemplate, "collectable", false);
+  resources.AddTemplateToLibrary(greenlandCollectibleTemplate, "greenlandCollectable", false);
+  resources.AddTemplateToLibrary(fishTemplate, "fish", false);
+  resources.AddTemplateToLibrary(landFishTemplate, "landFish", false);
+  resources.AddTemplateToLibrary(sealTemplate, "sealCollectable", false);
+  resources.AddTemplateToLibrary(whaleTemplate, "whale", false);
+  resources.AddTemplateToLibrary(landBearTemplate, "landBear", false);
+  resources.AddTemplateToLibrary(seaBearTemplate, "seaBear", false);
+}
+
+void GameManager::StartDriver(const Level& level) {
+  if (!glaciumSystem) return;
+  LevelStart::CopyIntoGlaciumSystem(level, *glaciumSystem);
+  glaciumSystem->BeginGlaciumSystem();
+}
+
+void GameManager::ShowTutorialInstance() {
+  const auto& shown = isOnGreenlandSystem ? tutorialInstanceGreenland : tutorialInstanceAntarctica;
+  if (shown) shown->SetActive(true);
+}
+
+void GameManager::PlaceBackground(const Level& level) {
+  if (level.backgroundTemplate.empty()) return;
+  engine::Template background;
+  if (!resources.TryGetTemplate(level.backgroundTemplate, background)) {
+    engine::Log::Error("GAME MANAGER: Failed to Load {0} from GlaciumResources",
+                       level.backgroundTemplate);
+    return;
+  }
+  engine::Instantiate(background, {0.0f, 0.0f, 0.0f});
+}
+
+void GameManager::SetLevelDetails(const Level& level) {
+  currLevelID = level.id;
+  scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
+  if (level.isQuiz) {
+    SetCurrentState(GameState::MENU);
+    isQuizLevel = true;
+    return;
+  }
+  if (level.isDuckDrop) return;
+  isQuizLevel = false;
+  RegisterPickupTemplates();
+  StartDriver(level);
+  if (killCount >= killCountThreshold) SetKillCount(0);
+  if (glaciumSystem) glaciumSystem->greenlandMode = level.greenlandMode;
+  isOnGreenlandSystem = level.greenlandMode;
+  isClassroomMode = level.enableClassroomMode;
+  if (isClassroomMode) {
+    ShowTutorialInstance();
+  } else {
+    for (const auto& shown : {tutorialInstanceAntarctica, tutorialInstanceGreenland})
+      if (shown) shown->SetActive(false);
+  }
+  SetCurrentState(GameState::MENU);
+  SetCurrentState(GameState::INGAME);
+  if (bedrockCurve) bedrockCurve->Init(&level.bedrock, BEDROCK_SCALE, BEDROCK_MIN);
+  PlaceBackground(level);
+}
+
+void GameManager::SetCurrentState(GameState state) {
+  if (state == currentState) return;
+  switch (state) {
+    case GameState::MENU:
+    case GameState::SIMULATION:
+      break;
+    case GameState::INGAME:
+      EnterInGame(currentState);
+      break;
+    case GameState::PAUSED:
+      EnterPaused();
+      break;
+    case GameState::GAMEOVER:
+      EnterGameOver();
+      break;
+  }
+  currentState = state;
+}
+
+void GameManager::EnterInGame(GameState previous) {
+  // Coming back from the pause keeps the running countdown.
+  if (previous == GameState::MENU || previous == GameState::GAMEOVER)
+    gameTimer.emplace(GAME_LENGTH);
+  if (glaciumSystem) glaciumSystem->BeginGlaciumSystem();
+}
+
+void GameManager::EnterPaused() {
+  if (glaciumSystem) glaciumSystem->EndGlaciumSystem();
+}
+
+void GameManager::EnterGameOver() {
+  PrefsManager::SetPointsForLevel(currLevelID, scoreSystem.CurrentScore());
+  PrefsManager::SetStarsForLevel(currLevelID, scoreSystem.ThresholdsMet());
+  currLevelID = -1;
+  if (isQuizLevel) return;
+  if (GameFeedbackUI* feedback = GameFeedbackUI::Instance())
+    feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(), 0, 0);
+  if (glaciumSystem) {
+    glaciumSystem->EndGlaciumSystem();
+    glaciumSystem->ResetGlaciumSystem();
+  }
+}
+
+void GameManager::Update() {
+  if (currentState != GameState::INGAME) return;
+  if (isClassroomMode) return;
+  if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
+}
+
+}  // namespace glacium

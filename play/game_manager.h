@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "engine/core/vector2.h"
+#include "engine/core/vector3.h"
+#include "play/game_timer.h"
+#include "play/glacium_resources.h"
+#include "play/level.h"
+#include "play/score_system.h"
+#include "presentation/curve_to_sprite.h"
+#include "simulation/glacium_system.h"
+
+namespace glacium {
+
+/// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
+/// through the game states and turns the score into stored points and stars at game over. Also
+/// carries the settings the menus change. One manager is live at a time (`Instance`); it
+/// survives scene changes until the next `LoadScene`.
+class GameManager : public engine::Component {
+ public:
+  enum class GameState : std::int32_t {
+    MENU = 0,
+    INGAME = 1,
+    SIMULATION = 2,
+    PAUSED = 3,
+    GAMEOVER = 4,
+  };
+
+  /// Seconds every level timer starts with.
+  static constexpr float GAME_LENGTH = 62.0f;
+
+  /// The scene's simulation driver; absent in scenes without a model.
+  engine::Ref<GlaciumSystem> glaciumSystem;
+  /// Set from the Greenland flag of each level started (and by the shop).
+  bool isOnGreenlandSystem = false;
+  std::int32_t currLevelID = -1;
+  engine::Template collectableTemplate;
+  engine::Template greenlandCollectibleTemplate;
+  engine::Template fishTemplate;
+  engine::Template landFishTemplate;
+  engine::Template sealTemplate;
+  /// Replaces the seal once the kill count reaches `killCountThreshold`.
+  engine::Template whaleTemplate;
+  engine::Template landBearTemplate;
+  engine::Template seaBearTemplate;
+  /// Shown only in classroom levels of the matching region.
+  engine::Ref<engine::GameObject> tutorialInstanceAntarctica;
+  engine::Ref<engine::GameObject> tutorialInstanceGreenland;
+  std::int32_t killCountThreshold = 15;
+  bool isClassroomMode = false;
+  bool isQuizLevel = false;
+  /// Draws the level's bedrock.
+  engine::Ref<CurveToSprite> bedrockCurve;
+
+  /// The live manager, or null.
+  static GameManager* Instance();
+  /// The mixer parameter that sets the music level.
+  static const std::string& MusicVolumeParameter();
+
+  GameState CurrentState() const { return currentState; }
+  /// Runs the entry actions of `state` and stores it; setting the current state does nothing.
+  void SetCurrentState(GameState state);
+
+  glacium::GlaciumResources& Resources() { return resources; }
+  glacium::ScoreSystem& ScoreSystem() { return scoreSystem; }
+  /// The running level's countdown; null until the first entry into `INGAME`.
+  const glacium::GameTimer* GameTimer() const { return gameTimer ? &*gameTimer : nullptr; }
+
+  /// Penguins killed so far, over every level since the last reset at a level start.
+  static std::int32_t KillCount() { return killCount; }
+  /// Sets the count; at `killCountThreshold` or above later seals appear as whales.
+  void SetKillCount(std::int32_t value);
+
+  /// Stores the volume (saved) and makes it the global listener volume.
+  void SetVolume(float value);
+  /// Stores the music switch (saved) and sets the music level to -10 dB on, -80 dB off.
+  void SetPlayMusic(bool value);
+  /// The stored teacher mode, read and written through; nothing is cached.
+  bool TeacherMode() const;
+  void SetTeacherMode(bool value);
+
+  /// Leaves this scene for the one that plays `level`, handing the level over through a carrier
+  /// object. When that scene is not in the build order nothing changes and an error is logged.
+  void LoadScene(const Level& level);
+  /// Starts `level` in the freshly loaded scene; the carrier calls it before anything starts.
+  void SetLevelDetails(const Level& level);
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  /// The scene that plays `level`.
+  static std::string SceneFor(const Level& level);
+  /// Whether `name` is in the library; logs the failure when it is not.
+  bool HasTemplate(const std::string& name);
+  void RegisterPickupTemplates();
+  void StartDriver(const Level& level);
+  void ShowTutorialInstance();
+  void PlaceBackground(const Level& level);
+  void EnterInGame(GameState previous);
+  void EnterPaused();
+  void EnterGameOver();
+
+  static engine::Ref<GameManager> instance;
+  static inline std::int32_t killCount = 0;
+
+  GameState currentState = GameState::MENU;
+  std::optional<glacium::GameTimer> gameTimer;
+  glacium::GlaciumResources resources;
+  glacium::ScoreSystem scoreSystem{{10, 20, 30}};
+};
+
+}  // namespace glacium

@@ -1,0 +1,74 @@
+#include "play/game_ui.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "play/game_manager.h"
+#include "play/load_level_script.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+void GameUI::Start() {
+  GameManager* manager = GameManager::Instance();
+  if (volumeSlider) {
+    volumeSlider->SetValue(PrefsManager::Volume());
+    if (manager) manager->SetVolume(volumeSlider->value());
+  }
+  if (playMusicToggle) {
+    playMusicToggle->SetIsOn(PrefsManager::PlayMusic());
+    if (manager) manager->SetPlayMusic(playMusicToggle->isOn());
+  }
+  if (LoadLevelScript* carrier = LoadLevelScript::Find()) levelDetails = carrier->levelDetails;
+  if (greenlandCollectableImage && levelDetails)
+    greenlandCollectableImage->SetActive(levelDetails->greenlandMode);
+}
+
+void GameUI::Update() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager || isDuckDrop || !timer) return;
+  const glacium::GameTimer* countdown = manager->GameTimer();
+  timer->SetText(countdown ? fmt::format("{:02}", std::lround(countdown->CurrentTime())) : "");
+}
+
+void GameUI::OnSetVolume(const engine::Slider& slider) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetVolume(slider.value());
+}
+
+void GameUI::OnSetPlayMusic(const engine::Toggle& toggle) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetPlayMusic(toggle.isOn());
+}
+
+void GameUI::OnToggleTeacherMode(bool teacherMode) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetTeacherMode(teacherMode);
+}
+
+void GameUI::OnToggleMenu(bool isInMenu) {
+  GameManager* manager = GameManager::Instance();
+  if (!manager || isDuckDrop) return;
+  manager->SetCurrentState(isInMenu ? GameManager::GameState::PAUSED
+                                    : GameManager::GameState::INGAME);
+}
+
+void GameUI::QuitTo(const char* scene) {
+  if (GameManager* manager = GameManager::Instance())
+    manager->SetCurrentState(GameManager::GameState::MENU);
+  engine::SceneManager::LoadScene(scene);
+}
+
+void GameUI::OnQuitToMainMenu() {
+  QuitTo("MainMenu");
+}
+
+void GameUI::OnQuitToMap() {
+  QuitTo("Map");
+}
+
+void GameUI::OnQuitToFromDuckDrop() {
+  engine::SceneManager::LoadScene("Map");
+}
+
+}  // namespace glacium
