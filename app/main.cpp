@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,7 +18,10 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
+#include "play/level_catalog.h"
+#include "play/level_launcher.h"
 #include "play/prefs_manager.h"
+#include "play/run_summary.h"
 #include "scenes/build_order.h"
 
 namespace {
@@ -88,13 +92,22 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   return options;
 }
 
-nlohmann::ordered_json Summary(long long frames) {
-  nlohmann::ordered_json summary;
-  summary["scene"] = engine::SceneManager::GetActiveScene().name();
-  summary["frames"] = frames;
-  for (const char* key : {"gameState", "score", "stars", "blocks", "penguins", "rates"})
-    summary[key] = nullptr;
-  return summary;
+std::string ContentFolder(const CommandLine& line) {
+  return line.content.empty() ? std::string(GLACIUM_SOURCE_DIR) + "/content" : line.content;
+}
+
+/// The level `--level` names, or nullopt with the one-line problem in `error`.
+std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& error) {
+  int id = 0;
+  auto [end, problem] =
+      std::from_chars(line.level.data(), line.level.data() + line.level.size(), id);
+  if (problem != std::errc() || end != line.level.data() + line.level.size()) {
+    error = "--level " + line.level + ": expected a level id (a whole number)";
+    return std::nullopt;
+  }
+  glacium::LevelCatalog::Result found = glacium::LevelCatalog::Find(ContentFolder(line), id);
+  if (!found.level) error = "--level " + line.level + ": " + found.error;
+  return found.level;
 }
 
 }  // namespace
@@ -121,6 +134,16 @@ int main(int argc, char** argv) {
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
 
+  std::optional<glacium::Level> level;
+  if (!line.level.empty()) {
+    std::string problem;
+    level = ChosenLevel(line, problem);
+    if (!level) {
+      std::cerr << "glacium: " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+  }
+
   engine::Runtime::Options options = RuntimeOptions(line);
   if (!line.script.empty()) {
     std::string problem;
@@ -143,7 +166,13 @@ int main(int argc, char** argv) {
     return EXIT_BAD_INPUT;
   }
   runtime.engine().LoadSceneNow(first);
+  // The start scene's game manager takes the level across, as the map's Go button does.
+  if (level)
+    runtime.engine()
+        .activeScene()
+        .CreateGameObject("LevelLauncher")
+        ->AddComponent<glacium::LevelLauncher>(std::move(*level));
   long long frames = runtime.Run();
-  if (line.headless) std::cout << Summary(frames).dump() << std::endl;
+  if (line.headless) std::cout << glacium::RunSummary::Gather(frames).dump() << std::endl;
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -17,7 +19,8 @@ RunResult RunGlacium(const std::string& arguments) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
   std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+    result.output.append(buffer.data(), n);
   int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
@@ -39,6 +42,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--script /nonexistent/script.txt", "--script"},
       {"--content /nonexistent/folder", "--content"},
       {"--headless --frames 1 --scene NoSuchScene", "NoSuchScene"},
+      {"--headless --frames 1 --level 999", "no level file has the id 999"},
+      {"--headless --frames 1 --level 1x", "--level 1x"},
   };
   for (const Case& c : cases) {
     RunResult run = RunGlacium(c.arguments);
@@ -46,6 +51,18 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
     EXPECT_NE(run.output.find(c.mentions), std::string::npos) << c.arguments << "\n" << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   }
+}
+
+TEST(CommandLine, ABrokenLevelFileStopsALevelRunWithOneLine) {
+  std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "broken_content";
+  std::filesystem::create_directories(content / "levels");
+  std::ofstream(content / "levels" / "1-broken.json") << R"({"id": 1, "meltRate": "fast"})";
+  RunResult run = RunGlacium("--headless --frames 1 --level 1 --content " + content.string());
+  std::filesystem::remove_all(content);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("1-broken.json"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("meltRate"), std::string::npos) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
 TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {

@@ -7,6 +7,7 @@
 
 #include "play/game_manager.h"
 #include "play/game_ui.h"
+#include "play/level_launcher.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {
@@ -107,6 +108,16 @@ TEST_F(LoadLevelScriptTest, EachKindOfLevelLoadsItsOwnScene) {
     if (GameManager* left = GameManager::Instance()) engine::Destroy(&left->gameObject());
     engine_.RunFrame(0.01);
   }
+}
+
+TEST_F(LoadLevelScriptTest, ALauncherStartsItsLevelThroughTheManagerInTheFirstFrame) {
+  engine::SceneManager::GetActiveScene()
+      .CreateGameObject("Launcher")
+      ->AddComponent<LevelLauncher>(IceLevel(7));
+  engine_.RunFrame(0.01);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TestScene");
+  EXPECT_EQ(GameManager::Instance()->currLevelID, 7);
 }
 
 TEST_F(LoadLevelScriptTest, ALevelWhoseSceneIsMissingLeavesThePlayerWhereTheyWere) {

@@ -1,0 +1,73 @@
+#include "play/run_summary.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "play/game_manager.h"
+#include "simulation/glacium_system.h"
+
+namespace glacium {
+
+namespace {
+
+const char* StateName(GameManager::GameState state) {
+  switch (state) {
+    case GameManager::GameState::MENU:
+      return "MENU";
+    case GameManager::GameState::INGAME:
+      return "INGAME";
+    case GameManager::GameState::SIMULATION:
+      return "SIMULATION";
+    case GameManager::GameState::PAUSED:
+      return "PAUSED";
+    case GameManager::GameState::GAMEOVER:
+      return "GAMEOVER";
+  }
+  return "UNKNOWN";
+}
+
+// A float widened as it stands prints as 0.009999999776482582; its shortest form reads 0.01.
+double Shortest(float value) {
+  return std::stod(fmt::format("{}", value));
+}
+
+/// The manager's driver, or else the first one in the loaded scenes.
+const GlaciumSystem* FindDriver(const GameManager* manager) {
+  if (manager && manager->glaciumSystem) return manager->glaciumSystem.Get();
+  for (engine::Scene* scene : engine::Engine::Current()->loadedScenes())
+    for (const auto& object : scene->objects())
+      if (auto* driver = object->GetComponent<GlaciumSystem>()) return driver;
+  return nullptr;
+}
+
+}  // namespace
+
+nlohmann::ordered_json RunSummary::Gather(long long frames) {
+  GameManager* manager = GameManager::Instance();
+  const GlaciumSystem* driver = FindDriver(manager);
+  nlohmann::ordered_json summary;
+  summary["scene"] = engine::SceneManager::GetActiveScene().name();
+  summary["frames"] = frames;
+  summary["gameState"] =
+      manager ? nlohmann::ordered_json(StateName(manager->CurrentState())) : nullptr;
+  summary["score"] =
+      manager ? nlohmann::ordered_json(manager->ScoreSystem().CurrentScore()) : nullptr;
+  summary["stars"] =
+      manager ? nlohmann::ordered_json(manager->ScoreSystem().ThresholdsMet()) : nullptr;
+  summary["blocks"] = driver ? nlohmann::ordered_json(driver->iceBlocks.size()) : nullptr;
+  summary["penguins"] = nullptr;
+  if (driver) {
+    summary["rates"] = {{"snowfall", Shortest(driver->currentInputVolumeRate)},
+                        {"oceanMelt", Shortest(driver->currentMeltRate)},
+                        {"surfaceMelt", Shortest(driver->currentSurfaceMeltRate)}};
+  } else {
+    summary["rates"] = nullptr;
+  }
+  return summary;
+}
+
+}  // namespace glacium
