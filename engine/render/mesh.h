@@ -18,14 +18,17 @@ class Mesh {
 
   /// Removes vertices, indices, uvs and colours.
   void Clear();
+  // The setters copy into the mesh's own lists, which keep their capacity: a mesh refilled every
+  // step from lists its owner keeps allocates nothing once both have grown to size.
+
   /// Replaces the vertices; indices, uvs and colours that no longer fit are dropped when drawn.
-  void SetVertices(std::vector<Vector3> vertices);
+  void SetVertices(const std::vector<Vector3>& vertices);
   /// Replaces the texture coordinates, one per vertex.
-  void SetUVs(std::vector<Vector2> uvs) { uvs_ = std::move(uvs); }
+  void SetUVs(const std::vector<Vector2>& uvs) { uvs_.assign(uvs.begin(), uvs.end()); }
   /// Replaces the vertex colours, one per vertex.
-  void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
+  void SetColors(const std::vector<Color>& colors) { colors_.assign(colors.begin(), colors.end()); }
   /// Replaces the indices and how they join the vertices.
-  void SetIndices(std::vector<int> indices, Topology topology);
+  void SetIndices(const std::vector<int>& indices, Topology topology);
 
   /// The mesh data as set.
   const std::vector<Vector3>& vertices() const { return vertices_; }
