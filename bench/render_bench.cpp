@@ -100,9 +100,9 @@ std::shared_ptr<Mesh> IceSheet() {
       indices.insert(indices.end(), {i, i + 1, up + 1, i, up + 1, up});
     }
   auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(vertices);
-  mesh->SetColors(colors);
-  mesh->SetIndices(indices, Mesh::Topology::TRIANGLES);
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetColors(std::move(colors));
+  mesh->SetIndices(std::move(indices), Mesh::Topology::TRIANGLES);
   return mesh;
 }
 

@@ -55,27 +55,33 @@ void GlaciumView::CreateMesh() {
 void GlaciumView::UpdateView(std::vector<IceBlock>& iceBlocks, const HeightLookup& bedrock) {
   // The driver may step before this view's first start (a view on an object not yet started).
   if (!mesh) CreateMesh();
-  vertices_.clear();
-  indices_.clear();
-  uvs_.clear();
   UpdateUVScale();
-  UpdateGroundingLines(iceBlocks);
+  const std::size_t bergSegments = ScanSheet(iceBlocks);
+  AlignGroundingLines();
   groundingLineBeds_.clear();
   for (float line : groundingLines) groundingLineBeds_.push_back(bedrock(line));
 
   const std::size_t count = iceBlocks.size();
-  // Each block's bed is looked up once, in order along the sheet, which the lookup is fast at.
-  float bedJ = count > 0 ? bedrock(iceBlocks[0].center) : 0.0f;
-  for (std::size_t j = 0; j + 1 < count; ++j) {
+  const std::size_t segments = count < 2 ? 0 : count - 1;
+  // Sized once and written in place: a berg segment has two vertices more than a normal one.
+  vertices_.resize(4 * segments + 2 * bergSegments);
+  uvs_.resize(vertices_.size());
+  indices_.resize(6 * segments);
+  Cursor at{vertices_.data(), uvs_.data(), indices_.data(), 0};
+  // A block's bed-relative coordinate is the same at both its segment ends, so each is worked
+  // out once, in order along the sheet, which the bed lookup is fast at.
+  float vJ = count > 0 ? BlockV(iceBlocks[0], bedrock) : 0.0f;
+  const bool bergsApart = meshTopology != engine::Mesh::Topology::LINES;
+  for (std::size_t j = 0; j < segments; ++j) {
     IceBlock& blockJ = iceBlocks[j];
     IceBlock& blockK = iceBlocks[j + 1];
-    float bedK = bedrock(blockK.center);
-    if (blockJ.isBerg && meshTopology != engine::Mesh::Topology::LINES) {
-      AddBergSegment(blockJ, blockK);
+    const float vK = BlockV(blockK, bedrock);
+    if (blockJ.isBerg && bergsApart) {
+      AddBergSegment(at, blockJ, blockK);
     } else {
-      AddSegment(blockJ, blockK, ReferenceBed(blockJ, bedJ), ReferenceBed(blockK, bedK));
+      AddSegment(at, blockJ, blockK, vJ, vK);
     }
-    bedJ = bedK;
+    vJ = vK;
   }
   Upload();
 }
@@ -88,13 +94,19 @@ void GlaciumView::UpdateUVScale() {
   uvScale = -topRight.y;
 }
 
-void GlaciumView::UpdateGroundingLines(const std::vector<IceBlock>& iceBlocks) {
+std::size_t GlaciumView::ScanSheet(const std::vector<IceBlock>& iceBlocks) {
   currentLines_.clear();
+  std::size_t bergSegments = 0;
+  const bool bergsApart = meshTopology != engine::Mesh::Topology::LINES;
   for (std::size_t i = 0; i + 1 < iceBlocks.size(); ++i) {
-    if (iceBlocks[i].grounded && !iceBlocks[i + 1].grounded) {
-      currentLines_.push_back(iceBlocks[i].eastWall);
-    }
+    const IceBlock& block = iceBlocks[i];
+    if (block.grounded && !iceBlocks[i + 1].grounded) currentLines_.push_back(block.eastWall);
+    bergSegments += block.isBerg && bergsApart;
   }
+  return bergSegments;
+}
+
+void GlaciumView::AlignGroundingLines() {
   const std::size_t n = currentLines_.size();
   if (groundingLines.size() < n) {
     groundingLines.insert(groundingLines.end(), currentLines_.begin() + groundingLines.size(),
@@ -111,6 +123,10 @@ void GlaciumView::UpdateGroundingLines(const std::vector<IceBlock>& iceBlocks) {
     if (std::fabs(line - currentLines_[k]) > GROUNDING_LINE_JUMP) line = currentLines_[k];
     line = line + (currentLines_[k] - line) * t;
   }
+}
+
+float GlaciumView::BlockV(const IceBlock& block, const HeightLookup& bedrock) const {
+  return BedRelativeV(Base(block), ReferenceBed(block, bedrock(block.center)));
 }
 
 float GlaciumView::ReferenceBed(const IceBlock& block, float bedUnderCenter) const {
@@ -131,49 +147,70 @@ float GlaciumView::BergBottomV(float thickness) const {
   return std::max(-1.0f, FiniteOrDeepest(thickness / uvScale));
 }
 
-void GlaciumView::AddBergSegment(const IceBlock& j, const IceBlock& k) {
-  const int e = int(vertices_.size());
-  vertices_.push_back({j.center, j.elevation, 0.0f});
-  vertices_.push_back({k.westWall, (j.elevation + k.elevation) * 0.5f, 0.0f});
-  vertices_.push_back({k.center, k.elevation, 0.0f});
-  vertices_.push_back({j.center, Base(j), 0.0f});
-  vertices_.push_back({k.westWall, Base(k), 0.0f});
-  vertices_.push_back({k.center, Base(k), 0.0f});
-  // Both triangles repeat a vertex: nothing is filled, so the berg stands apart from the ice
-  // seawards of it.
-  indices_.insert(indices_.end(), {e, e + 3, e, e + 5, e + 2, e + 5});
+void GlaciumView::AddBergSegment(Cursor& at, const IceBlock& j, const IceBlock& k) const {
+  const int e = at.first;
   const float bottomJ = BergBottomV(j.thickness);
   const float bottomK = BergBottomV(k.thickness);
-  uvs_.insert(uvs_.end(), {{0.0f, 0.0f},
-                           {0.5f, 0.0f},
-                           {1.0f, 0.0f},
-                           {0.0f, bottomJ},
-                           {0.5f, bottomK},
-                           {1.0f, bottomK}});
+  at.vertex[0] = {j.center, j.elevation, 0.0f};
+  at.vertex[1] = {k.westWall, (j.elevation + k.elevation) * 0.5f, 0.0f};
+  at.vertex[2] = {k.center, k.elevation, 0.0f};
+  at.vertex[3] = {j.center, Base(j), 0.0f};
+  at.vertex[4] = {k.westWall, Base(k), 0.0f};
+  at.vertex[5] = {k.center, Base(k), 0.0f};
+  at.uv[0] = {0.0f, 0.0f};
+  at.uv[1] = {0.5f, 0.0f};
+  at.uv[2] = {1.0f, 0.0f};
+  at.uv[3] = {0.0f, bottomJ};
+  at.uv[4] = {0.5f, bottomK};
+  at.uv[5] = {1.0f, bottomK};
+  // Both triangles repeat a vertex: nothing is filled, so the berg stands apart from the ice
+  // seawards of it.
+  at.index[0] = e;
+  at.index[1] = e + 3;
+  at.index[2] = e;
+  at.index[3] = e + 5;
+  at.index[4] = e + 2;
+  at.index[5] = e + 5;
+  at.vertex += 6;
+  at.uv += 6;
+  at.index += 6;
+  at.first += 6;
 }
 
-void GlaciumView::AddSegment(IceBlock& j, IceBlock& k, float bedJ, float bedK) {
-  const int e = int(vertices_.size());
+void GlaciumView::AddSegment(Cursor& at, IceBlock& j, IceBlock& k, float blockVJ, float blockVK) {
+  const int e = at.first;
   const float baseJ = Base(j);
   const float baseK = Base(k);
-  vertices_.push_back({j.center, j.elevation, 0.0f});
-  vertices_.push_back({k.center, k.elevation, 0.0f});
-  vertices_.push_back({j.center, baseJ, 0.0f});
-  vertices_.push_back({k.center, baseK, 0.0f});
-  indices_.insert(indices_.end(), {e, e + 1, e + 2, e + 2, e + 1, e + 3});
   // The stored bounds only rise, so a side never turns deeper again while its block lives.
-  const float vj = std::max(j.minimumUV2, BedRelativeV(baseJ, bedJ));
-  const float vk = std::max(k.minimumUV1, BedRelativeV(baseK, bedK));
+  const float vj = std::max(j.minimumUV2, blockVJ);
+  const float vk = std::max(k.minimumUV1, blockVK);
   j.minimumUV2 = std::clamp(vj, -1.0f, 1.0f);
   k.minimumUV1 = std::clamp(vk, -1.0f, 1.0f);
-  uvs_.insert(uvs_.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, vj}, {1.0f, vk}});
+  at.vertex[0] = {j.center, j.elevation, 0.0f};
+  at.vertex[1] = {k.center, k.elevation, 0.0f};
+  at.vertex[2] = {j.center, baseJ, 0.0f};
+  at.vertex[3] = {k.center, baseK, 0.0f};
+  at.uv[0] = {0.0f, 0.0f};
+  at.uv[1] = {1.0f, 0.0f};
+  at.uv[2] = {0.0f, vj};
+  at.uv[3] = {1.0f, vk};
+  at.index[0] = e;
+  at.index[1] = e + 1;
+  at.index[2] = e + 2;
+  at.index[3] = e + 2;
+  at.index[4] = e + 1;
+  at.index[5] = e + 3;
+  at.vertex += 4;
+  at.uv += 4;
+  at.index += 6;
+  at.first += 4;
 }
 
 void GlaciumView::Upload() {
-  mesh->Clear();
-  mesh->SetVertices(vertices_);
-  mesh->SetIndices(indices_, meshTopology);
-  mesh->SetUVs(uvs_);
+  // The three exchanges replace every list the mesh draws from (it has no vertex colours).
+  mesh->SwapVertices(vertices_);
+  mesh->SwapIndices(indices_, meshTopology);
+  mesh->SwapUVs(uvs_);
   if (meshFilter) meshFilter->SetMesh(mesh);
 }
 

@@ -36,18 +36,32 @@ class GlaciumView : public IceSheetView {
   void UpdateView(std::vector<IceBlock>& iceBlocks, const HeightLookup& bedrock) override;
 
  private:
+  /// Where the next segment's vertices, texture coordinates and indices go.
+  struct Cursor {
+    engine::Vector3* vertex;
+    engine::Vector2* uv;
+    int* index;
+    int first;  // index of the next vertex
+  };
+
   void CreateMesh();
   void UpdateUVScale();
-  void UpdateGroundingLines(const std::vector<IceBlock>& iceBlocks);
+  /// Finds the current grounding lines; returns how many segments start at a berg.
+  std::size_t ScanSheet(const std::vector<IceBlock>& iceBlocks);
+  void AlignGroundingLines();
+  /// The bottom texture coordinate of `block` before its stored bounds apply.
+  float BlockV(const IceBlock& block, const HeightLookup& bedrock) const;
   /// The bed height the base of `block` is measured against.
   float ReferenceBed(const IceBlock& block, float bedUnderCenter) const;
   /// The bottom texture coordinate of a berg segment end of thickness `thickness`.
   float BergBottomV(float thickness) const;
-  void AddBergSegment(const IceBlock& j, const IceBlock& k);
-  void AddSegment(IceBlock& j, IceBlock& k, float bedJ, float bedK);
+  void AddBergSegment(Cursor& at, const IceBlock& j, const IceBlock& k) const;
+  /// A segment whose ends have the bottom coordinates `blockVJ` and `blockVK` before the bounds.
+  static void AddSegment(Cursor& at, IceBlock& j, IceBlock& k, float blockVJ, float blockVK);
   void Upload();
 
-  // Working lists, kept so a warm rebuild allocates nothing.
+  // Working lists, kept so a warm rebuild allocates nothing. The mesh lists are exchanged with the
+  // mesh's own at every rebuild, so each is one of two buffers that take turns.
   std::vector<float> currentLines_;
   std::vector<float> groundingLineBeds_;
   std::vector<engine::Vector3> vertices_;

@@ -18,17 +18,25 @@ class Mesh {
 
   /// Removes vertices, indices, uvs and colours.
   void Clear();
-  // The setters copy into the mesh's own lists, which keep their capacity: a mesh refilled every
-  // step from lists its owner keeps allocates nothing once both have grown to size.
-
   /// Replaces the vertices; indices, uvs and colours that no longer fit are dropped when drawn.
-  void SetVertices(const std::vector<Vector3>& vertices);
+  void SetVertices(std::vector<Vector3> vertices);
   /// Replaces the texture coordinates, one per vertex.
-  void SetUVs(const std::vector<Vector2>& uvs) { uvs_.assign(uvs.begin(), uvs.end()); }
+  void SetUVs(std::vector<Vector2> uvs) { uvs_ = std::move(uvs); }
   /// Replaces the vertex colours, one per vertex.
-  void SetColors(const std::vector<Color>& colors) { colors_.assign(colors.begin(), colors.end()); }
+  void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
   /// Replaces the indices and how they join the vertices.
-  void SetIndices(const std::vector<int>& indices, Topology topology);
+  void SetIndices(std::vector<int> indices, Topology topology);
+
+  // The swaps serve an owner that refills a mesh every step: they take the caller's list and hand
+  // back the previous one, contents and capacity, so refilling copies nothing and, once both
+  // lists have grown to size, allocates nothing.
+
+  /// Exchanges the vertices with `vertices` and recomputes the bounds.
+  void SwapVertices(std::vector<Vector3>& vertices);
+  /// Exchanges the texture coordinates with `uvs`.
+  void SwapUVs(std::vector<Vector2>& uvs) { uvs_.swap(uvs); }
+  /// Exchanges the indices with `indices` and sets how they join the vertices.
+  void SwapIndices(std::vector<int>& indices, Topology topology);
 
   /// The mesh data as set.
   const std::vector<Vector3>& vertices() const { return vertices_; }
@@ -40,6 +48,8 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
 
  private:
+  void UpdateBounds();
+
   std::vector<Vector3> vertices_;
   std::vector<Vector2> uvs_;
   std::vector<Color> colors_;
