@@ -47,8 +47,9 @@ void PenguinManager::Update(const IceBlock* iceBlock) {
 }
 
 void PenguinManager::CreatePenguin() {
-  if (!queuedIceBlock) return;
   const engine::Template& chosen = greenlandMode ? greenlandPenguinAltTemplate : penguinTemplate;
+  // Without a template (no skin chosen yet) there is nothing to drop; the drop stays due.
+  if (!queuedIceBlock || !chosen.valid()) return;
   penguinList.emplace_back(*queuedIceBlock, chosen, glaciumSystem);
   counter = 0.0f;
   queuedIceBlock.reset();

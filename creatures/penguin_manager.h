@@ -28,7 +28,7 @@ class PenguinManager {
   /// Once a frame while a level runs, with the driver's newest block (or null): queues a
   /// calving candidate, drops a penguin when one is due, and updates and removes penguins.
   void Update(const IceBlock* iceBlock);
-  /// Drops a penguin on the queued block, if there is one.
+  /// Drops a penguin on the queued block, if there is one and a template to drop.
   void CreatePenguin();
   /// Destroys every penguin's object and empties the list.
   void ClearPenguins();

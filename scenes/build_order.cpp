@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "play/game_manager.h"
 #include "scenes/intro_scene.h"
+#include "scenes/test_scene.h"
 
 namespace glacium {
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::Engine& engine) {
     // Lets a run begin at a level (`--level`) and carries the settings into the menus.
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
   });
+  engine.RegisterScene(TestScene::NAME, TestScene::Build);
 }
 
 }  // namespace glacium

@@ -1,0 +1,26 @@
+#include "scenes/scene_content.h"
+
+namespace glacium {
+
+namespace {
+
+std::string& Folder() {
+  static std::string folder = std::string(GLACIUM_SOURCE_DIR) + "/content";
+  return folder;
+}
+
+}  // namespace
+
+const std::string& SceneContent::root() {
+  return Folder();
+}
+
+void SceneContent::SetRoot(std::string folder) {
+  Folder() = std::move(folder);
+}
+
+std::string SceneContent::Path(const std::string& relative) {
+  return Folder() + "/" + relative;
+}
+
+}  // namespace glacium

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace glacium {
+
+/// The folder the scene files read their authored data from: the source tree's `content/`
+/// unless `SetRoot` names another (the `--content` option).
+class SceneContent {
+ public:
+  static const std::string& root();
+  static void SetRoot(std::string folder);
+  /// `relative` (for example "scenes/test-scene.json") inside the folder.
+  static std::string Path(const std::string& relative);
+};
+
+}  // namespace glacium

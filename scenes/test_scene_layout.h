@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/vector3.h"
+#include "scenes/sprite_layer.h"
+
+namespace glacium {
+
+/// The authored numbers of the ice-sheet level scene (`content/scenes/test-scene.json`): the
+/// camera's framing points, the scenery pictures and colours, and the background templates'
+/// layers by template name.
+struct TestSceneLayout {
+  float orthographicSize = 15.0f;
+  /// World point the left framing puts at the bottom-left corner of the view.
+  engine::Vector3 bottomLeftPosition;
+  /// World point the right framing puts at the bottom-right corner.
+  engine::Vector3 bottomRightPosition;
+  engine::Color backgroundColor;
+  /// Stretched over the whole view; it travels with the camera.
+  SpriteLayer sky;
+  /// Its top edge is the sea surface; the water colour tints it.
+  SpriteLayer sea;
+  /// Fill colour of the bedrock drawn from the level's curve.
+  engine::Color bedrockColor;
+  std::vector<SpriteLayer> parallaxLayers;
+  std::map<std::string, std::vector<SpriteLayer>> backgrounds;
+};
+
+}  // namespace glacium
