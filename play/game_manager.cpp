@@ -1,7 +1,6 @@
 #include "play/game_manager.h"
 
 #include "creatures/bear_pickup_manager.h"
-#include "creatures/level_link.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/destroy.h"
@@ -61,7 +60,6 @@ void GameManager::Awake() {
       engine::Destroy(this);
   } else {
     instance = this;
-    LinkCreatures();
     // Only the live manager survives scene loads: a rejected one that stays behind would take
     // the rest of its object along into every later scene.
     engine::SceneManager::DontDestroyOnLoad(gameObject());
@@ -184,19 +182,6 @@ void GameManager::CreateCreatureManagers(const Level& level) {
     sealManager = GeneratePickups(HAZARD_VALUE, "sealCollectable", SEAL_MIN, SEAL_MAX,
                                   level.customSealPositions);
   }
-}
-
-void GameManager::LinkCreatures() {
-  LevelLink::SetScoreAddition([](std::int32_t points) {
-    if (GameManager* manager = Instance()) manager->scoreSystem.AddToCurrentScore(points);
-  });
-  LevelLink::SetKillCounter([] {
-    if (GameManager* manager = Instance()) manager->SetKillCount(KillCount() + 1);
-  });
-  LevelLink::SetDriverLookup([]() -> engine::Ref<GlaciumSystem> {
-    GameManager* manager = Instance();
-    return manager ? manager->glaciumSystem : nullptr;
-  });
 }
 
 void GameManager::RegisterPickupTemplates() {

@@ -128,8 +128,6 @@ class GameManager : public engine::Component {
       const std::string& seaResourceName, engine::Vector2 minSpawnPos, engine::Vector2 maxSpawnPos,
       std::vector<engine::Vector3> allowedSpawnPositions);
   void CreateCreatureManagers(const Level& level);
-  /// Lets penguins and pickups reach the live manager's score, kill count and driver.
-  static void LinkCreatures();
   void EnterMenu();
   void RegisterPickupTemplates();
   void StartDriver(const Level& level);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "creatures/level_link.h"
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -251,10 +250,10 @@ TEST_F(GameManagerCreaturesTest, ThreeCoinsAndAFishMakeTheGameOverPanel) {
 TEST_F(GameManagerCreaturesTest, TheFifteenthKillTurnsLaterSealsIntoWhalesUntilTheNextLevel) {
   manager_->SetLevelDetails(IceLevel(1));
   manager_->SetKillCount(13);
-  LevelLink::CountKill();  // the 14th, as a hazard's trigger counts it
+  manager_->SetKillCount(GameManager::KillCount() + 1);  // the 14th, as a hazard counts it
   Collect(*manager_->SealManager());
   EXPECT_NE(NewestName(*manager_->SealManager()), "whale");
-  LevelLink::CountKill();
+  manager_->SetKillCount(GameManager::KillCount() + 1);
   EXPECT_EQ(GameManager::KillCount(), 15);
   Collect(*manager_->SealManager());
   EXPECT_EQ(NewestName(*manager_->SealManager()), "whale");
