@@ -306,6 +306,7 @@ void GameManager::EnterGameOver() {
 
 void GameManager::Update() {
   if (currentState != GameState::INGAME) return;
+  if (cameraController) cameraController->MoveCamera();
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
   // Runs in the frame that ended the game too.
