@@ -306,9 +306,10 @@ void GameManager::EnterGameOver() {
 
 void GameManager::Update() {
   if (currentState != GameState::INGAME) return;
+  if (cameraController) cameraController->MoveCamera();
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
-  // Also in the frame that ended the game, so penguins that were cleared leave the list.
+  // Runs in the frame that ended the game too.
   if (penguinManager)
     penguinManager->Update(glaciumSystem ? glaciumSystem->BlockToPlacePenguin() : nullptr);
 }

@@ -17,6 +17,7 @@
 #include "play/glacium_resources.h"
 #include "play/level.h"
 #include "play/score_system.h"
+#include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
 #include "simulation/glacium_system.h"
 
@@ -81,6 +82,11 @@ class GameManager : public engine::Component {
   PickupManager* FishManager() const { return fishManager.get(); }
   PickupManager* SealManager() const { return sealManager.get(); }
   PickupManager* BearManager() const { return bearManager.get(); }
+
+  /// The level's camera, panned each frame while the level is in play.
+  void SetCameraController(engine::Ref<glacium::CameraController> controller) {
+    cameraController = controller;
+  }
 
   /// Penguins killed so far, over every level since the last reset at a level start.
   static std::int32_t KillCount() { return killCount; }
@@ -148,6 +154,7 @@ class GameManager : public engine::Component {
   std::unique_ptr<PickupManager> fishManager;
   std::unique_ptr<PickupManager> sealManager;
   std::unique_ptr<PickupManager> bearManager;
+  engine::Ref<glacium::CameraController> cameraController;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
 };
 

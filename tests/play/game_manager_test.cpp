@@ -6,9 +6,11 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "play/game_feedback_ui.h"
 #include "play/prefs_manager.h"
+#include "presentation/camera_controller.h"
 #include "simulation/glacium_system.h"
 #include "tests/play/game_flow_fixture.h"
 
@@ -120,6 +122,25 @@ TEST_F(GameManagerTest, AClassroomLevelNeverEndsAndShowsItsRegionsTutorialObject
     EXPECT_EQ(greenland->activeSelf(), c.greenlandShown) << c.greenland;
     manager_->SetCurrentState(State::MENU);
   }
+}
+
+TEST_F(GameManagerTest, TheRegisteredCameraPansOnlyInPlayAndAlsoInAClassroomLevel) {
+  engine::GameObject* camera = engine::SceneManager::GetActiveScene().CreateGameObject("Camera");
+  camera->AddComponent<engine::Camera>();
+  auto* controller = camera->AddComponent<CameraController>();  // registers itself
+  controller->bottomLeftPosition = {0, 0, -10};
+  controller->cameraLeftPosition = {0, 0, -10};
+  controller->cameraRightPosition = {10, 0, -10};
+  Level level = IceLevel(2);
+  level.enableClassroomMode = true;
+  manager_->SetLevelDetails(level);
+  manager_->SetCurrentState(State::PAUSED);
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(controller->time, 0.0f);
+  manager_->SetCurrentState(State::INGAME);
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(controller->time, 0.4f);
+  EXPECT_FLOAT_EQ(camera->transform().position().x, 6.0f);
 }
 
 TEST_F(GameManagerTest, AQuizLevelStaysInTheMenuStateAndStoresNoPanel) {
