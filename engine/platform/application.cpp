@@ -14,6 +14,7 @@ struct ApplicationState {
   bool quitRequested = false;
   int targetFrameRate = -1;
   bool headless = false;
+  bool playing = true;
 };
 
 ApplicationState& State() {
@@ -92,6 +93,14 @@ bool Application::isHeadless() {
 
 void Application::SetHeadless(bool headless) {
   State().headless = headless;
+}
+
+bool Application::isPlaying() {
+  return State().playing;
+}
+
+void Application::SetPlaying(bool playing) {
+  State().playing = playing;
 }
 
 }  // namespace engine
