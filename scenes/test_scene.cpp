@@ -5,9 +5,11 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/game_manager.h"
 #include "presentation/curve_to_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
+#include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_layout_file.h"
 #include "simulation/glacium_system.h"
 
@@ -72,8 +74,13 @@ void TestScene::Build(engine::Scene& scene) {
   engine::Camera& camera = BuildCamera(scene, layout);
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
-  BuildBedrock(scene, layout);
-  BuildGlaciumSystem(scene);
+  CurveToSprite& bedrock = BuildBedrock(scene, layout);
+  GlaciumSystem& driver = BuildGlaciumSystem(scene);
+  // Takes the level from the carrier and starts it.
+  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  manager->glaciumSystem = &driver;
+  manager->bedrockCurve = &bedrock;
+  TestSceneControls::Build(scene, driver, camera, scene.Find("Sea Water"));
 }
 
 }  // namespace glacium
