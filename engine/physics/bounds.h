@@ -1,18 +1,5 @@
 #pragma once
 
-#include "engine/core/vector2.h"
-
-namespace engine {
-
-/// An axis-aligned box in world units.
-struct Bounds {
-  Vector2 min;
-  Vector2 max;
-
-  /// Middle of the box.
-  Vector2 center() const { return (min + max) * 0.5f; }
-  /// Width and height.
-  Vector2 size() const { return max - min; }
-};
-
-}  // namespace engine
+// One axis-aligned box type for the whole engine: colliders and renderers share it, so a file may
+// use both.
+#include "engine/render/bounds.h"
