@@ -13,6 +13,7 @@
 #include "play/level_start.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
+#include "tutorial/tutorial.h"
 
 namespace glacium {
 
@@ -212,6 +213,15 @@ void GameManager::ShowTutorialInstance() {
   if (shown) shown->SetActive(true);
 }
 
+void GameManager::StartTutorial(const Level& level) {
+  if (level.tutorials.empty()) return;
+  if (Tutorial* tutorial = Tutorial::Instance())
+    tutorial->Init(level.tutorials);
+  else
+    engine::Log::Error("GAME MANAGER: Level {0} has tutorial steps but the scene has no tutorial",
+                       level.id);
+}
+
 void GameManager::PlaceBackground(const Level& level) {
   if (level.backgroundTemplate.empty()) return;
   if (std::optional<engine::Template> background = FindTemplate(level.backgroundTemplate))
@@ -241,6 +251,7 @@ void GameManager::SetLevelDetails(const Level& level) {
     for (const auto& shown : {tutorialInstanceAntarctica, tutorialInstanceGreenland})
       if (shown) shown->SetActive(false);
   }
+  StartTutorial(level);
   SetCurrentState(GameState::MENU);
   SetCurrentState(GameState::INGAME);
   if (bedrockCurve) bedrockCurve->Init(&level.bedrock, BEDROCK_SCALE, BEDROCK_MIN);

@@ -138,6 +138,8 @@ class GameManager : public engine::Component {
   void RegisterPickupTemplates();
   void StartDriver(const Level& level);
   void ShowTutorialInstance();
+  /// Hands the level's tutorial steps to the scene's sequencer.
+  void StartTutorial(const Level& level);
   void PlaceBackground(const Level& level);
   void EnterInGame(GameState previous);
   void EnterPaused();
