@@ -14,6 +14,7 @@ struct ApplicationState {
   bool quitRequested = false;
   int targetFrameRate = -1;
   bool headless = false;
+  bool showingSplashScreen = false;
 };
 
 ApplicationState& State() {
@@ -92,6 +93,14 @@ bool Application::isHeadless() {
 
 void Application::SetHeadless(bool headless) {
   State().headless = headless;
+}
+
+bool Application::isShowingSplashScreen() {
+  return State().showingSplashScreen;
+}
+
+void Application::SetShowingSplashScreen(bool showing) {
+  State().showingSplashScreen = showing;
 }
 
 }  // namespace engine
