@@ -9,30 +9,12 @@
 #include <new>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_filter.h"
 #include "presentation/glacium_view.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every new counts itself; GCC, seeing malloc behind new, misreads the matching free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -90,9 +72,9 @@ void BM_IceMeshRebuild(benchmark::State& state) {
 
   long long allocationsInLoop = 0;
   for (auto _ : state) {
-    long long before = allocations.load(std::memory_order_relaxed);
+    long long before = bench::allocations.load(std::memory_order_relaxed);
     view->UpdateView(sheet, glacium::HeightLookup(bed));
-    allocationsInLoop += allocations.load(std::memory_order_relaxed) - before;
+    allocationsInLoop += bench::allocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(view->mesh->vertices().data());
   }
   state.counters["per_block"] = benchmark::Counter(

@@ -23,6 +23,8 @@
 
 namespace glacium {
 
+class ShopManager;
+
 /// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
 /// through the game states and turns the score into stored points and stars at game over. Also
 /// carries the settings the menus change. One manager is live at a time (`Instance`); it
@@ -101,6 +103,12 @@ class GameManager : public engine::Component {
   bool TeacherMode() const;
   void SetTeacherMode(bool value);
 
+  /// Registration slots of the two shops; null until a shop of that kind has been created.
+  ShopManager* PenguinShopManager() const { return penguinShopManager.Get(); }
+  void SetPenguinShopManager(engine::Ref<ShopManager> shop) { penguinShopManager = shop; }
+  ShopManager* SealShopManager() const { return sealShopManager.Get(); }
+  void SetSealShopManager(engine::Ref<ShopManager> shop) { sealShopManager = shop; }
+
   /// Leaves this scene for the one that plays `level`, handing the level over through a carrier
   /// object. When that scene is not in the build order nothing changes and an error is logged.
   void LoadScene(const Level& level);
@@ -158,6 +166,8 @@ class GameManager : public engine::Component {
   std::unique_ptr<PickupManager> bearManager;
   engine::Ref<glacium::CameraController> cameraController;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
+  engine::Ref<ShopManager> penguinShopManager;
+  engine::Ref<ShopManager> sealShopManager;
 };
 
 }  // namespace glacium

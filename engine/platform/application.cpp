@@ -15,6 +15,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   bool headless = false;
   bool playing = true;
+  bool showingSplashScreen = false;
 };
 
 ApplicationState& State() {
@@ -101,6 +102,14 @@ bool Application::isPlaying() {
 
 void Application::SetPlaying(bool playing) {
   State().playing = playing;
+}
+
+bool Application::isShowingSplashScreen() {
+  return State().showingSplashScreen;
+}
+
+void Application::SetShowingSplashScreen(bool showing) {
+  State().showingSplashScreen = showing;
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@ class Application {
   static bool isPlaying();
   /// Starts or stops play; only tools and tests stop it.
   static void SetPlaying(bool playing);
+  /// Whether a start-up splash screen is showing. The engine shows none, so this stays false
+  /// unless a platform layer (or a test) sets it; scenes that must wait for the splash read it.
+  static bool isShowingSplashScreen();
+  static void SetShowingSplashScreen(bool showing);
 };
 
 }  // namespace engine
