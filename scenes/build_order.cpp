@@ -6,6 +6,8 @@
 #include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
+#include "scenes/shop_managers.h"
+#include "scenes/shop_scene.h"
 #include "scenes/test_scene.h"
 
 namespace glacium {
@@ -16,10 +18,13 @@ void RegisterScenes(engine::Engine& engine) {
     BuildIntroScene(scene);
     // Lets a run begin at a level (`--level`) and carries the settings into the menus.
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    ShopManagers::EnsureCreated(scene);
   });
   engine.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
   engine.RegisterScene(MapScene::NAME, MapScene::Build);
   engine.RegisterScene(TestScene::NAME, TestScene::Build);
+  engine.RegisterScene(ShopScene::PENGUIN_SHOP, ShopScene::BuildPenguinShop);
+  engine.RegisterScene(ShopScene::SEAL_SHOP, ShopScene::BuildSealShop);
 }
 
 }  // namespace glacium

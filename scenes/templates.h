@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
+#include "engine/core/vector2.h"
 #include "scenes/sprite_layer.h"
 
 namespace glacium {
@@ -15,6 +16,11 @@ class Templates {
   /// one child picture per layer.
   static engine::Template Background(const std::string& name,
                                      const std::vector<SpriteLayer>& layers);
+  /// A rider of the ice (a penguin or seal skin) registered under `name`: the picture `art`,
+  /// one unit tall with `pivot` on the ice surface, on the "Penguin" physics layer with a body
+  /// that meets pickups, and the animation controller the penguin manager feeds.
+  static engine::Template Skin(const std::string& name, const std::string& art,
+                               engine::Vector2 pivot);
 };
 
 }  // namespace glacium

@@ -1,18 +1,4 @@
 #pragma once
 
-#include "engine/core/vector2.h"
-
-namespace engine {
-
-/// An axis-aligned box in world units.
-struct Bounds {
-  Vector2 min;
-  Vector2 max;
-
-  /// Middle of the box.
-  Vector2 center() const { return (min + max) * 0.5f; }
-  /// Width and height.
-  Vector2 size() const { return max - min; }
-};
-
-}  // namespace engine
+// The one rectangle type of the engine, shared with rendering.
+#include "engine/core/bounds.h"

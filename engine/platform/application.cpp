@@ -15,6 +15,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   bool headless = false;
   bool showingSplashScreen = false;
+  bool playing = true;
 };
 
 ApplicationState& State() {
@@ -101,6 +102,14 @@ bool Application::isShowingSplashScreen() {
 
 void Application::SetShowingSplashScreen(bool showing) {
   State().showingSplashScreen = showing;
+}
+
+bool Application::isPlaying() {
+  return State().playing;
+}
+
+void Application::SetPlaying(bool playing) {
+  State().playing = playing;
 }
 
 }  // namespace engine

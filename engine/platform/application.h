@@ -28,6 +28,11 @@ class Application {
   /// unless a platform layer (or a test) sets it; scenes that must wait for the splash read it.
   static bool isShowingSplashScreen();
   static void SetShowingSplashScreen(bool showing);
+  /// Whether the game is being played (true, the default) rather than set up by authoring tools,
+  /// which run frames with play stopped.
+  static bool isPlaying();
+  /// Starts or stops play; only tools and tests stop it.
+  static void SetPlaying(bool playing);
 };
 
 }  // namespace engine
