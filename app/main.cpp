@@ -23,6 +23,7 @@
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
 #include "scenes/build_order.h"
+#include "scenes/scene_content.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   }
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
+  glacium::SceneContent::SetRoot(ContentFolder(line));
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
 

@@ -1,13 +1,19 @@
 #include "scenes/test_scene.h"
 
+#include "creatures/penguin_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/game_manager.h"
+#include "play/glacium_resources.h"
+#include "play/prefs_manager.h"
 #include "presentation/curve_to_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
+#include "scenes/templates.h"
+#include "scenes/test_scene_hud.h"
 #include "scenes/test_scene_layout_file.h"
 #include "simulation/glacium_system.h"
 
@@ -64,6 +70,31 @@ GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   return *object->AddComponent<GlaciumSystem>();
 }
 
+void RegisterTemplates(const TestSceneLayout& layout) {
+  GlaciumResources resources;
+  for (const auto& [name, layers] : layout.backgrounds)
+    resources.AddTemplateToLibrary(Templates::Background(name, layers), name, false);
+  Templates::RegisterSkins();
+  // Until a shop has picked the skins, the riders wear the stored choice.
+  if (PenguinManager::penguinResource.empty())
+    PenguinManager::penguinResource =
+        "penguin" + std::to_string(PrefsManager::CurrentlySelectedPenguin());
+  if (PenguinManager::greenlandPenguinAltResource.empty())
+    PenguinManager::greenlandPenguinAltResource =
+        "seal" + std::to_string(PrefsManager::CurrentlySelectedSeal());
+}
+
+/// Its fields are set before the build ends, so they are in place when it wakes.
+void BuildGameManager(engine::Scene& scene, GlaciumSystem& system, CurveToSprite& bedrock,
+                      const TestSceneHud::TutorialInstances& tutorials) {
+  auto* manager = scene.CreateGameObject("Game Manager")->AddComponent<GameManager>();
+  manager->glaciumSystem = &system;
+  manager->bedrockCurve = &bedrock;
+  manager->tutorialInstanceAntarctica = tutorials.antarctica;
+  manager->tutorialInstanceGreenland = tutorials.greenland;
+  Templates::AssignPickups(*manager);
+}
+
 }  // namespace
 
 void TestScene::Build(engine::Scene& scene) {
@@ -72,8 +103,10 @@ void TestScene::Build(engine::Scene& scene) {
   engine::Camera& camera = BuildCamera(scene, layout);
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
-  BuildBedrock(scene, layout);
-  BuildGlaciumSystem(scene);
+  CurveToSprite& bedrock = BuildBedrock(scene, layout);
+  GlaciumSystem& system = BuildGlaciumSystem(scene);
+  RegisterTemplates(layout);
+  BuildGameManager(scene, system, bedrock, TestSceneHud::Build(scene));
 }
 
 }  // namespace glacium
