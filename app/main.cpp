@@ -22,6 +22,7 @@
 #include "play/level_launcher.h"
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
+#include "behaviours/state_behaviours.h"
 #include "scenes/build_order.h"
 #include "scenes/scene_content.h"
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     std::cerr << "glacium: " << error << "\n";
     return 1;
   }
+  glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
   if (runtime.engine().BuildIndexOf(first) < 0) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -31,25 +32,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_subsystem.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every new counts itself; GCC, seeing malloc behind new, misreads the matching free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -244,17 +226,17 @@ void BM_WholeFrame(benchmark::State& state) {
   long long renderAllocations = 0, frameAllocations = 0;
   const double frequency = double(SDL_GetPerformanceFrequency());
   for (auto _ : state) {
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     Uint64 t0 = SDL_GetPerformanceCounter();
     world.engine->RunFrame(FRAME);
-    long long afterUpdate = allocations.load();
+    long long afterUpdate = bench::allocations.load();
     world.render->PrepareFrame();
     Uint64 t1 = SDL_GetPerformanceCounter();
     world.render->SubmitFrame();
     world.ui->Render();
     world.window->Present();
     Uint64 t2 = SDL_GetPerformanceCounter();
-    long long after = allocations.load();
+    long long after = bench::allocations.load();
     engineSeconds += double(t1 - t0) / frequency;
     rasterSeconds += double(t2 - t1) / frequency;
     renderAllocations += after - afterUpdate;

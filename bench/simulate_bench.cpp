@@ -11,26 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "play/level_file.h"
 #include "play/level_start.h"
 #include "simulation/glacium_system.h"
-
-// Every allocation of the program is counted, so the step benchmarks can show that a settled
-// sheet steps without allocating. The replacements are not inlined, so the compiler does not pair
-// the `malloc` and `free` inside them with their callers.
-static long gAllocations = 0;
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace glacium {
 namespace {
@@ -75,7 +59,7 @@ void Simulate(benchmark::State& state, const char* levelFile) {
   const float dt = 0.02f * system.debugSimSpeedMod;
   double blockSteps = 0.0;
   int step = 0;
-  long allocationsBefore = gAllocations;
+  long allocationsBefore = bench::allocations.load();
   for (auto _ : state) {
     if (step++ % kStepsPerRefill == 0) {
       state.PauseTiming();
@@ -88,7 +72,7 @@ void Simulate(benchmark::State& state, const char* levelFile) {
     benchmark::DoNotOptimize(system.iceBlocks.data());
   }
   state.counters["allocations_per_step"] =
-      double(gAllocations - allocationsBefore) / double(state.iterations());
+      double(bench::allocations.load() - allocationsBefore) / double(state.iterations());
   state.counters["blocks"] = double(count);
   state.counters["ns_per_block_step"] =
       benchmark::Counter(blockSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

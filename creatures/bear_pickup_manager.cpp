@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "creatures/level_link.h"
+#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -30,7 +30,8 @@ void BearPickupManager::SpawnPickup(bool spawnAnywhereInRange) {
                                  ? RandomPosition(kSpawnReach)
                                  : AllowedPosition();
   position = ValidatePosition(position, kPlacementOffset);
-  engine::Ref<GlaciumSystem> driver = LevelLink::Driver();
+  GameManager* manager = GameManager::Instance();
+  GlaciumSystem* driver = manager ? manager->glaciumSystem.Get() : nullptr;
   float terrain = driver ? driver->Bedrock(position.x) : std::numeric_limits<float>::lowest();
   if (terrain > SEA_LEVEL) {
     pickupTemplate = landTemplate;

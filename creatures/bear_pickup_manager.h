@@ -19,7 +19,7 @@ class BearPickupManager : public PickupManager {
                     engine::Vector2 minPoint, engine::Vector2 maxPoint);
 
   /// Places one pickup clear of the nearest one in play, on land or in the sea by the bedrock of
-  /// the level's driver (none: the sea).
+  /// the game manager's driver (none: the sea).
   void SpawnPickup(bool spawnAnywhereInRange) override;
 
  private:

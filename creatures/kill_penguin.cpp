@@ -1,7 +1,7 @@
 #include "creatures/kill_penguin.h"
 
-#include "creatures/level_link.h"
 #include "engine/physics/layer_mask.h"
+#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -12,7 +12,9 @@ void KillPenguin::Start() {
 void KillPenguin::OnTriggerEnter2D(engine::Collider2D& other) {
   bool isPenguin = other.gameObject().layer() == engine::LayerMask::NameToLayer("Penguin");
   if (isPenguin && animator) animator->SetTrigger("HitPenguin");
-  LevelLink::CountKill();
+  // Through the setter, so the seals can turn into whales.
+  if (GameManager* manager = GameManager::Instance())
+    manager->SetKillCount(GameManager::KillCount() + 1);
 }
 
 }  // namespace glacium

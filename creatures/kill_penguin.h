@@ -7,8 +7,8 @@
 
 namespace glacium {
 
-/// On a hazard: every collider that enters its trigger adds one to the level's kill count, and a
-/// penguin also sets the trigger "HitPenguin" of this object's animator.
+/// On a hazard: every collider that enters its trigger adds one to the game manager's kill count,
+/// and a penguin also sets the trigger "HitPenguin" of this object's animator.
 class KillPenguin : public engine::Component {
  public:
   /// Takes the animator of its own object.

@@ -1,8 +1,8 @@
 #include "creatures/penguin_manager.h"
 
-#include "creatures/level_link.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "play/game_manager.h"
 #include "play/glacium_resources.h"
 
 namespace glacium {
@@ -14,7 +14,8 @@ constexpr std::size_t kPenguinCapacity = 10;
 }  // namespace
 
 PenguinManager::PenguinManager(float spawnTime_, bool greenlandMode_)
-    : spawnTime(spawnTime_), greenlandMode(greenlandMode_), glaciumSystem(LevelLink::Driver()) {
+    : spawnTime(spawnTime_), greenlandMode(greenlandMode_) {
+  if (GameManager* manager = GameManager::Instance()) glaciumSystem = manager->glaciumSystem;
   penguinList.reserve(kPenguinCapacity);
   GlaciumResources resources;
   // One result slot: with no Greenland key the Greenland template is the penguin's.

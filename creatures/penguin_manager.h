@@ -21,8 +21,8 @@ class PenguinManager {
   /// Resource key of the Greenland template; the seal shop sets it to "seal" + skin id.
   static inline std::string greenlandPenguinAltResource;
 
-  /// Finds the two templates by their resource keys and the level's driver, which the penguins
-  /// ride on. A key that is set but not in the library logs an error.
+  /// Finds the two templates by their resource keys and the game manager's driver, which the
+  /// penguins ride on. A key that is set but not in the library logs an error.
   PenguinManager(float spawnTime, bool greenlandMode);
 
   /// Once a frame while a level runs, with the driver's newest block (or null): queues a

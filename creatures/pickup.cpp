@@ -5,10 +5,10 @@
 
 #include "behaviours/collider_2d_event.h"
 #include "behaviours/destroy_on_animator_bool.h"
-#include "creatures/level_link.h"
 #include "engine/core/destroy.h"
 #include "engine/core/log.h"
 #include "engine/physics/layer_mask.h"
+#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -71,7 +71,8 @@ void Pickup::CollectPickup() {
     if (auto* collider = obj->GetComponentInChildren<engine::Collider2D>(true))
       collider->SetEnabled(false);
   }
-  LevelLink::AddToCurrentScore(value);
+  if (GameManager* manager = GameManager::Instance())
+    manager->ScoreSystem().AddToCurrentScore(value);
   collected = true;
   Unregister();
 }

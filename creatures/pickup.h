@@ -37,7 +37,7 @@ class Pickup {
   /// Every pickup in play, oldest first.
   static const std::vector<std::shared_ptr<Pickup>>& GlobalPickupList() { return registry(); }
 
-  /// Once: switches the trigger off, adds `Value` to the level's score and unregisters.
+  /// Once: switches the trigger off, adds `Value` to the game manager's score and unregisters.
   void CollectPickup();
   /// Unregisters and hands the object over to disappear once its animation has finished.
   void Destroy();

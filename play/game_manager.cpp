@@ -1,5 +1,6 @@
 #include "play/game_manager.h"
 
+#include "creatures/bear_pickup_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/destroy.h"
@@ -12,6 +13,7 @@
 #include "play/level_start.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
+#include "tutorial/tutorial.h"
 
 namespace glacium {
 
@@ -20,6 +22,19 @@ namespace {
 constexpr float MUSIC_ON_DB = -10.0f;
 constexpr float MUSIC_OFF_DB = engine::AudioMixer::SILENT_DB;
 constexpr int BEDROCK_SCALE = 20;
+constexpr float PENGUIN_SPAWN_TIME = 3.0f;
+constexpr std::int32_t COIN_VALUE = 2;
+constexpr std::int32_t FISH_VALUE = 5;
+// A pickup worth nothing is a hazard: it kills the penguin that touches it.
+constexpr std::int32_t HAZARD_VALUE = 0;
+constexpr engine::Vector2 FISH_MIN{30.0f, -3.0f};
+constexpr engine::Vector2 FISH_MAX{38.0f, -3.0f};
+constexpr engine::Vector2 SEAL_MIN{20.0f, -3.0f};
+constexpr engine::Vector2 SEAL_MAX{24.0f, -3.0f};
+constexpr engine::Vector2 BEAR_MIN{18.0f, -3.0f};
+constexpr engine::Vector2 BEAR_MAX{30.0f, -3.0f};
+constexpr engine::Vector2 GREENLAND_FISH_MIN{10.0f, -3.0f};
+constexpr engine::Vector2 GREENLAND_FISH_MAX{42.0f, -3.0f};
 constexpr int BEDROCK_MIN = -15;
 // A manager object with this many components holds more than the manager, so a rejected
 // newcomer takes only itself away.
@@ -58,6 +73,7 @@ void GameManager::Awake() {
 
 void GameManager::SetKillCount(std::int32_t value) {
   killCount = value;
+  if (killCount >= killCountThreshold && sealManager) sealManager->SetPickupTemplate(whaleTemplate);
 }
 
 void GameManager::SetVolume(float value) {
@@ -101,22 +117,89 @@ void GameManager::LoadScene(const Level& level) {
   engine::SceneManager::LoadScene(scene);
 }
 
-bool GameManager::HasTemplate(const std::string& name) {
+std::optional<engine::Template> GameManager::FindTemplate(const std::string& name) {
   engine::Template found;
-  if (resources.TryGetTemplate(name, found)) return true;
+  if (resources.TryGetTemplate(name, found)) return found;
   engine::Log::Error("GAME MANAGER: Failed to Load {0} from GlaciumResources", name);
-  return false;
+  return std::nullopt;
+}
+
+std::unique_ptr<PickupManager> GameManager::GeneratePickups(
+    std::int32_t pickupValue, const std::string& pickupResourceName, engine::Vector2 minSpawnPos,
+    engine::Vector2 maxSpawnPos, std::vector<engine::Vector3> allowedSpawnPositions) {
+  std::optional<engine::Template> pickup = FindTemplate(pickupResourceName);
+  if (!pickup) return nullptr;
+  auto manager = std::make_unique<PickupManager>(pickupValue, minSpawnPos, maxSpawnPos,
+                                                 std::move(allowedSpawnPositions), *pickup);
+  manager->SpawnPickup(false);
+  return manager;
+}
+
+std::unique_ptr<PickupManager> GameManager::GenerateLandSeaPickups(
+    std::int32_t pickupValue, const std::string& landResourceName,
+    const std::string& seaResourceName, engine::Vector2 minSpawnPos, engine::Vector2 maxSpawnPos,
+    std::vector<engine::Vector3> allowedSpawnPositions) {
+  std::optional<engine::Template> land = FindTemplate(landResourceName);
+  if (!land) return nullptr;
+  std::optional<engine::Template> sea = FindTemplate(seaResourceName);
+  if (!sea) return nullptr;
+  auto manager = std::make_unique<BearPickupManager>(pickupValue, std::move(allowedSpawnPositions),
+                                                     *land, *sea, minSpawnPos, maxSpawnPos);
+  manager->SpawnPickup(false);
+  return manager;
+}
+
+std::unique_ptr<PickupManager> GameManager::GenerateBearPickups(
+    std::int32_t pickupValue, const std::string& landBearResourceName,
+    const std::string& seaBearResourceName, std::vector<engine::Vector3> allowedSpawnPositions) {
+  return GenerateLandSeaPickups(pickupValue, landBearResourceName, seaBearResourceName, BEAR_MIN,
+                                BEAR_MAX, std::move(allowedSpawnPositions));
+}
+
+std::unique_ptr<PickupManager> GameManager::GenerateGreenlandFishPickups(
+    std::int32_t pickupValue, const std::string& landFishResourceName,
+    const std::string& seaFishResourceName, std::vector<engine::Vector3> allowedSpawnPositions) {
+  return GenerateLandSeaPickups(pickupValue, landFishResourceName, seaFishResourceName,
+                                GREENLAND_FISH_MIN, GREENLAND_FISH_MAX,
+                                std::move(allowedSpawnPositions));
+}
+
+void GameManager::CreateCreatureManagers(const Level& level) {
+  penguinManager =
+      std::make_unique<glacium::PenguinManager>(PENGUIN_SPAWN_TIME, level.greenlandMode);
+  if (level.greenlandMode) {
+    bearManager =
+        GenerateBearPickups(HAZARD_VALUE, "landBear", "seaBear", level.customBearPositions);
+    collectableManager =
+        GeneratePickups(COIN_VALUE, "greenlandCollectable", level.customCoinPositionsMin,
+                        level.customCoinPositionsMax, level.customCoinPositions);
+    fishManager =
+        GenerateGreenlandFishPickups(FISH_VALUE, "landFish", "fish", level.customFishPositions);
+  } else {
+    collectableManager = GeneratePickups(COIN_VALUE, "collectable", level.customCoinPositionsMin,
+                                         level.customCoinPositionsMax, level.customCoinPositions);
+    fishManager =
+        GeneratePickups(FISH_VALUE, "fish", FISH_MIN, FISH_MAX, level.customFishPositions);
+    sealManager = GeneratePickups(HAZARD_VALUE, "sealCollectable", SEAL_MIN, SEAL_MAX,
+                                  level.customSealPositions);
+  }
 }
 
 void GameManager::RegisterPickupTemplates() {
-  resources.AddTemplateToLibrary(collectableTemplate, "collectable", false);
-  resources.AddTemplateToLibrary(greenlandCollectibleTemplate, "greenlandCollectable", false);
-  resources.AddTemplateToLibrary(fishTemplate, "fish", false);
-  resources.AddTemplateToLibrary(landFishTemplate, "landFish", false);
-  resources.AddTemplateToLibrary(sealTemplate, "sealCollectable", false);
-  resources.AddTemplateToLibrary(whaleTemplate, "whale", false);
-  resources.AddTemplateToLibrary(landBearTemplate, "landBear", false);
-  resources.AddTemplateToLibrary(seaBearTemplate, "seaBear", false);
+  const std::pair<const engine::Template*, const char*> entries[] = {
+      {&collectableTemplate, "collectable"},
+      {&greenlandCollectibleTemplate, "greenlandCollectable"},
+      {&fishTemplate, "fish"},
+      {&landFishTemplate, "landFish"},
+      {&sealTemplate, "sealCollectable"},
+      {&whaleTemplate, "whale"},
+      {&landBearTemplate, "landBear"},
+      {&seaBearTemplate, "seaBear"},
+  };
+  // The first registration under a key stays for the whole run, so an unset slot must not
+  // take the key from the template a later scene brings.
+  for (const auto& [source, key] : entries)
+    if (source->valid()) resources.AddTemplateToLibrary(*source, key, false);
 }
 
 void GameManager::StartDriver(const Level& level) {
@@ -130,15 +213,19 @@ void GameManager::ShowTutorialInstance() {
   if (shown) shown->SetActive(true);
 }
 
+void GameManager::StartTutorial(const Level& level) {
+  if (level.tutorials.empty()) return;
+  if (Tutorial* tutorial = Tutorial::Instance())
+    tutorial->Init(level.tutorials);
+  else
+    engine::Log::Error("GAME MANAGER: Level {0} has tutorial steps but the scene has no tutorial",
+                       level.id);
+}
+
 void GameManager::PlaceBackground(const Level& level) {
   if (level.backgroundTemplate.empty()) return;
-  engine::Template background;
-  if (!resources.TryGetTemplate(level.backgroundTemplate, background)) {
-    engine::Log::Error("GAME MANAGER: Failed to Load {0} from GlaciumResources",
-                       level.backgroundTemplate);
-    return;
-  }
-  engine::Instantiate(background, {0.0f, 0.0f, 0.0f});
+  if (std::optional<engine::Template> background = FindTemplate(level.backgroundTemplate))
+    engine::Instantiate(*background, {0.0f, 0.0f, 0.0f});
 }
 
 void GameManager::SetLevelDetails(const Level& level) {
@@ -160,9 +247,11 @@ void GameManager::SetLevelDetails(const Level& level) {
   if (isClassroomMode) {
     ShowTutorialInstance();
   } else {
+    CreateCreatureManagers(level);
     for (const auto& shown : {tutorialInstanceAntarctica, tutorialInstanceGreenland})
       if (shown) shown->SetActive(false);
   }
+  StartTutorial(level);
   SetCurrentState(GameState::MENU);
   SetCurrentState(GameState::INGAME);
   if (bedrockCurve) bedrockCurve->Init(&level.bedrock, BEDROCK_SCALE, BEDROCK_MIN);
@@ -173,6 +262,8 @@ void GameManager::SetCurrentState(GameState state) {
   if (state == currentState) return;
   switch (state) {
     case GameState::MENU:
+      EnterMenu();
+      break;
     case GameState::SIMULATION:
       break;
     case GameState::INGAME:
@@ -186,6 +277,13 @@ void GameManager::SetCurrentState(GameState state) {
       break;
   }
   currentState = state;
+}
+
+void GameManager::EnterMenu() {
+  // The coin and bear managers stay; forgotten managers leave their creatures to the scene.
+  penguinManager.reset();
+  fishManager.reset();
+  sealManager.reset();
 }
 
 void GameManager::EnterInGame(GameState previous) {
@@ -205,7 +303,12 @@ void GameManager::EnterGameOver() {
   currLevelID = -1;
   if (isQuizLevel) return;
   if (GameFeedbackUI* feedback = GameFeedbackUI::Instance())
-    feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(), 0, 0);
+    feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(),
+                          collectableManager ? collectableManager->TotalScore() : 0,
+                          fishManager ? fishManager->TotalScore() : 0);
+  if (penguinManager) penguinManager->ClearPenguins();
+  for (PickupManager* cleared : {collectableManager.get(), fishManager.get(), sealManager.get()})
+    if (cleared) cleared->Clear();
   if (glaciumSystem) {
     glaciumSystem->EndGlaciumSystem();
     glaciumSystem->ResetGlaciumSystem();
@@ -214,8 +317,12 @@ void GameManager::EnterGameOver() {
 
 void GameManager::Update() {
   if (currentState != GameState::INGAME) return;
+  if (cameraController) cameraController->MoveCamera();
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
+  // Runs in the frame that ended the game too.
+  if (penguinManager)
+    penguinManager->Update(glaciumSystem ? glaciumSystem->BlockToPlacePenguin() : nullptr);
 }
 
 }  // namespace glacium

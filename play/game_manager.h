@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "creatures/penguin_manager.h"
+#include "creatures/pickup_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
@@ -14,10 +17,13 @@
 #include "play/glacium_resources.h"
 #include "play/level.h"
 #include "play/score_system.h"
+#include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
+
+class ShopManager;
 
 /// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
 /// through the game states and turns the score into stored points and stars at game over. Also
@@ -72,6 +78,17 @@ class GameManager : public engine::Component {
   glacium::ScoreSystem& ScoreSystem() { return scoreSystem; }
   /// The running level's countdown; null until the first entry into `INGAME`.
   const glacium::GameTimer* GameTimer() const { return gameTimer ? &*gameTimer : nullptr; }
+  /// The level's creature managers; each null when the level has none or it was forgotten.
+  glacium::PenguinManager* PenguinManager() const { return penguinManager.get(); }
+  PickupManager* CollectableManager() const { return collectableManager.get(); }
+  PickupManager* FishManager() const { return fishManager.get(); }
+  PickupManager* SealManager() const { return sealManager.get(); }
+  PickupManager* BearManager() const { return bearManager.get(); }
+
+  /// The level's camera, panned each frame while the level is in play.
+  void SetCameraController(engine::Ref<glacium::CameraController> controller) {
+    cameraController = controller;
+  }
 
   /// Penguins killed so far, over every level since the last reset at a level start.
   static std::int32_t KillCount() { return killCount; }
@@ -86,11 +103,31 @@ class GameManager : public engine::Component {
   bool TeacherMode() const;
   void SetTeacherMode(bool value);
 
+  /// Registration slots of the two shops; null until a shop of that kind has been created.
+  ShopManager* PenguinShopManager() const { return penguinShopManager.Get(); }
+  void SetPenguinShopManager(engine::Ref<ShopManager> shop) { penguinShopManager = shop; }
+  ShopManager* SealShopManager() const { return sealShopManager.Get(); }
+  void SetSealShopManager(engine::Ref<ShopManager> shop) { sealShopManager = shop; }
+
   /// Leaves this scene for the one that plays `level`, handing the level over through a carrier
   /// object. When that scene is not in the build order nothing changes and an error is logged.
   void LoadScene(const Level& level);
   /// Starts `level` in the freshly loaded scene; the carrier calls it before anything starts.
   void SetLevelDetails(const Level& level);
+
+  /// A manager of the pickups in the library under `pickupResourceName`, with its first pickup
+  /// placed; null, with an error line, when the key is not in the library.
+  std::unique_ptr<PickupManager> GeneratePickups(
+      std::int32_t pickupValue, const std::string& pickupResourceName, engine::Vector2 minSpawnPos,
+      engine::Vector2 maxSpawnPos, std::vector<engine::Vector3> allowedSpawnPositions);
+  /// The same for bears, which stand on land or swim by the bedrock where they are placed.
+  std::unique_ptr<PickupManager> GenerateBearPickups(
+      std::int32_t pickupValue, const std::string& landBearResourceName,
+      const std::string& seaBearResourceName, std::vector<engine::Vector3> allowedSpawnPositions);
+  /// The same for the land and sea fish of Greenland levels.
+  std::unique_ptr<PickupManager> GenerateGreenlandFishPickups(
+      std::int32_t pickupValue, const std::string& landFishResourceName,
+      const std::string& seaFishResourceName, std::vector<engine::Vector3> allowedSpawnPositions);
 
   void Awake() override;
   void Update() override;
@@ -98,11 +135,19 @@ class GameManager : public engine::Component {
  private:
   /// The scene that plays `level`.
   static std::string SceneFor(const Level& level);
-  /// Whether `name` is in the library; logs the failure when it is not.
-  bool HasTemplate(const std::string& name);
+  /// The library's template under `name`; logs the failure when it is missing.
+  std::optional<engine::Template> FindTemplate(const std::string& name);
+  std::unique_ptr<PickupManager> GenerateLandSeaPickups(
+      std::int32_t pickupValue, const std::string& landResourceName,
+      const std::string& seaResourceName, engine::Vector2 minSpawnPos, engine::Vector2 maxSpawnPos,
+      std::vector<engine::Vector3> allowedSpawnPositions);
+  void CreateCreatureManagers(const Level& level);
+  void EnterMenu();
   void RegisterPickupTemplates();
   void StartDriver(const Level& level);
   void ShowTutorialInstance();
+  /// Hands the level's tutorial steps to the scene's sequencer.
+  void StartTutorial(const Level& level);
   void PlaceBackground(const Level& level);
   void EnterInGame(GameState previous);
   void EnterPaused();
@@ -114,7 +159,15 @@ class GameManager : public engine::Component {
   GameState currentState = GameState::MENU;
   std::optional<glacium::GameTimer> gameTimer;
   glacium::GlaciumResources resources;
+  std::unique_ptr<glacium::PenguinManager> penguinManager;
+  std::unique_ptr<PickupManager> collectableManager;
+  std::unique_ptr<PickupManager> fishManager;
+  std::unique_ptr<PickupManager> sealManager;
+  std::unique_ptr<PickupManager> bearManager;
+  engine::Ref<glacium::CameraController> cameraController;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
+  engine::Ref<ShopManager> penguinShopManager;
+  engine::Ref<ShopManager> sealShopManager;
 };
 
 }  // namespace glacium

@@ -59,7 +59,8 @@ nlohmann::ordered_json RunSummary::Gather(long long frames) {
   summary["stars"] =
       manager ? nlohmann::ordered_json(manager->ScoreSystem().ThresholdsMet()) : nullptr;
   summary["blocks"] = driver ? nlohmann::ordered_json(driver->iceBlocks.size()) : nullptr;
-  summary["penguins"] = nullptr;
+  const PenguinManager* penguins = manager ? manager->PenguinManager() : nullptr;
+  summary["penguins"] = penguins ? nlohmann::ordered_json(penguins->PenguinCount()) : nullptr;
   if (driver) {
     summary["rates"] = {{"snowfall", Shortest(driver->currentInputVolumeRate)},
                         {"oceanMelt", Shortest(driver->currentMeltRate)},

@@ -12,7 +12,6 @@
 #include "engine/render/art_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
-#include "play/glacium_resources.h"
 #include "scenes/scene_layers.h"
 
 namespace glacium {
@@ -21,7 +20,7 @@ namespace {
 
 /// How a creature or pickup looks and how large its touch circle is.
 struct Look {
-  const char* art;
+  std::string art;
   engine::Vector2 size;
   /// From the bottom-left of the picture: where it stands on the ice or the ground.
   engine::Vector2 pivot;
@@ -33,11 +32,6 @@ constexpr float RIDER_SIZE = 1.6f;
 constexpr float PIXELS_PER_UNIT = 64.0f;
 constexpr const char* RIDER_CONTROLLER = "anim/rider.json";
 constexpr const char* HAZARD_CONTROLLER = "anim/hazard.json";
-
-const char* const PENGUIN_SKINS[] = {"art/penguin_classic.svg", "art/penguin_scarf.svg",
-                                     "art/penguin_explorer.svg", "art/penguin_golden.svg"};
-const char* const SEAL_SKINS[] = {"art/seal_grey.svg", "art/seal_spotted.svg",
-                                  "art/seal_arctic.svg"};
 
 void AddSprite(engine::GameObject& object, const Look& look, const char* sortingLayer) {
   auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -59,21 +53,7 @@ void AddAnimator(engine::GameObject& object, const char* controller) {
       engine::AnimatorController::Load(controller));
 }
 
-/// A penguin or seal: placed on its block by its manager, so its body only follows the
-/// transform, which is what lets its collider meet the pickups' triggers.
-engine::Template Rider(const std::string& name, const char* art) {
-  Look look{art, {RIDER_SIZE, RIDER_SIZE}, {0.5f, 0.03f}, 0.45f * RIDER_SIZE};
-  return engine::Template(name, [look](engine::GameObject& object) {
-    object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PENGUIN));
-    AddSprite(object, look, SceneLayers::CREATURES);
-    object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
-    AddCircle(object, look, false);
-    AddAnimator(object, RIDER_CONTROLLER);
-    object.AddComponent<PenguinAnimationController>();
-  });
-}
-
-engine::Template Pickup(const std::string& name, const Look& look) {
+engine::Template PickupTemplate(const std::string& name, const Look& look) {
   return engine::Template(name, [look](engine::GameObject& object) {
     object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
     AddSprite(object, look, SceneLayers::PICKUPS);
@@ -82,7 +62,7 @@ engine::Template Pickup(const std::string& name, const Look& look) {
 }
 
 /// A pickup of value 0 that takes the penguin it touches, and snaps when it does.
-engine::Template Hazard(const std::string& name, const Look& look) {
+engine::Template HazardTemplate(const std::string& name, const Look& look) {
   return engine::Template(name, [look](engine::GameObject& object) {
     object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
     AddSprite(object, look, SceneLayers::PICKUPS);
@@ -105,34 +85,39 @@ engine::Template Templates::Background(const std::string& name,
   });
 }
 
-void Templates::RegisterSkins() {
-  GlaciumResources resources;
-  int id = 0;
-  for (const char* art : PENGUIN_SKINS) {
-    std::string key = "penguin" + std::to_string(id++);
-    resources.AddTemplateToLibrary(Rider(key, art), key, false);
-  }
-  id = 0;
-  for (const char* art : SEAL_SKINS) {
-    std::string key = "seal" + std::to_string(id++);
-    resources.AddTemplateToLibrary(Rider(key, art), key, false);
-  }
+engine::Template Templates::Skin(const std::string& name, const std::string& art,
+                                 engine::Vector2 pivot) {
+  // Placed on its block by its manager, so its body only follows the transform, which is what
+  // lets its collider meet the pickups' triggers.
+  Look look{art, {RIDER_SIZE, RIDER_SIZE}, pivot, 0.45f * RIDER_SIZE};
+  return engine::Template(name, [look](engine::GameObject& object) {
+    SceneLayers::Register();
+    object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PENGUIN));
+    AddSprite(object, look, SceneLayers::CREATURES);
+    object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
+    AddCircle(object, look, false);
+    AddAnimator(object, RIDER_CONTROLLER);
+    object.AddComponent<PenguinAnimationController>();
+  });
 }
 
 void Templates::AssignPickups(GameManager& manager) {
-  manager.collectableTemplate =
-      Pickup("Antarctic Coin", {"art/coin_antarctic.svg", {1.0f, 1.0f}, {0.5f, 0.5f}, 0.5f});
-  manager.greenlandCollectibleTemplate =
-      Pickup("Greenland Coin", {"art/coin_greenland.svg", {1.0f, 1.0f}, {0.5f, 0.5f}, 0.5f});
-  manager.fishTemplate = Pickup("Fish", {"art/fish_sea.svg", {1.0f, 1.0f}, {0.5f, 0.5f}, 0.5f});
+  manager.collectableTemplate = PickupTemplate(
+      "Antarctic Coin", {"art/coin_antarctic.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+  manager.greenlandCollectibleTemplate = PickupTemplate(
+      "Greenland Coin", {"art/coin_greenland.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+  manager.fishTemplate =
+      PickupTemplate("Fish", {"art/fish_sea.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
   manager.landFishTemplate =
-      Pickup("Land Fish", {"art/fish_land.svg", {1.2f, 1.2f}, {0.5f, 0.19f}, 0.5f});
-  manager.sealTemplate = Hazard("Seal", {"art/seal_hazard.svg", {3.0f, 1.5f}, {0.5f, 0.07f}, 0.7f});
-  manager.whaleTemplate = Hazard("Whale", {"art/whale.svg", {2.4f, 2.4f}, {0.45f, 0.08f}, 0.9f});
+      PickupTemplate("Land Fish", {"art/fish_land.svg", {1.6f, 1.6f}, {0.5f, 0.19f}, 0.6f});
+  manager.sealTemplate =
+      HazardTemplate("Seal", {"art/seal_hazard.svg", {3.0f, 1.5f}, {0.5f, 0.07f}, 0.7f});
+  manager.whaleTemplate =
+      HazardTemplate("Whale", {"art/whale.svg", {2.4f, 2.4f}, {0.45f, 0.08f}, 0.9f});
   manager.landBearTemplate =
-      Hazard("Land Bear", {"art/bear_land.svg", {2.4f, 1.6f}, {0.5f, 0.06f}, 0.7f});
+      HazardTemplate("Land Bear", {"art/bear_land.svg", {2.4f, 1.6f}, {0.5f, 0.06f}, 0.7f});
   manager.seaBearTemplate =
-      Hazard("Sea Bear", {"art/bear_sea.svg", {2.4f, 1.2f}, {0.5f, 0.33f}, 0.7f});
+      HazardTemplate("Sea Bear", {"art/bear_sea.svg", {2.4f, 1.2f}, {0.5f, 0.33f}, 0.7f});
 }
 
 }  // namespace glacium

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
+#include "engine/core/vector2.h"
 #include "scenes/sprite_layer.h"
 
 namespace glacium {
@@ -17,9 +18,11 @@ class Templates {
   /// one child picture per layer.
   static engine::Template Background(const std::string& name,
                                      const std::vector<SpriteLayer>& layers);
-  /// The penguin and seal skins under "penguin" and "seal" followed by the skin id, in the
-  /// process-wide library; the first registration of a key stays.
-  static void RegisterSkins();
+  /// A rider of the ice (a penguin or seal skin) registered under `name`: the picture `art`,
+  /// one unit tall with `pivot` on the ice surface, on the "Penguin" physics layer with a body
+  /// that meets pickups, and the animation controller the penguin manager feeds.
+  static engine::Template Skin(const std::string& name, const std::string& art,
+                               engine::Vector2 pivot);
   /// The pickups, hazards and the whale, into the manager's authored template fields.
   static void AssignPickups(GameManager& manager);
 };

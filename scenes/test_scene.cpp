@@ -1,6 +1,5 @@
 #include "scenes/test_scene.h"
 
-#include "creatures/penguin_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -8,7 +7,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
-#include "play/prefs_manager.h"
 #include "presentation/curve_to_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
@@ -74,14 +72,6 @@ void RegisterTemplates(const TestSceneLayout& layout) {
   GlaciumResources resources;
   for (const auto& [name, layers] : layout.backgrounds)
     resources.AddTemplateToLibrary(Templates::Background(name, layers), name, false);
-  Templates::RegisterSkins();
-  // Until a shop has picked the skins, the riders wear the stored choice.
-  if (PenguinManager::penguinResource.empty())
-    PenguinManager::penguinResource =
-        "penguin" + std::to_string(PrefsManager::CurrentlySelectedPenguin());
-  if (PenguinManager::greenlandPenguinAltResource.empty())
-    PenguinManager::greenlandPenguinAltResource =
-        "seal" + std::to_string(PrefsManager::CurrentlySelectedSeal());
 }
 
 /// Its fields are set before the build ends, so they are in place when it wakes.

@@ -24,8 +24,9 @@ void GlaciumSystem::Start() {
 void GlaciumSystem::FixedUpdate() {
   if (!runSimulation) return;
   Simulate(engine::Time::fixedDeltaTime() * debugSimSpeedMod);
-  for (const engine::Ref<GlaciumView>& view : glaciumViews) {
-    if (view) view->Rebuild(*this);
+  HeightLookup bedrock(bedrockCurve);
+  for (const engine::Ref<IceSheetView>& view : glaciumViews) {
+    if (view) view->UpdateView(iceBlocks, bedrock);
   }
 }
 

@@ -7,10 +7,10 @@
 #include "engine/core/curve.h"
 #include "engine/core/ref.h"
 #include "simulation/glacium_snapshot.h"
-#include "simulation/glacium_view.h"
 #include "simulation/height_lookup.h"
 #include "simulation/ice_block.h"
 #include "simulation/ice_constants.h"
+#include "simulation/ice_sheet_view.h"
 
 namespace glacium {
 
@@ -35,7 +35,7 @@ class GlaciumSystem : public engine::Component {
   /// Every `calveFrequency`-th new block is a calving candidate.
   int calveFrequency = 3;
   /// Rebuilt after every model step, in this order.
-  std::vector<engine::Ref<GlaciumView>> glaciumViews;
+  std::vector<engine::Ref<IceSheetView>> glaciumViews;
   engine::Curve bedrockCurve;
   engine::Curve siderockCurve;
   /// Ordered from the divide (position 0) seawards.

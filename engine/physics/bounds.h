@@ -1,5 +1,4 @@
 #pragma once
 
-// One axis-aligned box type for the whole engine: colliders and renderers share it, so a file may
-// use both.
-#include "engine/render/bounds.h"
+// The one rectangle type of the engine, shared with rendering.
+#include "engine/core/bounds.h"

@@ -14,6 +14,8 @@ struct ApplicationState {
   bool quitRequested = false;
   int targetFrameRate = -1;
   bool headless = false;
+  bool playing = true;
+  bool showingSplashScreen = false;
 };
 
 ApplicationState& State() {
@@ -92,6 +94,22 @@ bool Application::isHeadless() {
 
 void Application::SetHeadless(bool headless) {
   State().headless = headless;
+}
+
+bool Application::isPlaying() {
+  return State().playing;
+}
+
+void Application::SetPlaying(bool playing) {
+  State().playing = playing;
+}
+
+bool Application::isShowingSplashScreen() {
+  return State().showingSplashScreen;
+}
+
+void Application::SetShowingSplashScreen(bool showing) {
+  State().showingSplashScreen = showing;
 }
 
 }  // namespace engine

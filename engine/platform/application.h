@@ -24,6 +24,15 @@ class Application {
   static bool isHeadless();
   /// Switches headless mode; set once at start-up from the command line.
   static void SetHeadless(bool headless);
+  /// Whether the game is being played (true, the default) rather than set up by authoring tools,
+  /// which run frames with play stopped.
+  static bool isPlaying();
+  /// Starts or stops play; only tools and tests stop it.
+  static void SetPlaying(bool playing);
+  /// Whether a start-up splash screen is showing. The engine shows none, so this stays false
+  /// unless a platform layer (or a test) sets it; scenes that must wait for the splash read it.
+  static bool isShowingSplashScreen();
+  static void SetShowingSplashScreen(bool showing);
 };
 
 }  // namespace engine

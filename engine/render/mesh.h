@@ -27,6 +27,17 @@ class Mesh {
   /// Replaces the indices and how they join the vertices.
   void SetIndices(std::vector<int> indices, Topology topology);
 
+  // The swaps serve an owner that refills a mesh every step: they take the caller's list and hand
+  // back the previous one, contents and capacity, so refilling copies nothing and, once both
+  // lists have grown to size, allocates nothing.
+
+  /// Exchanges the vertices with `vertices` and recomputes the bounds.
+  void SwapVertices(std::vector<Vector3>& vertices);
+  /// Exchanges the texture coordinates with `uvs`.
+  void SwapUVs(std::vector<Vector2>& uvs) { uvs_.swap(uvs); }
+  /// Exchanges the indices with `indices` and sets how they join the vertices.
+  void SwapIndices(std::vector<int>& indices, Topology topology);
+
   /// The mesh data as set.
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<Vector2>& uv() const { return uvs_; }
@@ -37,6 +48,8 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
 
  private:
+  void UpdateBounds();
+
   std::vector<Vector3> vertices_;
   std::vector<Vector2> uvs_;
   std::vector<Color> colors_;

@@ -1,5 +1,8 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/affine_2d.h"
 #include "engine/render/geometry_batch.h"
 #include "engine/render/mesh.h"
@@ -7,6 +10,22 @@
 #include "engine/render/render_view.h"
 
 namespace engine {
+
+namespace {
+
+// Texture coordinates outside 0..1 repeat the picture, but SDL 2 refuses a whole draw that has
+// any. The mesh is shifted by the whole numbers that bring its largest u and v into (0, 1]: exact
+// for coordinates that span at most one unit (the ice runs v from -1 at the base to 0 at the
+// surface), and a mesh already inside 0..1 is left as it is.
+Vector2 RepeatShift(const std::vector<Vector2>& uvs) {
+  if (uvs.empty()) return {};
+  Vector2 largest = uvs.front();
+  for (const Vector2& uv : uvs) largest = {std::max(largest.x, uv.x), std::max(largest.y, uv.y)};
+  auto shift = [](float v) { return std::isfinite(v) ? 1.0f - std::ceil(v) : 0.0f; };
+  return {shift(largest.x), shift(largest.y)};
+}
+
+}  // namespace
 
 const Mesh* MeshRenderer::mesh() const {
   auto* filter = GetComponent<MeshFilter>();
@@ -62,9 +81,12 @@ void MeshRenderer::BuildTriangles(const Mesh& mesh, GeometryBatch& batch) const 
   const int count = int(pixels_.size());
   batch.Reserve(pixels_.size(), indices.size());
   const int base = int(batch.vertexCount());
+  const Vector2 shift = RepeatShift(mesh.uv());
   for (int i = 0; i < count; ++i) {
+    Vector2 uv = size_t(i) < mesh.uv().size() ? mesh.uv()[size_t(i)] + shift : Vector2{};
+    // What the shift cannot bring inside (a mesh spanning more than one unit) is clamped.
+    uv = {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
     // Stored v counts up from the bottom of the picture; the renderer's counts down.
-    Vector2 uv = size_t(i) < mesh.uv().size() ? mesh.uv()[size_t(i)] : Vector2{};
     batch.AddVertex(pixels_[size_t(i)], VertexColor(mesh, i), {uv.x, 1.0f - uv.y});
   }
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {

@@ -53,7 +53,7 @@ TEST_P(PickupCollectionTest, APenguinTouchingAPickupCollectsItAndANewOneIsPlaced
   EXPECT_TRUE(first->Collected());
   EXPECT_EQ(seals.NumberCollected(), 1);
   EXPECT_EQ(seals.TotalScore(), c.value);
-  EXPECT_EQ(score, c.value);
+  EXPECT_EQ(Score(), c.value);
   ASSERT_EQ(seals.PickupList().size(), 1u);
   EXPECT_NE(seals.PickupList()[0], first);
   EXPECT_EQ(Pickup::GlobalPickupList().size(), 1u);
@@ -89,13 +89,13 @@ TEST_F(CollectionTest, KillPenguinCountsEveryVisitorAndHitsOnlyPenguins) {
   engine::GameObject* rock = engine::Instantiate(PenguinTemplate("rock"), {60.0f, -3.0f, 0.0f});
   rock->SetLayer(environmentLayer);
   Frame();
-  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(Kills(), 1);
   auto* animator = bear->GetComponent<engine::Animator>();
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
 
   PenguinAt(60.0f);
   Frame();
-  EXPECT_EQ(kills, 2);
+  EXPECT_EQ(Kills(), 2);
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Hit");
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "creatures/level_link.h"
 #include "creatures/penguin_animation_controller.h"
 #include "creatures/pickup.h"
 #include "engine/anim/animator.h"
@@ -21,6 +20,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "play/game_manager.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium::testing {
@@ -39,8 +39,8 @@ inline std::shared_ptr<const engine::AnimatorController> CreatureController() {
   return controller;
 }
 
-/// An engine with physics and animators, a simulation driver that does not run by itself, and
-/// the level's score and kill count kept here.
+/// An engine with physics and animators, a game manager and its simulation driver, which does
+/// not run by itself.
 class CreatureScene : public ::testing::Test {
  protected:
   CreatureScene() {
@@ -54,18 +54,15 @@ class CreatureScene : public ::testing::Test {
     });
     engine::GameObject* sheet = engine::SceneManager::GetActiveScene().CreateGameObject("Sheet");
     driver = sheet->AddComponent<GlaciumSystem>();
-    LevelLink::SetScoreAddition([this](std::int32_t points) { score += points; });
-    LevelLink::SetKillCounter([this] { ++kills; });
-    LevelLink::SetDriverLookup([this] { return driver; });
+    gameManager = sheet->AddComponent<GameManager>();
+    gameManager->glaciumSystem = driver;
+    killsBefore = GameManager::KillCount();
     Frame();  // the driver's first start empties its sheet
   }
   ~CreatureScene() override {
     // The registry is process-wide: leave it as a fresh process has it.
     std::vector<std::shared_ptr<Pickup>> left = Pickup::GlobalPickupList();
     for (const auto& pickup : left) pickup->Destroy();
-    LevelLink::SetScoreAddition({});
-    LevelLink::SetKillCounter({});
-    LevelLink::SetDriverLookup({});
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
   }
@@ -109,6 +106,9 @@ class CreatureScene : public ::testing::Test {
         {0.0f, 0.0f, depth});
   }
 
+  std::int32_t Score() const { return gameManager->ScoreSystem().CurrentScore(); }
+  int Kills() const { return GameManager::KillCount() - killsBefore; }
+
   bool Logged(const std::string& line) const {
     for (const std::string& l : lines)
       if (l == line) return true;
@@ -119,8 +119,8 @@ class CreatureScene : public ::testing::Test {
   GlaciumSystem* driver = nullptr;
   int penguinLayer = -1;
   int environmentLayer = -1;
-  std::int32_t score = 0;
-  int kills = 0;
+  GameManager* gameManager = nullptr;
+  int killsBefore = 0;
   std::vector<std::string> lines;
   std::vector<std::string> errors;
 };

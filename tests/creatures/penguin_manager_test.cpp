@@ -228,3 +228,36 @@ TEST_F(PenguinManagerTest, AGreenlandManagerDropsItsOwnTemplate) {
 
 }  // namespace
 }  // namespace glacium::testing
+
+namespace glacium::testing {
+namespace {
+
+TEST_F(CreatureScene, VerticalMovementRisesGraduallyAndDropsAtOnce) {
+  struct Case {
+    const char* name;
+    float from;
+    float to;
+    float expected;  // after one call at a frame time of 0.1
+  };
+  const Case cases[] = {
+      {"rising closes 30 percent of the gap", 0.0f, 1.0f, 0.3f},
+      {"falling keeps 30 percent of the old value", 1.0f, 0.0f, 0.3f},
+      {"equal stays", 0.5f, 0.5f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* object = engine::Instantiate(PenguinTemplate(), {0.0f, 0.0f, 0.0f});
+    auto* controller = object->GetComponent<PenguinAnimationController>();
+    Frame(1.0);
+    controller->SetVerticalMovement(c.from);  // a frame time of 1 jumps straight there
+    ASSERT_FLOAT_EQ(controller->VerticalMovement(), c.from);
+    Frame(0.1);
+    controller->SetVerticalMovement(c.to);
+    EXPECT_NEAR(controller->VerticalMovement(), c.expected, 1e-6f);
+    EXPECT_FLOAT_EQ(object->GetComponent<engine::Animator>()->GetFloat("VerticalMovement"),
+                    c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace glacium::testing

@@ -191,7 +191,7 @@ TEST_F(PickupManagerTest, CollectingTheSamePickupTwiceAddsItsValueOnce) {
   Pickup& fish = *manager.PickupList().back();
   fish.CollectPickup();
   fish.CollectPickup();
-  EXPECT_EQ(score, 5);
+  EXPECT_EQ(Score(), 5);
   EXPECT_TRUE(fish.Collected());
   EXPECT_TRUE(Pickup::GlobalPickupList().empty());
   EXPECT_FALSE(fish.Object()->GetComponent<engine::Collider2D>()->enabled());
@@ -238,7 +238,6 @@ TEST_F(PickupManagerTest, TheRegistrySurvivesALevel) {
   engine.RegisterScene("Level", [](engine::Scene&) {});
   engine.RegisterScene("Map", [](engine::Scene&) {});
   ASSERT_TRUE(engine.LoadSceneNow("Level"));
-  driver = nullptr;  // it went with the first scene
   {
     PickupManager bears(0, {18.0f, -3.0f}, {30.0f, -3.0f}, {{26.0f, -3.0f, 0.0f}},
                         PickupTemplate("bear"));

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "play/game_feedback_ui.h"
 #include "play/prefs_manager.h"
+#include "presentation/camera_controller.h"
 #include "simulation/glacium_system.h"
 #include "tests/play/game_flow_fixture.h"
 
@@ -119,6 +124,25 @@ TEST_F(GameManagerTest, AClassroomLevelNeverEndsAndShowsItsRegionsTutorialObject
   }
 }
 
+TEST_F(GameManagerTest, TheRegisteredCameraPansOnlyInPlayAndAlsoInAClassroomLevel) {
+  engine::GameObject* camera = engine::SceneManager::GetActiveScene().CreateGameObject("Camera");
+  camera->AddComponent<engine::Camera>();
+  auto* controller = camera->AddComponent<CameraController>();  // registers itself
+  controller->bottomLeftPosition = {0, 0, -10};
+  controller->cameraLeftPosition = {0, 0, -10};
+  controller->cameraRightPosition = {10, 0, -10};
+  Level level = IceLevel(2);
+  level.enableClassroomMode = true;
+  manager_->SetLevelDetails(level);
+  manager_->SetCurrentState(State::PAUSED);
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(controller->time, 0.0f);
+  manager_->SetCurrentState(State::INGAME);
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(controller->time, 0.4f);
+  EXPECT_FLOAT_EQ(camera->transform().position().x, 6.0f);
+}
+
 TEST_F(GameManagerTest, AQuizLevelStaysInTheMenuStateAndStoresNoPanel) {
   Level level = IceLevel(9);
   level.isQuiz = true;
@@ -164,6 +188,126 @@ TEST_F(GameManagerTest, MusicSwitchSetsTheMixerAndVolumeTheListener) {
   EXPECT_TRUE(manager_->TeacherMode());
   PrefsManager::SetTeacherMode(false);  // written elsewhere: nothing is cached
   EXPECT_FALSE(manager_->TeacherMode());
+}
+
+/// A manager whose pickup templates are set, so a level start brings its creature managers.
+class GameManagerCreaturesTest : public GameManagerTest {
+ protected:
+  void SetUp() override {
+    GameManagerTest::SetUp();
+    auto empty = [](engine::GameObject&) {};
+    manager_->collectableTemplate = engine::Template("coin", empty);
+    manager_->greenlandCollectibleTemplate = engine::Template("greenlandCoin", empty);
+    manager_->fishTemplate = engine::Template("fish", empty);
+    manager_->landFishTemplate = engine::Template("landFish", empty);
+    manager_->sealTemplate = engine::Template("seal", empty);
+    manager_->whaleTemplate = engine::Template("whale", empty);
+    manager_->landBearTemplate = engine::Template("landBear", empty);
+    manager_->seaBearTemplate = engine::Template("seaBear", empty);
+    manager_->SetKillCount(0);
+  }
+
+  static void Collect(PickupManager& pickups) {
+    pickups.PickupList().back()->CollectPickup();
+    pickups.PickupCollected();
+  }
+  static std::string NewestName(const PickupManager& pickups) {
+    return pickups.PickupList().back()->Object()->name();
+  }
+};
+
+TEST_F(GameManagerCreaturesTest, EachRegionStartsItsOwnCreatureManagers) {
+  struct Case {
+    bool greenland;
+    bool seals;
+    bool bears;
+  } cases[] = {{false, true, false}, {true, false, true}};
+  for (const Case& c : cases) {
+    Level level = IceLevel(1);
+    level.greenlandMode = c.greenland;
+    manager_->SetLevelDetails(level);
+    ASSERT_NE(manager_->PenguinManager(), nullptr);
+    EXPECT_NE(manager_->CollectableManager(), nullptr);
+    EXPECT_NE(manager_->FishManager(), nullptr);
+    EXPECT_EQ(manager_->SealManager() != nullptr, c.seals) << c.greenland;
+    EXPECT_EQ(manager_->BearManager() != nullptr, c.bears) << c.greenland;
+    EXPECT_EQ(manager_->CollectableManager()->PickupList().size(), 1u);
+    manager_->SetCurrentState(State::MENU);
+    // The menu forgets penguins, fish and seals; coins and bears stay referenced.
+    EXPECT_EQ(manager_->PenguinManager(), nullptr);
+    EXPECT_EQ(manager_->FishManager(), nullptr);
+    EXPECT_EQ(manager_->SealManager(), nullptr);
+    EXPECT_NE(manager_->CollectableManager(), nullptr);
+    EXPECT_EQ(manager_->BearManager() != nullptr, c.bears);
+  }
+}
+
+TEST_F(GameManagerCreaturesTest, ThreeCoinsAndAFishMakeTheGameOverPanel) {
+  auto* feedback = engine::SceneManager::GetActiveScene()
+                       .CreateGameObject("GameFeedbackUI")
+                       ->AddComponent<GameFeedbackUI>();
+  feedback->gameOverTextPoints = engine::SceneManager::GetActiveScene()
+                                     .CreateGameObject("Points")
+                                     ->AddComponent<engine::Text>();
+  feedback->gameOverTextTotalPoints = engine::SceneManager::GetActiveScene()
+                                          .CreateGameObject("Total")
+                                          ->AddComponent<engine::Text>();
+  feedback->gameOverTextRewards = engine::SceneManager::GetActiveScene()
+                                      .CreateGameObject("Rewards")
+                                      ->AddComponent<engine::Text>();
+  manager_->SetLevelDetails(IceLevel(3));
+  for (int coin = 0; coin < 3; ++coin) Collect(*manager_->CollectableManager());
+  Collect(*manager_->FishManager());
+  EXPECT_EQ(manager_->ScoreSystem().CurrentScore(), 11);
+  manager_->SetCurrentState(State::GAMEOVER);
+  EXPECT_EQ(feedback->gameOverTextPoints->text(), "= 6 points\n= 5 points");
+  EXPECT_EQ(feedback->gameOverTextTotalPoints->text(), "makes 11 total points");
+  EXPECT_EQ(feedback->gameOverTextRewards->text(), "= 1\n= 11");
+  EXPECT_TRUE(manager_->CollectableManager()->PickupList().empty());
+  EXPECT_TRUE(manager_->SealManager()->PickupList().empty());
+  EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 1);
+}
+
+TEST_F(GameManagerCreaturesTest, TheFifteenthKillTurnsLaterSealsIntoWhalesUntilTheNextLevel) {
+  manager_->SetLevelDetails(IceLevel(1));
+  manager_->SetKillCount(13);
+  manager_->SetKillCount(GameManager::KillCount() + 1);  // the 14th, as a hazard counts it
+  Collect(*manager_->SealManager());
+  EXPECT_NE(NewestName(*manager_->SealManager()), "whale");
+  manager_->SetKillCount(GameManager::KillCount() + 1);
+  EXPECT_EQ(GameManager::KillCount(), 15);
+  Collect(*manager_->SealManager());
+  EXPECT_EQ(NewestName(*manager_->SealManager()), "whale");
+
+  manager_->SetCurrentState(State::MENU);  // as quitting to the map does
+  manager_->SetLevelDetails(IceLevel(1));
+  EXPECT_EQ(GameManager::KillCount(), 0);
+  Collect(*manager_->SealManager());
+  EXPECT_NE(NewestName(*manager_->SealManager()), "whale");
+
+  manager_->SetKillCount(5);
+  manager_->SetCurrentState(State::MENU);
+  manager_->SetLevelDetails(IceLevel(1));
+  EXPECT_EQ(GameManager::KillCount(), 5) << "kills below the threshold carry over";
+}
+
+TEST_F(GameManagerCreaturesTest, AMissingPickupTemplateIsNamedAndNoManagerIsMade) {
+  EXPECT_EQ(manager_->GeneratePickups(5, "noSuchPickup", {30, -3}, {38, -3}, {}), nullptr);
+  EXPECT_TRUE(Logged("GAME MANAGER: Failed to Load noSuchPickup from GlaciumResources"));
+  // The land key is found, so the missing sea key is the one named.
+  manager_->Resources().AddTemplateToLibrary(manager_->landBearTemplate, "landBear", false);
+  EXPECT_EQ(manager_->GenerateBearPickups(0, "landBear", "noSuchSeaBear", {}), nullptr);
+  EXPECT_TRUE(Logged("GAME MANAGER: Failed to Load noSuchSeaBear from GlaciumResources"));
+}
+
+TEST_F(GameManagerCreaturesTest, PenguinsRideOnlyWhileTheLevelIsInPlay) {
+  manager_->SetLevelDetails(IceLevel(1));
+  manager_->SetCurrentState(State::PAUSED);
+  for (int frame = 0; frame < 10; ++frame) engine_.RunFrame(1.0);
+  EXPECT_FLOAT_EQ(manager_->PenguinManager()->TimeUntilNextPenguin(), 3.0f);
+  manager_->SetCurrentState(State::INGAME);
+  engine_.RunFrame(1.0);
+  EXPECT_FLOAT_EQ(manager_->PenguinManager()->TimeUntilNextPenguin(), 2.0f);
 }
 
 class GameManagerSingletonTest : public GameFlowTest {};

@@ -286,14 +286,16 @@ TEST_F(GlaciumSystemTest, PenguinBlockFollowsTheNewestBlock) {
   EXPECT_EQ(system.iceBlocks.size(), 1u);
 }
 
-class CountingView : public GlaciumView {
+class CountingView : public IceSheetView {
  public:
-  void Rebuild(const GlaciumSystem& system) override {
+  void UpdateView(std::vector<IceBlock>& iceBlocks, const HeightLookup& bedrock) override {
     ++rebuilds;
-    blocksSeen = system.iceBlocks.size();
+    blocksSeen = iceBlocks.size();
+    bedSeen = iceBlocks.empty() ? 0.0f : bedrock(iceBlocks.front().center);
   }
   int rebuilds = 0;
   std::size_t blocksSeen = 0;
+  float bedSeen = 0.0f;
 };
 
 TEST_F(GlaciumSystemTest, FixedStepsAdvanceOnlyWhileRunningAndRebuildTheViews) {
@@ -312,6 +314,7 @@ TEST_F(GlaciumSystemTest, FixedStepsAdvanceOnlyWhileRunningAndRebuildTheViews) {
   ASSERT_EQ(driver->iceBlocks.size(), 1u);
   EXPECT_EQ(view->rebuilds, 1);
   EXPECT_EQ(view->blocksSeen, 1u);
+  EXPECT_EQ(view->bedSeen, 5.0f);  // the driver's bedrock lookup
   // One fixed step of 0.02 s at speed 1.5 moved nothing yet, but the next step moves the head.
   engine.RunFixedSteps(1);
   EXPECT_FLOAT_EQ(driver->iceBlocks[0].westWall, -0.25f + 1.0f * 0.02f * 1.5f);

@@ -251,6 +251,38 @@ TEST_F(RenderTest, LinesAndPointsAreVisible) {
   EXPECT_EQ(PixelAtWorld({-2, 2}), ToRgb(GREEN));
 }
 
+// A square from (-4, -4) to (4, 4) whose v runs from `bottom` to `top`, over a picture red in its
+// lower half and blue in its upper half (8 x 8: the software renderer samples tinier ones
+// unevenly).
+void AddTexturedSquare(Scene& scene, float bottom, float top) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-4, -4, 0}, {4, -4, 0}, {4, 4, 0}, {-4, 4, 0}});
+  mesh->SetUVs({{0, bottom}, {1, bottom}, {1, top}, {0, top}});
+  mesh->SetIndices({0, 1, 2, 0, 2, 3}, Mesh::Topology::TRIANGLES);
+  auto texture = std::make_shared<Texture2D>(8, 8);
+  texture->SetFilterMode(Texture2D::FilterMode::POINT);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, y < 4 ? RED : BLUE);
+  texture->Apply();
+  GameObject* object = scene.CreateGameObject("square");
+  object->AddComponent<MeshFilter>()->SetMesh(mesh);
+  object->AddComponent<MeshRenderer>()->SetMaterial({texture, Color::White()});
+}
+
+TEST_F(RenderTest, TextureCoordinatesOutsideTheUnitRepeatThePicture) {
+  struct Case {
+    float bottom, top;
+  };
+  for (Case c : {Case{0.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 3.0f}}) {
+    scene().DestroyAllNow();
+    camera = scene().CreateGameObject("Main Camera")->AddComponent<Camera>();
+    AddTexturedSquare(scene(), c.bottom, c.top);
+    engine->RunFrame(1.0 / 60.0);
+    EXPECT_EQ(PixelAtWorld({0, -3}), ToRgb(RED)) << "v " << c.bottom << " to " << c.top;
+    EXPECT_EQ(PixelAtWorld({0, 3}), ToRgb(BLUE)) << "v " << c.bottom << " to " << c.top;
+  }
+}
+
 TEST_F(RenderTest, OnlyEnabledRenderersInViewAreDrawn) {
   AddSprite("in view", {0, 0}, RED);
   AddSprite("far away", {50, 0}, RED);

@@ -1,0 +1,12 @@
+#include "behaviours/random_pitch.h"
+
+#include "engine/core/random.h"
+
+namespace glacium {
+
+void RandomPitch::Awake() {
+  audioSource = GetComponent<engine::AudioSource>();
+  if (audioSource) audioSource->SetPitch(engine::Random::Range(0.8f, 1.1f));
+}
+
+}  // namespace glacium

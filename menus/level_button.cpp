@@ -1,0 +1,75 @@
+#include "menus/level_button.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "menus/map_menu.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
+  for (engine::Transform* child : parent.transform().children())
+    if (child->gameObject().name() == name) return &child->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+MapMenu* LevelButton::FindMap() const {
+  for (engine::Transform* at = &transform(); at; at = at->parent())
+    if (auto* map = at->gameObject().GetComponent<MapMenu>()) return map;
+  return nullptr;
+}
+
+void LevelButton::ShowLock(bool shown) {
+  if (engine::GameObject* lock = Child(gameObject(), LOCK_NAME)) lock->SetActive(shown);
+}
+
+void LevelButton::SetLevelButtonLocked() {
+  if (button) button->SetInteractable(false);
+  ShowLock(true);
+}
+
+void LevelButton::SetStarsOnLevel() {
+  if (levelID == 0) return;
+  engine::GameObject* stars = &gameObject();
+  for (const char* name : STARS_PATH)
+    if (stars) stars = Child(*stars, name);
+  if (!stars) {
+    engine::Log::Error("LEVEL BUTTON: \"{0}\" has no child Pressed/Stars", gameObject().name());
+    return;
+  }
+  int earned = std::clamp(PrefsManager::GetStarsForLevel(levelID), 0, 3);
+  for (int i = 0; i < earned; ++i)
+    if (engine::GameObject* star = Child(*stars, STAR_NAMES[i])) star->SetActive(true);
+}
+
+void LevelButton::Start() {
+  button = GetComponent<engine::Button>();
+  MapMenu* map = FindMap();
+  if (!map) {
+    engine::Log::Error("LEVEL BUTTON: \"{0}\" is not under a map", gameObject().name());
+    return;
+  }
+  if (!map->LevelIsUnlocked(levelID)) {
+    SetLevelButtonLocked();
+    return;
+  }
+  engine::Ref<MapMenu> mapRef = map;
+  int id = levelID;
+  if (button)
+    button->AddListener([mapRef, id] {
+      if (mapRef) mapRef->OnShowLevelInfo(id);
+    });
+  SetStarsOnLevel();
+  ShowLock(false);
+  if (button) button->SetInteractable(true);
+}
+
+}  // namespace glacium

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+
+namespace glacium {
+
+class MapMenu;
+
+/// One level's button on the map. Unlocked, a click shows the level's information and the
+/// button shows the stars earned on it; locked, it cannot be pressed. Expects a child
+/// "Pressed/Stars" holding the images "Star1On", "Star2On" and "Star3On", disabled in the
+/// scene, and may have a "Lock" child shown while the level is locked.
+class LevelButton : public engine::Component {
+ public:
+  static constexpr const char* STARS_PATH[] = {"Pressed", "Stars"};
+  static constexpr const char* STAR_NAMES[] = {"Star1On", "Star2On", "Star3On"};
+  static constexpr const char* LOCK_NAME = "Lock";
+
+  /// The id of the level this button stands for.
+  int levelID = 0;
+  /// The button on this object, found when started.
+  engine::Ref<engine::Button> button;
+
+  /// Makes the button impossible to press.
+  void SetLevelButtonLocked();
+  /// Enables the first n star images for the n stars stored for the level; the level with id 0
+  /// never shows stars. None is disabled here.
+  void SetStarsOnLevel();
+
+  /// Reads the lock state and stars from storage. The developer controls may run it again:
+  /// each run of an unlocked button adds one more click action.
+  void Start() override;
+
+ private:
+  /// The map on this object or the nearest ancestor, or null.
+  MapMenu* FindMap() const;
+  void ShowLock(bool shown);
+};
+
+}  // namespace glacium

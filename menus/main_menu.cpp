@@ -1,0 +1,92 @@
+#include "menus/main_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
+#include "menus/main_menu_audio.h"
+#include "play/game_manager.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+void MainMenu::Start() {
+  if (quitButton) quitButton->SetActive(false);
+  GameManager* manager = GameManager::Instance();
+  if (volumeSlider) {
+    volumeSlider->SetValue(PrefsManager::Volume());
+    if (manager) manager->SetVolume(volumeSlider->value());
+  }
+  if (playMusicToggle) {
+    playMusicToggle->SetIsOn(PrefsManager::PlayMusic());
+    if (manager) manager->SetPlayMusic(playMusicToggle->isOn());
+  }
+  if (teacherModeToggle) {
+    teacherModeToggle->SetIsOn(PrefsManager::TeacherMode());
+    if (manager) manager->SetTeacherMode(teacherModeToggle->isOn());
+  }
+}
+
+void MainMenu::EndMenuMusic() {
+  if (MainMenuAudio* music = MainMenuAudio::Instance()) music->Destroy();
+}
+
+void MainMenu::LeaveFor(const std::string& scene) {
+  if (engine::Engine::Current()->BuildIndexOf(scene) < 0) {
+    engine::Log::Error("MAIN MENU: scene \"{0}\" is not in the build order", scene);
+    return;
+  }
+  EndMenuMusic();
+  engine::SceneManager::LoadScene(scene);
+}
+
+void MainMenu::OnPressPlay() {
+  LeaveFor(mapSceneName);
+}
+
+void MainMenu::OnPressShop() {
+  LeaveFor(SHOP_SCENE);
+}
+
+void MainMenu::OnPressQuit() {
+  engine::Application::Quit();
+}
+
+void MainMenu::OnPressAbout() {
+  engine::Application::OpenURL(aboutURL);
+}
+
+void MainMenu::OnSetVolume(const engine::Slider& slider) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetVolume(slider.value());
+}
+
+void MainMenu::OnSetPlayMusic(const engine::Toggle& toggle) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetPlayMusic(toggle.isOn());
+}
+
+void MainMenu::OnToggleTeacherMode(bool teacherMode) {
+  if (GameManager* manager = GameManager::Instance()) manager->SetTeacherMode(teacherMode);
+  PrefsManager::SetTeacherMode(teacherMode);
+}
+
+void MainMenu::StartTutorial(const std::optional<Level>& level, const char* region) {
+  GameManager* manager = GameManager::Instance();
+  if (!level || !manager) {
+    engine::Log::Error("MAIN MENU: the {0} tutorial cannot start: {1}", region,
+                       level ? "the scene holds no game manager" : "no tutorial level is set");
+    return;
+  }
+  EndMenuMusic();
+  manager->LoadScene(*level);
+}
+
+void MainMenu::OnPressAntarcticaTutorial() {
+  StartTutorial(antarcticaTutorialDetails, "Antarctic");
+}
+
+void MainMenu::OnPressGreenlandTutorial() {
+  StartTutorial(greenlandTutorialDetails, "Greenland");
+}
+
+}  // namespace glacium

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "play/level.h"
+
+namespace glacium {
+
+/// The main menu: the ways to the map, the penguin shop and the two tutorial levels, the maker's
+/// page, and the three settings (volume, music, teacher mode). Every way out of the menus ends
+/// the menu music first.
+class MainMenu : public engine::Component {
+ public:
+  static constexpr const char* SHOP_SCENE = "PenguinShop";
+
+  std::string mapSceneName = "Map";
+  std::string aboutURL;
+  /// Hidden when the menu starts: the menu never offers to quit.
+  engine::Ref<engine::GameObject> quitButton;
+  engine::Ref<engine::Slider> volumeSlider;
+  engine::Ref<engine::Toggle> playMusicToggle;
+  engine::Ref<engine::Toggle> teacherModeToggle;
+  /// Wired by the scene; the menu's operations leave them alone.
+  engine::Ref<engine::Button> dataPrivacyButton;
+  engine::Ref<engine::GameObject> dataPrivacyText;
+  /// Levels the tutorial buttons start, past the map and its star requirements; none when the
+  /// content lacks them.
+  std::optional<Level> antarcticaTutorialDetails;
+  std::optional<Level> greenlandTutorialDetails;
+
+  /// Hides the quit button and loads the stored settings into the widgets and the game manager.
+  void Start() override;
+
+  void OnPressPlay();
+  void OnPressShop();
+  void OnPressQuit();
+  void OnPressAbout();
+  void OnSetVolume(const engine::Slider& slider);
+  void OnSetPlayMusic(const engine::Toggle& toggle);
+  void OnPressAntarcticaTutorial();
+  void OnPressGreenlandTutorial();
+  void OnToggleTeacherMode(bool teacherMode);
+
+  /// Ends the menu music, if any plays.
+  static void EndMenuMusic();
+
+ private:
+  /// Ends the music and loads `scene`; a scene the game lacks is logged and nothing changes.
+  static void LeaveFor(const std::string& scene);
+  static void StartTutorial(const std::optional<Level>& level, const char* region);
+};
+
+}  // namespace glacium

@@ -1,0 +1,92 @@
+#include "menus/map_menu.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/art_library.h"
+#include "menus/main_menu.h"
+#include "play/game_manager.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+namespace {
+
+// The panel picture is drawn at this size; the image widget fits it to its rectangle.
+constexpr engine::Vector2 PICTURE_SIZE{16.0f, 9.0f};
+constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+const Level* MapMenu::GetLevelWithID(int ID) const {
+  for (const Level& level : levelList)
+    if (level.id == ID) return &level;
+  return nullptr;
+}
+
+bool MapMenu::LevelIsUnlocked(int levelID) const {
+  const Level* level = GetLevelWithID(levelID);
+  if (!level) {
+    engine::Log::Error("MAP MENU: no level has the id {0}; its button stays locked", levelID);
+    return false;
+  }
+  if (PrefsManager::Stars() >= level->starsRequired) return true;
+  GameManager* manager = GameManager::Instance();
+  return manager ? manager->TeacherMode() : PrefsManager::TeacherMode();
+}
+
+void MapMenu::OnShowLevelInfo(int levelID) {
+  const Level* level = GetLevelWithID(levelID);
+  if (!level) {
+    selectedLevel.reset();
+    return;
+  }
+  selectedLevel = *level;
+  if (levelTitle) levelTitle->SetText(level->name);
+  if (levelDescription) levelDescription->SetText(level->description);
+  if (levelImage)
+    levelImage->SetSprite(
+        level->image.empty()
+            ? nullptr
+            : engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT));
+}
+
+void MapMenu::OnPressGo() {
+  if (!selectedLevel) return;
+  if (GameManager* manager = GameManager::Instance())
+    manager->LoadScene(*selectedLevel);
+  else
+    engine::Log::Error("MAP MENU: level {0} not started: the scene holds no game manager",
+                       selectedLevel->id);
+}
+
+void MapMenu::OnOpenScene(const std::string& sceneName) {
+  if (engine::Engine::Current()->BuildIndexOf(sceneName) < 0) {
+    engine::Log::Error("MAP MENU: scene \"{0}\" is not in the build order", sceneName);
+    return;
+  }
+  MainMenu::EndMenuMusic();
+  engine::SceneManager::LoadScene(sceneName);
+}
+
+void MapMenu::ForceChangeToGreenlandView(bool setGreenland) {
+  Show(greenlandCamView, setGreenland);
+  Show(greenlandButtons, setGreenland);
+  Show(antarcticaCamView, !setGreenland);
+  Show(antarcticButtons, !setGreenland);
+}
+
+void MapMenu::Start() {
+  if (StarText) StarText->SetText(std::to_string(PrefsManager::Stars()));
+  GameManager* manager = GameManager::Instance();
+  ForceChangeToGreenlandView(manager && manager->isOnGreenlandSystem);
+}
+
+}  // namespace glacium

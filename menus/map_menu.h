@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "play/level.h"
+
+namespace glacium {
+
+/// The level map: the stored star total, one button per level on the Antarctic or the Greenland
+/// map, and an information panel for the chosen level whose Go button starts it. A level opens
+/// once the star total reaches its `starsRequired`, or in teacher mode.
+class MapMenu : public engine::Component {
+ public:
+  engine::Ref<engine::Text> StarText;
+  engine::Ref<engine::Text> levelTitle;
+  engine::Ref<engine::Text> levelDescription;
+  engine::Ref<engine::Image> levelImage;
+  /// Each may be unassigned; an unassigned one is skipped when the region changes.
+  engine::Ref<engine::GameObject> antarcticaCamView;
+  engine::Ref<engine::GameObject> greenlandCamView;
+  engine::Ref<engine::GameObject> antarcticButtons;
+  engine::Ref<engine::GameObject> greenlandButtons;
+  /// Every level the map can start.
+  std::vector<Level> levelList;
+  /// The level whose information shows and which Go starts; empty each time the map loads.
+  std::optional<Level> selectedLevel;
+
+  /// The first level of `levelList` with this id, or null.
+  const Level* GetLevelWithID(int ID) const;
+  /// Whether the stored star total reaches the level's requirement, or teacher mode is on. An
+  /// id that names no level is locked.
+  bool LevelIsUnlocked(int levelID) const;
+  /// Selects the level and fills the panel; an unknown id clears the selection and leaves the
+  /// panel showing the previous level.
+  void OnShowLevelInfo(int levelID);
+  /// Starts the selected level through the game manager; nothing without a selection.
+  void OnPressGo();
+  /// Ends the menu music and leaves for `sceneName`; a scene the game lacks is logged and
+  /// nothing changes.
+  void OnOpenScene(const std::string& sceneName);
+  /// Shows the Greenland map and its buttons (true) or the Antarctic ones (false).
+  void ForceChangeToGreenlandView(bool setGreenland);
+
+  /// Shows the star total and opens on the region of the last level played. The developer
+  /// controls may run it again.
+  void Start() override;
+};
+
+}  // namespace glacium

@@ -1,0 +1,11 @@
+#include "menus/star_unlocker.h"
+
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+void StarUnlocker::Start() {
+  PrefsManager::SetStars(noOfStars);
+}
+
+}  // namespace glacium

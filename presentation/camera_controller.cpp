@@ -1,0 +1,53 @@
+#include "presentation/camera_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "play/game_manager.h"
+
+namespace glacium {
+
+namespace {
+
+// Exact at both ends, so the pan ends precisely on the left framing.
+engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+  return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
+}
+
+}  // namespace
+
+engine::Vector3 CameraController::GetCameraPosition(const engine::Camera& cam,
+                                                    engine::Vector3 position,
+                                                    engine::Vector2 viewPortPosition) const {
+  engine::Vector3 shown = cam.ViewportToWorldPoint({viewPortPosition.x, viewPortPosition.y, 0.0f});
+  engine::Vector3 result = cam.transform().position() + (position - shown);
+  result.z = bottomLeftPosition.z;
+  return result;
+}
+
+void CameraController::Awake() {
+  if (auto* gm = GameManager::Instance()) gm->SetCameraController(this);
+  engine::Camera* camera = GetComponent<engine::Camera>();
+  if (!camera) {
+    engine::Log::Error("CameraController {0}: no camera on this object; the view is not framed",
+                       gameObject().name());
+    return;
+  }
+  cameraRightPosition = GetCameraPosition(*camera, bottomRightPosition, {1.0f, 0.0f});
+  transform().SetPosition(cameraRightPosition);
+  cameraLeftPosition = GetCameraPosition(*camera, bottomLeftPosition, {0.0f, 0.0f});
+  framed_ = true;
+}
+
+void CameraController::MoveCamera() {
+  if (!framed_ || time >= 1.0f) return;
+  time += engine::Time::deltaTime();
+  transform().SetPosition(
+      Lerp(cameraRightPosition, cameraLeftPosition, std::clamp(time, 0.0f, 1.0f)));
+}
+
+}  // namespace glacium

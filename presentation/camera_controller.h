@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/vector2.h"
+#include "engine/core/vector3.h"
+#include "engine/render/camera.h"
+
+namespace glacium {
+
+/// Frames the side view of a level: at creation the camera shows `bottomRightPosition` at its
+/// bottom-right corner; once play begins `MoveCamera` pans it in one second to the framing that
+/// shows `bottomLeftPosition` at the bottom-left corner. Sits on the camera's object.
+class CameraController : public engine::Component {
+ public:
+  /// World point the left framing puts at the view's bottom-left corner; its z is the camera's z
+  /// in both framings.
+  engine::Vector3 bottomLeftPosition;
+  /// World point the right framing puts at the view's bottom-right corner.
+  engine::Vector3 bottomRightPosition;
+  /// Camera position of the left framing, worked out at creation.
+  engine::Vector3 cameraLeftPosition;
+  /// Camera position of the right framing, worked out at creation.
+  engine::Vector3 cameraRightPosition;
+  /// Seconds of panning done; never reset, so the pan happens once per scene.
+  float time = 0.0f;
+
+  engine::Vector3 BottomLeftPos() const { return bottomLeftPosition; }
+
+  /// The camera position at which `cam` shows the world point `position` at the viewport point
+  /// `viewPortPosition` ((0, 0) bottom-left, (1, 1) top-right), at the z of `bottomLeftPosition`.
+  engine::Vector3 GetCameraPosition(const engine::Camera& cam, engine::Vector3 position,
+                                    engine::Vector2 viewPortPosition) const;
+  /// One frame of the pan from the right framing to the left one; nothing once it is done, or
+  /// without a camera to frame.
+  void MoveCamera();
+
+  /// Works out both framings and moves the camera to the right one.
+  void Awake() override;
+
+ private:
+  bool framed_ = false;
+};
+
+}  // namespace glacium

@@ -1,0 +1,166 @@
+#include "scenes/main_menu_scene.h"
+
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/art_library.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "menus/button_hyperlink.h"
+#include "menus/level_list.h"
+#include "menus/main_menu.h"
+#include "menus/main_menu_audio.h"
+#include "menus/memory_cleaner.h"
+#include "play/game_manager.h"
+#include "scenes/menu_content.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_content.h"
+
+namespace glacium {
+
+namespace {
+
+using Place = MenuWidgets::Place;
+
+constexpr const char* PRIVACY_TEXT =
+    "Glacium keeps your stars, points and settings on this device only. It sends nothing "
+    "over the internet.";
+
+std::optional<Level> LevelWithID(const std::vector<Level>& levels, int id, const char* what) {
+  for (const Level& level : levels)
+    if (level.id == id) return level;
+  engine::Log::Error("MAIN MENU: no level has the id {0} for the {1} tutorial", id, what);
+  return std::nullopt;
+}
+
+void AddTutorials(MainMenu& menu) {
+  LevelList::Result list = LevelList::Load(SceneContent::root());
+  for (const std::string& error : list.errors) engine::Log::Error("{0}", error);
+  MenuContent::Menus settings = MenuContent::ReadMenus();
+  menu.antarcticaTutorialDetails =
+      LevelWithID(list.levels, settings.antarcticaTutorialLevel, "Antarctic");
+  menu.greenlandTutorialDetails =
+      LevelWithID(list.levels, settings.greenlandTutorialLevel, "Greenland");
+}
+
+void AddMusic(engine::Scene& scene) {
+  engine::GameObject* object = scene.CreateGameObject("Menu Music");
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->SetClip(engine::AudioClip::Load(MainMenuScene::MUSIC));
+  source->SetLoop(true);
+  source->SetPlayOnAwake(false);
+  source->SetOutputAudioMixerGroup("Music");
+  object->AddComponent<MainMenuAudio>()->audioSource = source;
+}
+
+void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  MenuWidgets::PanelButton(scene, canvas, "Play", "Play", "art/icon_play.svg",
+                           Place::At({0.5f, 0.5f}, {0.0f, 60.0f}, {560.0f, 200.0f}), 96)
+      ->AddListener([menu] { menu->OnPressPlay(); });
+  MenuWidgets::PanelButton(scene, canvas, "Shop", "Shop", "art/icon_shop.svg",
+                           Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
+      ->AddListener([menu] { menu->OnPressShop(); });
+  MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial", "Learn: Antarctica",
+                           "art/penguin_classic.svg",
+                           Place::At({0.5f, 0.5f}, {-470.0f, -130.0f}, {520.0f, 130.0f}), 44)
+      ->AddListener([menu] { menu->OnPressAntarcticaTutorial(); });
+  MenuWidgets::PanelButton(scene, canvas, "Greenland Tutorial", "Learn: Greenland",
+                           "art/seal_grey.svg",
+                           Place::At({0.5f, 0.5f}, {470.0f, -130.0f}, {520.0f, 130.0f}), 44)
+      ->AddListener([menu] { menu->OnPressGreenlandTutorial(); });
+  engine::Button* quit =
+      MenuWidgets::PanelButton(scene, canvas, "Quit", "Quit", "",
+                               Place::At({1.0f, 1.0f}, {-140.0f, -70.0f}, {240.0f, 100.0f}));
+  quit->AddListener([menu] { menu->OnPressQuit(); });
+  menu->quitButton = &quit->gameObject();
+}
+
+void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  engine::GameObject* panel = MenuWidgets::Panel(
+      scene, canvas, "Settings", Place::At({0.0f, 0.0f}, {330.0f, 190.0f}, {600.0f, 320.0f}));
+  MenuWidgets::Picture(scene, panel, "Volume Icon", "art/icon_music.svg",
+                       Place::At({0.0f, 1.0f}, {70.0f, -70.0f}, {80.0f, 80.0f}));
+  auto* volume = MenuWidgets::Node(scene, panel, "Volume",
+                                   Place::At({0.0f, 1.0f}, {330.0f, -70.0f}, {400.0f, 60.0f}))
+                     ->AddComponent<engine::Slider>();
+  engine::Ref<engine::Slider> volumeRef = volume;
+  volume->AddListener([menu, volumeRef](float) { menu->OnSetVolume(*volumeRef); });
+  menu->volumeSlider = volume;
+
+  auto* music = MenuWidgets::Node(scene, panel, "Music",
+                                  Place::At({0.0f, 1.0f}, {300.0f, -160.0f}, {480.0f, 64.0f}))
+                    ->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, &music->gameObject(), "Music Label", "Music", 44,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
+                     engine::TextAlignment::MIDDLE_LEFT);
+  engine::Ref<engine::Toggle> musicRef = music;
+  music->AddListener([menu, musicRef](bool) { menu->OnSetPlayMusic(*musicRef); });
+  menu->playMusicToggle = music;
+
+  auto* teacher = MenuWidgets::Node(scene, panel, "Teacher Mode",
+                                    Place::At({0.0f, 1.0f}, {300.0f, -240.0f}, {480.0f, 64.0f}))
+                      ->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, &teacher->gameObject(), "Teacher Mode Label",
+                     "Teacher mode: all levels open", 36,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
+                     engine::TextAlignment::MIDDLE_LEFT);
+  teacher->AddListener([menu](bool on) { menu->OnToggleTeacherMode(on); });
+  menu->teacherModeToggle = teacher;
+}
+
+void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  MenuContent::Links links = MenuContent::ReadLinks();
+  menu->aboutURL = links.about;
+  MenuWidgets::PanelButton(scene, canvas, "About", "About", "art/icon_info.svg",
+                           Place::At({1.0f, 0.0f}, {-200.0f, 280.0f}, {320.0f, 110.0f}), 44)
+      ->AddListener([menu] { menu->OnPressAbout(); });
+  engine::Button* teachers = MenuWidgets::PanelButton(
+      scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
+      Place::At({1.0f, 0.0f}, {-200.0f, 160.0f}, {320.0f, 110.0f}), 36);
+  teachers->gameObject().AddComponent<ButtonHyperlink>()->url = links.teachers;
+
+  engine::Button* privacy =
+      MenuWidgets::PanelButton(scene, canvas, "Privacy", "Privacy", "",
+                               Place::At({1.0f, 0.0f}, {-200.0f, 50.0f}, {320.0f, 90.0f}), 36);
+  engine::GameObject* text = MenuWidgets::Panel(
+      scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-620.0f, 170.0f}, {480.0f, 300.0f}));
+  MenuWidgets::Label(scene, text, "Privacy Words", PRIVACY_TEXT, 32, Place::Fill(36.0f));
+  text->SetActive(false);
+  menu->dataPrivacyButton = privacy;
+  menu->dataPrivacyText = text;
+  engine::Ref<engine::GameObject> textRef = text;
+  privacy->AddListener([textRef] { textRef->SetActive(!textRef->activeSelf()); });
+}
+
+}  // namespace
+
+void MainMenuScene::Build(engine::Scene& scene) {
+  scene.CreateGameObject("Memory Cleaner")->AddComponent<MemoryCleaner>();
+  // The live manager carries the settings in; this one stays only when none came along.
+  scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  engine::GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.55f, 0.75f, 0.92f});
+  AddMusic(scene);
+
+  engine::GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* backdrop =
+      MenuWidgets::Node(scene, canvas, "Backdrop", Place::Fill())->AddComponent<engine::Image>();
+  backdrop->SetSprite(engine::ArtLibrary::LoadSprite("art/title_card.svg", {16.0f, 9.0f}, 120.0f));
+  backdrop->SetRaycastTarget(false);
+  MenuWidgets::Label(scene, canvas, "Title", "Glacium", 150,
+                     {{0.0f, 0.72f}, {1.0f, 0.95f}, {}, {0.0f, 0.0f}});
+  auto* menu = canvas->AddComponent<MainMenu>();
+  AddTutorials(*menu);
+  AddWays(scene, canvas, menu);
+  AddSettings(scene, canvas, menu);
+  AddLinks(scene, canvas, menu);
+}
+
+}  // namespace glacium

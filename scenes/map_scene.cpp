@@ -1,0 +1,155 @@
+#include "scenes/map_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/art_library.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "menus/level_button.h"
+#include "menus/level_list.h"
+#include "menus/map_menu.h"
+#include "menus/memory_cleaner.h"
+#include "play/game_manager.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/menu_content.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_content.h"
+
+namespace glacium {
+
+namespace {
+
+using Place = MenuWidgets::Place;
+
+constexpr float BUTTON_SIDE = 120.0f;
+constexpr float STAR_SIDE = 44.0f;
+// The map keeps the pictures' 16:9 at the left, under the top bar; the information panel
+// takes the right.
+const Place MAP_AREA = Place::At({0.0f, 0.5f}, {688.0f, -50.0f}, {1344.0f, 756.0f});
+const Place INFO_AREA = Place::At({1.0f, 0.5f}, {-280.0f, -50.0f}, {528.0f, 860.0f});
+// From the top of the map up to the middle of the top bar.
+constexpr float MAP_TO_TOP_BAR = 137.0f;
+
+void AddStars(engine::Scene& scene, engine::GameObject* button) {
+  engine::GameObject* pressed =
+      MenuWidgets::Node(scene, button, LevelButton::STARS_PATH[0], Place::Fill());
+  engine::GameObject* stars = MenuWidgets::Node(
+      scene, pressed, LevelButton::STARS_PATH[1],
+      Place::At({0.5f, 0.0f}, {0.0f, -STAR_SIDE * 0.4f}, {3.0f * STAR_SIDE, STAR_SIDE}));
+  for (int i = 0; i < 3; ++i) {
+    Place slot = Place::At({0.0f, 0.5f}, {STAR_SIDE * (i + 0.5f), 0.0f}, {STAR_SIDE, STAR_SIDE});
+    std::string number = std::to_string(i + 1);
+    MenuWidgets::Picture(scene, stars, "Star" + number, "art/icon_star_empty.svg", slot);
+    MenuWidgets::Picture(scene, stars, LevelButton::STAR_NAMES[i], "art/icon_star.svg", slot)
+        ->gameObject()
+        .SetActive(false);
+  }
+}
+
+void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Level& level,
+                    engine::Vector2 position) {
+  engine::GameObject* object =
+      MenuWidgets::Node(scene, parent, "Level " + std::to_string(level.id),
+                        Place::At(position, {}, {BUTTON_SIDE, BUTTON_SIDE}));
+  auto* image = object->AddComponent<engine::Image>();
+  image->SetSprite(engine::ArtLibrary::LoadSprite("art/level_button.svg", {1.2f, 1.2f}, 256.0f));
+  object->AddComponent<engine::Button>();
+  object->AddComponent<LevelButton>()->levelID = level.id;
+  MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56, Place::Fill());
+  MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
+                       Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
+      ->gameObject()
+      .SetActive(false);
+  AddStars(scene, object);
+}
+
+/// One region: its map picture and, in a parent of their own, its level buttons, the switch to
+/// the other region and the way to its shop.
+void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, bool greenland,
+               const MenuContent::Map& layout) {
+  const char* region = greenland ? "Greenland" : "Antarctica";
+  auto* view = MenuWidgets::Node(scene, canvas, std::string(region) + " View", MAP_AREA)
+                   ->AddComponent<engine::Image>();
+  view->SetSprite(engine::ArtLibrary::LoadSprite(
+      greenland ? "art/map_greenland.svg" : "art/map_antarctica.svg", {16.0f, 9.0f}, 120.0f));
+  view->SetRaycastTarget(false);
+  engine::GameObject* buttons =
+      MenuWidgets::Node(scene, canvas, std::string(region) + " Buttons", MAP_AREA);
+  (greenland ? map.greenlandCamView : map.antarcticaCamView) = &view->gameObject();
+  (greenland ? map.greenlandButtons : map.antarcticButtons) = buttons;
+
+  for (const MenuContent::Place& place : layout.buttons) {
+    if (place.greenland != greenland) continue;
+    if (const Level* level = map.GetLevelWithID(place.levelID))
+      AddLevelButton(scene, buttons, *level, place.position);
+    else
+      engine::Log::Error("{0}: no level has the id {1}; its button is left out",
+                         SceneContent::Path("map.json"), place.levelID);
+  }
+
+  engine::Ref<MapMenu> menu = &map;
+  MenuWidgets::PanelButton(scene, buttons, "Switch Region",
+                           greenland ? "To Antarctica" : "To Greenland", "art/icon_map.svg",
+                           Place::At({1.0f, 1.0f}, {-260.0f, MAP_TO_TOP_BAR}, {520.0f, 110.0f}), 44)
+      ->AddListener([menu, greenland] { menu->ForceChangeToGreenlandView(!greenland); });
+  std::string shop = greenland ? layout.greenlandShopScene : layout.antarcticShopScene;
+  MenuWidgets::PanelButton(scene, buttons, "Shop", "Shop", "art/icon_shop.svg",
+                           Place::At({0.0f, 0.0f}, {170.0f, 75.0f}, {300.0f, 110.0f}), 44)
+      ->AddListener([menu, shop] { menu->OnOpenScene(shop); });
+}
+
+void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
+  engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
+  map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
+                                        Place::At({0.5f, 0.72f}, {}, {400.0f, 225.0f}));
+  map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", "Pick a level", 52,
+                                      {{0.0f, 0.84f}, {1.0f, 0.97f}, {}, {-60.0f, 0.0f}});
+  map.levelDescription = MenuWidgets::Label(
+      scene, panel, "Level Description", "Press a round button on the map to see its level.", 30,
+      {{0.0f, 0.25f}, {1.0f, 0.6f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
+  engine::Ref<MapMenu> menu = &map;
+  MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",
+                           Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72)
+      ->AddListener([menu] { menu->OnPressGo(); });
+}
+
+void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
+  engine::Ref<MapMenu> menu = &map;
+  MenuWidgets::PanelButton(scene, canvas, "Back", "Menu", "art/icon_back.svg",
+                           Place::At({0.0f, 1.0f}, {160.0f, -75.0f}, {280.0f, 110.0f}), 44)
+      ->AddListener([menu] { menu->OnOpenScene(MainMenuScene::NAME); });
+  engine::GameObject* total = MenuWidgets::Panel(
+      scene, canvas, "Star Total", Place::At({0.0f, 1.0f}, {440.0f, -75.0f}, {240.0f, 110.0f}));
+  MenuWidgets::Picture(scene, total, "Star Icon", "art/icon_star.svg",
+                       Place::At({0.0f, 0.5f}, {60.0f, 4.0f}, {76.0f, 76.0f}));
+  map.StarText = MenuWidgets::Label(scene, total, "Star Count", "0", 56,
+                                    Place::At({1.0f, 0.5f}, {-70.0f, 4.0f}, {120.0f, 90.0f}));
+}
+
+}  // namespace
+
+void MapScene::Build(engine::Scene& scene) {
+  scene.CreateGameObject("Memory Cleaner")->AddComponent<MemoryCleaner>();
+  // The live manager, kept from the last level played, tells the map which region to open on.
+  scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  engine::GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.12f, 0.37f, 0.6f});
+
+  engine::GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* map = canvas->AddComponent<MapMenu>();
+  LevelList::Result list = LevelList::Load(SceneContent::root());
+  for (const std::string& error : list.errors) engine::Log::Error("{0}", error);
+  map->levelList = std::move(list.levels);
+
+  MenuContent::Map layout = MenuContent::ReadMap();
+  AddRegion(scene, canvas, *map, false, layout);
+  AddRegion(scene, canvas, *map, true, layout);
+  AddInfoPanel(scene, canvas, *map);
+  AddTopBar(scene, canvas, *map);
+}
+
+}  // namespace glacium

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/vector2.h"
+
+namespace glacium {
+
+/// The authored settings of the intro, the main menu and the map:
+/// - `scenes/menus.json`: `{"introSeconds", "antarcticaTutorialLevel", "greenlandTutorialLevel"}`
+/// - `links.json`: `{"about", "teachers"}`, the web pages the menu opens
+/// - `map.json`: `{"shops":{"antarctica","greenland"}, "buttons":[{"level","region","position"}]}`
+///   with a region "antarctica" or "greenland" and a position as fractions [x, y] of the map
+///   picture from its bottom-left corner.
+/// A broken file is logged as one line naming the file, the field and the problem; the scene is
+/// then built with what could be read.
+class MenuContent {
+ public:
+  struct Menus {
+    float introSeconds = 2.5f;
+    int antarcticaTutorialLevel = -1;
+    int greenlandTutorialLevel = -1;
+  };
+  struct Links {
+    std::string about;
+    std::string teachers;
+  };
+  struct Place {
+    int levelID = 0;
+    bool greenland = false;
+    engine::Vector2 position;
+  };
+  struct Map {
+    std::string antarcticShopScene;
+    std::string greenlandShopScene;
+    std::vector<Place> buttons;
+  };
+
+  static Menus ReadMenus();
+  static Links ReadLinks();
+  static Map ReadMap();
+};
+
+}  // namespace glacium

@@ -1,0 +1,86 @@
+#include "scenes/menu_widgets.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/art_library.h"
+#include "engine/ui/rect_transform.h"
+
+namespace glacium {
+
+namespace {
+
+// Icons and panels are drawn at about twice their usual screen size, so they stay sharp on
+// large screens.
+constexpr float ART_PIXELS_PER_UNIT = 256.0f;
+constexpr const char* PANEL_ART = "art/button_panel.svg";
+constexpr engine::Color INK{0.11f, 0.21f, 0.34f};
+
+std::shared_ptr<engine::Sprite> Art(const std::string& path, engine::Vector2 size) {
+  return engine::ArtLibrary::LoadSprite(path, {size.x / 100.0f, size.y / 100.0f},
+                                        ART_PIXELS_PER_UNIT);
+}
+
+}  // namespace
+
+engine::GameObject* MenuWidgets::Node(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const Place& place) {
+  engine::GameObject* object = scene.CreateGameObject(name);
+  if (parent) object->transform().SetParent(&parent->transform());
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(place.anchorMin);
+  rect->SetAnchorMax(place.anchorMax);
+  rect->SetAnchoredPosition(place.position);
+  rect->SetSizeDelta(place.size);
+  return object;
+}
+
+engine::Text* MenuWidgets::Label(engine::Scene& scene, engine::GameObject* parent,
+                                 const std::string& name, const std::string& text, int fontSize,
+                                 const Place& place, engine::TextAlignment alignment) {
+  auto* label = Node(scene, parent, name, place)->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetBold(true);
+  label->SetAlignment(alignment);
+  label->SetColor(INK);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+engine::Image* MenuWidgets::Picture(engine::Scene& scene, engine::GameObject* parent,
+                                    const std::string& name, const std::string& art,
+                                    const Place& place) {
+  auto* image = Node(scene, parent, name, place)->AddComponent<engine::Image>();
+  image->SetSprite(Art(art, place.size));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const Place& place) {
+  engine::GameObject* panel = Node(scene, parent, name, place);
+  panel->AddComponent<engine::Image>()->SetSprite(Art(PANEL_ART, {512.0f, 256.0f}));
+  return panel;
+}
+
+engine::Button* MenuWidgets::PanelButton(engine::Scene& scene, engine::GameObject* parent,
+                                         const std::string& name, const std::string& label,
+                                         const std::string& icon, const Place& place,
+                                         int fontSize) {
+  engine::GameObject* object = Panel(scene, parent, name, place);
+  auto* button = object->AddComponent<engine::Button>();
+  float iconSide = place.size.y * 0.7f;
+  float textLeft = 24.0f;
+  if (!icon.empty()) {
+    Picture(scene, object, name + " Icon", icon,
+            Place::At({0.0f, 0.5f}, {24.0f + iconSide * 0.5f, 4.0f}, {iconSide, iconSide}));
+    textLeft += iconSide + 12.0f;
+  }
+  // The label fills what the icon leaves, a little above the panel's shadow.
+  Label(scene, object, name + " Label", label, fontSize,
+        {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 4.0f}, {-textLeft - 24.0f, -16.0f}});
+  return button;
+}
+
+}  // namespace glacium

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/vector2.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace glacium {
+
+/// Small builders for the menu scenes' widgets, laid out in 1920x1080 reference units.
+class MenuWidgets {
+ public:
+  /// Where a widget sits in its parent: anchors, then the offset and size in reference units.
+  struct Place {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100.0f, 100.0f};
+
+    /// A fixed-size widget centred `position` away from the anchor point.
+    static Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+      return {anchor, anchor, position, size};
+    }
+    /// The whole parent, less `inset` on every side.
+    static Place Fill(float inset = 0.0f) {
+      return {{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-2.0f * inset, -2.0f * inset}};
+    }
+  };
+
+  static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent,
+                                  const std::string& name, const Place& place);
+  static engine::Text* Label(
+      engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+      const std::string& text, int fontSize, const Place& place,
+      engine::TextAlignment alignment = engine::TextAlignment::MIDDLE_CENTER);
+  /// An art picture fitted into its place, its proportions kept.
+  static engine::Image* Picture(engine::Scene& scene, engine::GameObject* parent,
+                                const std::string& name, const std::string& art,
+                                const Place& place);
+  /// A white panel button with an icon at its left (none for an empty `icon`) and a label.
+  static engine::Button* PanelButton(engine::Scene& scene, engine::GameObject* parent,
+                                     const std::string& name, const std::string& label,
+                                     const std::string& icon, const Place& place,
+                                     int fontSize = 56);
+  /// A white rounded panel behind other widgets.
+  static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,
+                                   const std::string& name, const Place& place);
+};
+
+}  // namespace glacium

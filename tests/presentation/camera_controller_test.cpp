@@ -1,0 +1,101 @@
+#include "presentation/camera_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace glacium {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+/// Pans every frame, as the game manager does while the level is in play.
+class Panner : public engine::Component {
+ public:
+  void Update() override { controller->MoveCamera(); }
+  CameraController* controller = nullptr;
+};
+
+// A 1000 x 500 pixel view of orthographic size 5: 20 x 10 world units.
+class CameraControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Scene& scene = engine_.activeScene();
+    scene.BeginBuild();
+    cameraObject_ = scene.CreateGameObject("Main Camera");
+    camera_ = cameraObject_->AddComponent<engine::Camera>();
+    camera_->SetPixelSize(1000, 500);
+    camera_->SetOrthographicSize(5.0f);
+    controller_ = cameraObject_->AddComponent<CameraController>();
+    controller_->bottomLeftPosition = {0.0f, -20.0f, -10.0f};
+    controller_->bottomRightPosition = {100.0f, -20.0f, 7.0f};
+    scene.EndBuild();  // creation: both framings
+  }
+
+  engine::Engine engine_;
+  engine::GameObject* cameraObject_ = nullptr;
+  engine::Camera* camera_ = nullptr;
+  CameraController* controller_ = nullptr;
+};
+
+TEST_F(CameraControllerTest, CreationFramesTheRightPointAndMovesThereBothAtTheLeftPointsDepth) {
+  ExpectNear(controller_->cameraRightPosition, {90.0f, -15.0f, -10.0f});
+  ExpectNear(controller_->cameraLeftPosition, {10.0f, -15.0f, -10.0f});
+  ExpectNear(cameraObject_->transform().position(), controller_->cameraRightPosition);
+  EXPECT_EQ(controller_->BottomLeftPos(), controller_->bottomLeftPosition);
+}
+
+TEST_F(CameraControllerTest, GetCameraPositionPutsTheWorldPointAtTheViewportPoint) {
+  const Vector3 world{3.0f, 4.0f, 1.0f};
+  for (Vector2 viewport : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1},
+                           Vector2{0.5f, 0.5f}, Vector2{0.25f, 0.75f}}) {
+    Vector3 position = controller_->GetCameraPosition(*camera_, world, viewport);
+    EXPECT_EQ(position.z, -10.0f);
+    cameraObject_->transform().SetPosition(position);
+    Vector3 shown = camera_->ScreenToViewportPoint(camera_->WorldToScreenPoint(world));
+    EXPECT_NEAR(shown.x, viewport.x, 1e-5f);
+    EXPECT_NEAR(shown.y, viewport.y, 1e-5f);
+  }
+}
+
+TEST_F(CameraControllerTest, ThePanTakesOneSecondAndHappensOnce) {
+  auto* panner = engine_.activeScene().CreateGameObject("Pan")->AddComponent<Panner>();
+  panner->controller = controller_;
+  const Vector3 right = controller_->cameraRightPosition;
+  const Vector3 left = controller_->cameraLeftPosition;
+  engine_.RunFrame(0.4);
+  ExpectNear(cameraObject_->transform().position(), Vector3::Lerp(right, left, 0.4f), "40 %");
+  engine_.RunFrame(0.4);
+  ExpectNear(cameraObject_->transform().position(), Vector3::Lerp(right, left, 0.8f), "80 %");
+  engine_.RunFrame(0.4);
+  EXPECT_EQ(cameraObject_->transform().position(), left);
+
+  // Done: the camera is free to move and later calls leave it alone.
+  cameraObject_->transform().SetPosition({0.0f, 0.0f, 0.0f});
+  engine_.RunFrame(0.4);
+  EXPECT_EQ(cameraObject_->transform().position(), Vector3(0.0f, 0.0f, 0.0f));
+  EXPECT_FLOAT_EQ(controller_->time, 1.2f);
+}
+
+TEST(CameraControllerWithoutCameraTest, NeitherFramesNorPansTheObject) {
+  engine::Engine engine;
+  engine::GameObject* object = engine.activeScene().CreateGameObject("Camera Rig");
+  object->transform().SetPosition({1.0f, 2.0f, 3.0f});
+  auto* controller = object->AddComponent<CameraController>();
+  auto* panner = engine.activeScene().CreateGameObject("Pan")->AddComponent<Panner>();
+  panner->controller = controller;
+  engine.RunFrame(0.4);
+  EXPECT_EQ(object->transform().position(), Vector3(1.0f, 2.0f, 3.0f));
+}
+
+}  // namespace
+}  // namespace glacium
