@@ -24,6 +24,7 @@
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
 #include "scenes/build_order.h"
+#include "scenes/scene_content.h"
 #include "scenes/test_scene_controls.h"
 
 namespace {
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
   glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
+  glacium::SceneContent::SetRoot(ContentFolder(line));
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
 

@@ -1,6 +1,9 @@
 #include "scenes/templates.h"
 
+#include "creatures/kill_penguin.h"
 #include "creatures/penguin_animation_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -8,15 +11,67 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/art_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/game_manager.h"
 #include "scenes/scene_layers.h"
 
 namespace glacium {
 
 namespace {
-constexpr float SKIN_SIZE = 1.0f;
-constexpr float SKIN_PIXELS_PER_UNIT = 96.0f;
-// The body sits around the middle of the figure, which stands on its pivot.
-constexpr float SKIN_COLLIDER_RADIUS = 0.35f;
+
+/// How a creature or pickup looks and how large its touch circle is.
+struct Look {
+  std::string art;
+  engine::Vector2 size;
+  /// From the bottom-left of the picture: where it stands on the ice or the ground.
+  engine::Vector2 pivot;
+  float radius;
+};
+
+// Larger than life so children can follow them on a phone.
+constexpr float RIDER_SIZE = 1.6f;
+constexpr float PIXELS_PER_UNIT = 64.0f;
+constexpr const char* RIDER_CONTROLLER = "anim/rider.json";
+constexpr const char* HAZARD_CONTROLLER = "anim/hazard.json";
+
+void AddSprite(engine::GameObject& object, const Look& look, const char* sortingLayer) {
+  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(
+      engine::ArtLibrary::LoadSprite(look.art, look.size, PIXELS_PER_UNIT, look.pivot));
+  renderer->SetSortingLayerName(sortingLayer);
+}
+
+void AddCircle(engine::GameObject& object, const Look& look, bool isTrigger) {
+  auto* circle = object.AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(look.radius);
+  // The circle sits on the body, not on the feet the object is placed by.
+  circle->SetOffset({0.0f, (0.5f - look.pivot.y) * look.size.y});
+  circle->SetIsTrigger(isTrigger);
+}
+
+void AddAnimator(engine::GameObject& object, const char* controller) {
+  object.AddComponent<engine::Animator>()->SetController(
+      engine::AnimatorController::Load(controller));
+}
+
+engine::Template PickupTemplate(const std::string& name, const Look& look) {
+  return engine::Template(name, [look](engine::GameObject& object) {
+    object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
+    AddSprite(object, look, SceneLayers::PICKUPS);
+    AddCircle(object, look, true);
+  });
+}
+
+/// A pickup of value 0 that takes the penguin it touches, and snaps when it does.
+engine::Template HazardTemplate(const std::string& name, const Look& look) {
+  return engine::Template(name, [look](engine::GameObject& object) {
+    object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
+    AddSprite(object, look, SceneLayers::PICKUPS);
+    AddCircle(object, look, true);
+    AddAnimator(object, HAZARD_CONTROLLER);
+    object.AddComponent<KillPenguin>();
+  });
+}
+
 }  // namespace
 
 engine::Template Templates::Background(const std::string& name,
@@ -32,19 +87,37 @@ engine::Template Templates::Background(const std::string& name,
 
 engine::Template Templates::Skin(const std::string& name, const std::string& art,
                                  engine::Vector2 pivot) {
-  return engine::Template(name, [art, pivot](engine::GameObject& object) {
+  // Placed on its block by its manager, so its body only follows the transform, which is what
+  // lets its collider meet the pickups' triggers.
+  Look look{art, {RIDER_SIZE, RIDER_SIZE}, pivot, 0.45f * RIDER_SIZE};
+  return engine::Template(name, [look](engine::GameObject& object) {
     SceneLayers::Register();
     object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PENGUIN));
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(
-        engine::ArtLibrary::LoadSprite(art, {SKIN_SIZE, SKIN_SIZE}, SKIN_PIXELS_PER_UNIT, pivot));
-    renderer->SetSortingLayerName(SceneLayers::CREATURES);
-    auto* collider = object.AddComponent<engine::CircleCollider2D>();
-    collider->SetRadius(SKIN_COLLIDER_RADIUS);
-    collider->SetOffset({0.0f, (0.5f - pivot.y) * SKIN_SIZE});
+    AddSprite(object, look, SceneLayers::CREATURES);
     object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
+    AddCircle(object, look, false);
+    AddAnimator(object, RIDER_CONTROLLER);
     object.AddComponent<PenguinAnimationController>();
   });
+}
+
+void Templates::AssignPickups(GameManager& manager) {
+  manager.collectableTemplate = PickupTemplate(
+      "Antarctic Coin", {"art/coin_antarctic.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+  manager.greenlandCollectibleTemplate = PickupTemplate(
+      "Greenland Coin", {"art/coin_greenland.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+  manager.fishTemplate =
+      PickupTemplate("Fish", {"art/fish_sea.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+  manager.landFishTemplate =
+      PickupTemplate("Land Fish", {"art/fish_land.svg", {1.6f, 1.6f}, {0.5f, 0.19f}, 0.6f});
+  manager.sealTemplate =
+      HazardTemplate("Seal", {"art/seal_hazard.svg", {3.0f, 1.5f}, {0.5f, 0.07f}, 0.7f});
+  manager.whaleTemplate =
+      HazardTemplate("Whale", {"art/whale.svg", {2.4f, 2.4f}, {0.45f, 0.08f}, 0.9f});
+  manager.landBearTemplate =
+      HazardTemplate("Land Bear", {"art/bear_land.svg", {2.4f, 1.6f}, {0.5f, 0.06f}, 0.7f});
+  manager.seaBearTemplate =
+      HazardTemplate("Sea Bear", {"art/bear_sea.svg", {2.4f, 1.2f}, {0.5f, 0.33f}, 0.7f});
 }
 
 }  // namespace glacium

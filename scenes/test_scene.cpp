@@ -6,10 +6,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
+#include "play/glacium_resources.h"
 #include "presentation/curve_to_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
+#include "scenes/templates.h"
 #include "scenes/test_scene_controls.h"
+#include "scenes/test_scene_hud.h"
 #include "scenes/test_scene_layout_file.h"
 #include "simulation/glacium_system.h"
 
@@ -66,6 +69,23 @@ GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   return *object->AddComponent<GlaciumSystem>();
 }
 
+void RegisterTemplates(const TestSceneLayout& layout) {
+  GlaciumResources resources;
+  for (const auto& [name, layers] : layout.backgrounds)
+    resources.AddTemplateToLibrary(Templates::Background(name, layers), name, false);
+}
+
+/// Its fields are set before the build ends, so they are in place when it wakes.
+void BuildGameManager(engine::Scene& scene, GlaciumSystem& system, CurveToSprite& bedrock,
+                      const TestSceneHud::TutorialInstances& tutorials) {
+  auto* manager = scene.CreateGameObject("Game Manager")->AddComponent<GameManager>();
+  manager->glaciumSystem = &system;
+  manager->bedrockCurve = &bedrock;
+  manager->tutorialInstanceAntarctica = tutorials.antarctica;
+  manager->tutorialInstanceGreenland = tutorials.greenland;
+  Templates::AssignPickups(*manager);
+}
+
 }  // namespace
 
 void TestScene::Build(engine::Scene& scene) {
@@ -75,12 +95,10 @@ void TestScene::Build(engine::Scene& scene) {
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
-  GlaciumSystem& driver = BuildGlaciumSystem(scene);
-  // Takes the level from the carrier and starts it.
-  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
-  manager->glaciumSystem = &driver;
-  manager->bedrockCurve = &bedrock;
-  TestSceneControls::Build(scene, driver, camera, scene.Find("Sea Water"));
+  GlaciumSystem& system = BuildGlaciumSystem(scene);
+  RegisterTemplates(layout);
+  BuildGameManager(scene, system, bedrock, TestSceneHud::Build(scene));
+  TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
 }
 
 }  // namespace glacium

@@ -24,7 +24,8 @@ struct TestSceneLayout {
   SpriteLayer sky;
   /// Its top edge is the sea surface; the water colour tints it.
   SpriteLayer sea;
-  /// Fill colour of the bedrock drawn from the level's curve.
+  /// Tint of the bedrock drawn from the level's curve. The drawing is filled with this colour and
+  /// tinted by it again, so it shows as its square: pick it lighter than the rock should look.
   engine::Color bedrockColor;
   std::vector<SpriteLayer> parallaxLayers;
   std::map<std::string, std::vector<SpriteLayer>> backgrounds;
