@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "behaviours/state_behaviours.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -22,9 +23,9 @@
 #include "play/level_launcher.h"
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
-#include "behaviours/state_behaviours.h"
 #include "scenes/build_order.h"
 #include "scenes/scene_content.h"
+#include "scenes/test_scene_controls.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
   glacium::SceneContent::SetRoot(ContentFolder(line));
+  glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
 

@@ -21,6 +21,7 @@
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
+#include "scenes/shop_managers.h"
 
 namespace glacium {
 
@@ -144,6 +145,7 @@ void MainMenuScene::Build(engine::Scene& scene) {
   scene.CreateGameObject("Memory Cleaner")->AddComponent<MemoryCleaner>();
   // The live manager carries the settings in; this one stays only when none came along.
   scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  ShopManagers::EnsureCreated(scene);
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.55f, 0.75f, 0.92f});
   AddMusic(scene);

@@ -17,6 +17,7 @@
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
+#include "scenes/shop_managers.h"
 
 namespace glacium {
 
@@ -135,6 +136,7 @@ void MapScene::Build(engine::Scene& scene) {
   scene.CreateGameObject("Memory Cleaner")->AddComponent<MemoryCleaner>();
   // The live manager, kept from the last level played, tells the map which region to open on.
   scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  ShopManagers::EnsureCreated(scene);
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.12f, 0.37f, 0.6f});
 

@@ -1,6 +1,7 @@
 #include "tutorial/tutorial.h"
 
 #include "engine/core/destroy.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "play/game_manager.h"
 
@@ -64,7 +65,10 @@ void Tutorial::TriggerNextEvent() {
     TutorialEvent next = std::move(events.front());
     events.pop_front();
     ShowTutorial(next);
-  } else if (skipButton) {
+    return;
+  }
+  engine::Log::Info("TUTORIAL: All steps done");
+  if (skipButton) {
     ShowSkipButton(false);
     HideHands();
   }

@@ -44,9 +44,9 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   EXPECT_EQ(level.customCoinPositionsMax, engine::Vector2(40.0f, 10.0f));
   ASSERT_EQ(level.customCoinPositions.size(), 2u);
   EXPECT_EQ(level.customCoinPositions[1], engine::Vector3(14.0f, 8.0f, 0.0f));
-  ASSERT_EQ(level.tutorials.size(), 2u);
-  EXPECT_EQ(level.tutorials[0].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
-  EXPECT_EQ(level.tutorials[1].location, engine::Vector2(0.0f, -300.0f));
+  ASSERT_EQ(level.tutorials.size(), 4u);
+  EXPECT_EQ(level.tutorials[1].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
+  EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 280.0f));
   EXPECT_EQ(level.snapshot, nullptr);
 }
 

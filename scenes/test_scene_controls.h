@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace glacium {
+
+class GlaciumSystem;
+
+/// The player's side of the ice-sheet scene: the rate sliders (or, with the touch controls, the
+/// screen quarters), the snowfall and water feedback, and the tutorial sequencer with its
+/// message, skip and click controls and pointing hands.
+class TestSceneControls {
+ public:
+  /// Build the screen-quarter input instead of the sliders; the two must not run together, as
+  /// the sliders' easing would undo the touch input. Set once from the command line.
+  static inline bool useScreenSpaceInput = false;
+
+  /// Adds the controls around `driver`; `sea` is the object whose sprite the water tint colours.
+  static void Build(engine::Scene& scene, GlaciumSystem& driver, engine::Camera& camera,
+                    engine::GameObject* sea);
+};
+
+}  // namespace glacium

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SCRIPTS = fs::path(__FILE__).parent_path();
+
+/// A headless run of level `level` at 1280x720 with one of the scripts here; returns the summary
+/// line and leaves the log in `log`.
+nlohmann::json RunLevel(int level, const std::string& script, const std::string& extra,
+                        const fs::path& log) {
+  fs::path prefs =
+      fs::temp_directory_path() / ("glacium-controls-prefs-" + std::to_string(getpid()));
+  std::string command = std::string(GLACIUM_BINARY) + " --headless --size 1280x720 --level " +
+                        std::to_string(level) + " --script " + (SCRIPTS / script).string() +
+                        " --prefs " + prefs.string() + " --log " + log.string() + " " + extra +
+                        " 2>/dev/null";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return nullptr;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  pclose(pipe);
+  fs::remove(prefs);
+  return nlohmann::json::parse(output.substr(output.rfind("{\"scene\"")), nullptr, false);
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+fs::path LogFile(const std::string& name) {
+  return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".log");
+}
+
+TEST(ControlsScenario, AntarcticTutorialPlayedThroughEndsEveryStep) {
+  fs::path log = LogFile("glacium-tutorial");
+  nlohmann::json summary = RunLevel(1, "antarctic_tutorial.txt", "", log);
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["scene"], "TestScene");
+  EXPECT_NE(ReadAll(log).find("TUTORIAL: All steps done"), std::string::npos) << ReadAll(log);
+  // Both sliders moved the rates up from the level's 3 and 0.05.
+  EXPECT_GT(summary["rates"]["snowfall"].get<double>(), 3.0);
+  EXPECT_GT(summary["rates"]["oceanMelt"].get<double>(), 0.05);
+  fs::remove(log);
+}
+
+TEST(ControlsScenario, HeldSnowfallSliderEasesTheRateToTheTopOfItsRange) {
+  fs::path log = LogFile("glacium-slider");
+  // Dragged to the top (20) at 0.6 s; the rate closes about 1/60 of the gap each frame.
+  nlohmann::json soon = RunLevel(1, "snowfall_slider_hold.txt", "--seconds 1.1", log);
+  nlohmann::json later = RunLevel(1, "snowfall_slider_hold.txt", "--seconds 7", log);
+  ASSERT_TRUE(soon.is_object() && later.is_object());
+  double partWay = soon["rates"]["snowfall"].get<double>();
+  EXPECT_GT(partWay, 3.0 + 17.0 * 0.25);
+  EXPECT_LT(partWay, 3.0 + 17.0 * 0.55);
+  EXPECT_NEAR(later["rates"]["snowfall"].get<double>(), 20.0, 0.2);
+  fs::remove(log);
+}
+
+}  // namespace
