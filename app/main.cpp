@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
   }
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
-  glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::SceneContent::SetRoot(ContentFolder(line));
+  glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
 

@@ -12,6 +12,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
+#include "presentation/parallax_layer.h"
 #include "scenes/scene_layers.h"
 
 namespace glacium {
@@ -81,6 +82,9 @@ engine::Template Templates::Background(const std::string& name,
       engine::GameObject* child = root.scene().CreateGameObject(layer.name);
       child->transform().SetParent(&root.transform(), false);
       layer.ApplyTo(*child, SceneLayers::BACKGROUND);
+      auto* parallax = child->AddComponent<ParallaxLayer>();
+      parallax->speedX = layer.speedX;
+      parallax->speedY = layer.speedY;
     }
   });
 }

@@ -4,10 +4,17 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
+#include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
+#include "presentation/glacium_view.h"
+#include "presentation/ice_texture.h"
+#include "presentation/parallax_layer.h"
+#include "presentation/parallax_option.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
 #include "scenes/templates.h"
@@ -34,10 +41,11 @@ engine::Camera& BuildCamera(engine::Scene& scene, const TestSceneLayout& layout)
   auto* camera = object->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(layout.orthographicSize);
   camera->SetBackgroundColor(layout.backgroundColor);
-  // The left framing: the authored point at the bottom-left corner of the view.
-  float size = layout.orthographicSize;
-  engine::Vector3 corner = layout.bottomLeftPosition;
-  object->transform().SetPosition({corner.x + size * camera->aspect(), corner.y + size, corner.z});
+  object->AddComponent<ParallaxOption>();
+  // Frames the right end at once and pans to the left framing when play begins.
+  auto* controller = object->AddComponent<CameraController>();
+  controller->bottomLeftPosition = layout.bottomLeftPosition;
+  controller->bottomRightPosition = layout.bottomRightPosition;
   return *camera;
 }
 
@@ -48,8 +56,13 @@ void BuildSky(engine::Scene& scene, const TestSceneLayout& layout, engine::Camer
 }
 
 void BuildScenery(engine::Scene& scene, const TestSceneLayout& layout) {
-  for (const SpriteLayer& layer : layout.parallaxLayers)
-    layer.ApplyTo(*scene.CreateGameObject(layer.name), SceneLayers::BACKGROUND);
+  for (const SpriteLayer& layer : layout.parallaxLayers) {
+    engine::GameObject* object = scene.CreateGameObject(layer.name);
+    layer.ApplyTo(*object, SceneLayers::BACKGROUND);
+    auto* parallax = object->AddComponent<ParallaxLayer>();
+    parallax->speedX = layer.speedX;
+    parallax->speedY = layer.speedY;
+  }
   // Named for the water colour that tints it as the ocean warms.
   layout.sea.ApplyTo(*scene.CreateGameObject("Sea Water"), SceneLayers::SEA);
 }
@@ -64,9 +77,22 @@ CurveToSprite& BuildBedrock(engine::Scene& scene, const TestSceneLayout& layout)
   return *bedrock;
 }
 
+/// The driver with one view: the ice mesh, coloured by how far its base lies from the bed.
 GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   engine::GameObject* object = scene.CreateGameObject("Glacium System");
-  return *object->AddComponent<GlaciumSystem>();
+  auto* system = object->AddComponent<GlaciumSystem>();
+  engine::GameObject* ice = scene.CreateGameObject("Ice Sheet");
+  ice->transform().SetParent(&object->transform(), false);
+  auto* filter = ice->AddComponent<engine::MeshFilter>();
+  auto* renderer = ice->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  engine::Material material;
+  material.texture = IceTexture::Create();
+  renderer->SetMaterial(material);
+  auto* view = ice->AddComponent<GlaciumView>();
+  view->meshFilter = filter;
+  system->glaciumViews.push_back(engine::Ref<IceSheetView>(view));
+  return *system;
 }
 
 void RegisterTemplates(const TestSceneLayout& layout) {
@@ -76,14 +102,13 @@ void RegisterTemplates(const TestSceneLayout& layout) {
 }
 
 /// Its fields are set before the build ends, so they are in place when it wakes.
-void BuildGameManager(engine::Scene& scene, GlaciumSystem& system, CurveToSprite& bedrock,
-                      const TestSceneHud::TutorialInstances& tutorials) {
-  auto* manager = scene.CreateGameObject("Game Manager")->AddComponent<GameManager>();
-  manager->glaciumSystem = &system;
-  manager->bedrockCurve = &bedrock;
-  manager->tutorialInstanceAntarctica = tutorials.antarctica;
-  manager->tutorialInstanceGreenland = tutorials.greenland;
-  Templates::AssignPickups(*manager);
+void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite& bedrock,
+                     const TestSceneHud::TutorialInstances& tutorials) {
+  manager.glaciumSystem = &system;
+  manager.bedrockCurve = &bedrock;
+  manager.tutorialInstanceAntarctica = tutorials.antarctica;
+  manager.tutorialInstanceGreenland = tutorials.greenland;
+  Templates::AssignPickups(manager);
 }
 
 }  // namespace
@@ -91,13 +116,15 @@ void BuildGameManager(engine::Scene& scene, GlaciumSystem& system, CurveToSprite
 void TestScene::Build(engine::Scene& scene) {
   SceneLayers::Register();
   TestSceneLayout layout = ReadLayout();
+  // Made first, so it is the live manager when the camera controller wakes and registers.
+  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
   engine::Camera& camera = BuildCamera(scene, layout);
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
   GlaciumSystem& system = BuildGlaciumSystem(scene);
   RegisterTemplates(layout);
-  BuildGameManager(scene, system, bedrock, TestSceneHud::Build(scene));
+  WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
 }
 

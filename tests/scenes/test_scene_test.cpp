@@ -34,14 +34,15 @@ class TestSceneTest : public testing::Test {
   engine::Engine engine_;
 };
 
-TEST_F(TestSceneTest, TheCameraOpensOnTheLeftFraming) {
+// The pan to the left framing waits for play to begin.
+TEST_F(TestSceneTest, TheCameraOpensOnTheRightFraming) {
   auto* camera = Find("Main Camera").GetComponent<engine::Camera>();
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(engine::Camera::main(), camera);
   TestSceneLayout layout = Layout();
-  engine::Vector3 corner = camera->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
-  EXPECT_NEAR(corner.x, layout.bottomLeftPosition.x, 1e-3f);
-  EXPECT_NEAR(corner.y, layout.bottomLeftPosition.y, 1e-3f);
+  engine::Vector3 corner = camera->ViewportToWorldPoint({1.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(corner.x, layout.bottomRightPosition.x, 1e-3f);
+  EXPECT_NEAR(corner.y, layout.bottomRightPosition.y, 1e-3f);
   EXPECT_EQ(camera->orthographicSize(), layout.orthographicSize);
 }
 
