@@ -14,15 +14,17 @@ namespace engine {
 namespace {
 
 // Texture coordinates outside 0..1 repeat the picture, but SDL 2 refuses a whole draw that has
-// any. The mesh is shifted by the whole numbers that bring its largest u and v into (0, 1]: exact
+// any. The mesh is shifted by the whole numbers that bring its smallest u and v into [0, 1): exact
 // for coordinates that span at most one unit (the ice runs v from -1 at the base to 0 at the
 // surface), and a mesh already inside 0..1 is left as it is.
 Vector2 RepeatShift(const std::vector<Vector2>& uvs) {
   if (uvs.empty()) return {};
-  Vector2 largest = uvs.front();
-  for (const Vector2& uv : uvs) largest = {std::max(largest.x, uv.x), std::max(largest.y, uv.y)};
-  auto shift = [](float v) { return std::isfinite(v) ? 1.0f - std::ceil(v) : 0.0f; };
-  return {shift(largest.x), shift(largest.y)};
+  // Taken from the smallest value: a coordinate a hair above the range (ice as thin as nothing)
+  // must not move the whole mesh out of it.
+  Vector2 smallest = uvs.front();
+  for (const Vector2& uv : uvs) smallest = {std::min(smallest.x, uv.x), std::min(smallest.y, uv.y)};
+  auto shift = [](float v) { return std::isfinite(v) ? -std::floor(v) : 0.0f; };
+  return {shift(smallest.x), shift(smallest.y)};
 }
 
 }  // namespace
@@ -82,10 +84,15 @@ void MeshRenderer::BuildTriangles(const Mesh& mesh, GeometryBatch& batch) const 
   batch.Reserve(pixels_.size(), indices.size());
   const int base = int(batch.vertexCount());
   const Vector2 shift = RepeatShift(mesh.uv());
+  // SDL's software triangles read one texel past the edge for a coordinate of exactly 1, so
+  // coordinates stay within the outer texels' centres.
+  Vector2 inset{0.0f, 0.0f};
+  if (material_.texture)
+    inset = {0.5f / float(material_.texture->width()), 0.5f / float(material_.texture->height())};
   for (int i = 0; i < count; ++i) {
     Vector2 uv = size_t(i) < mesh.uv().size() ? mesh.uv()[size_t(i)] + shift : Vector2{};
     // What the shift cannot bring inside (a mesh spanning more than one unit) is clamped.
-    uv = {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+    uv = {std::clamp(uv.x, inset.x, 1.0f - inset.x), std::clamp(uv.y, inset.y, 1.0f - inset.y)};
     // Stored v counts up from the bottom of the picture; the renderer's counts down.
     batch.AddVertex(pixels_[size_t(i)], VertexColor(mesh, i), {uv.x, 1.0f - uv.y});
   }

@@ -273,7 +273,8 @@ TEST_F(RenderTest, TextureCoordinatesOutsideTheUnitRepeatThePicture) {
   struct Case {
     float bottom, top;
   };
-  for (Case c : {Case{0.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 3.0f}}) {
+  // The last: ice as thin as nothing puts a coordinate a hair above the unit.
+  for (Case c : {Case{0.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 3.0f}, Case{-1.0f, 0.0001f}}) {
     scene().DestroyAllNow();
     camera = scene().CreateGameObject("Main Camera")->AddComponent<Camera>();
     AddTexturedSquare(scene(), c.bottom, c.top);
