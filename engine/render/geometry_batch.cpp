@@ -95,8 +95,12 @@ void GeometryBatch::Submit(SDL_Renderer* renderer) const {
       const Picture& picture = pictures_[size_t(run.picture)];
       SDL_SetTextureColorMod(run.texture, picture.color.r, picture.color.g, picture.color.b);
       SDL_SetTextureAlphaMod(run.texture, picture.color.a);
-      SDL_RenderCopyExF(renderer, run.texture, &picture.source, &picture.target, picture.angle,
-                        nullptr, picture.flip);
+      // An upright picture takes the plain copy, which the software renderer does far faster.
+      if (picture.angle == 0.0 && picture.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer, run.texture, &picture.source, &picture.target);
+      else
+        SDL_RenderCopyExF(renderer, run.texture, &picture.source, &picture.target, picture.angle,
+                          nullptr, picture.flip);
       SDL_SetTextureColorMod(run.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(run.texture, 255);
       continue;
