@@ -23,6 +23,8 @@ PenguinManager::PenguinManager(float spawnTime_, bool greenlandMode_)
   if (!penguinResource.empty() && !resources.TryGetTemplate(penguinResource, slot))
     engine::Log::Error("Failed to load penguin prefab");
   penguinTemplate = slot;
+  engine::Log::Info("PENGUIN MANAGER: penguins wear {0}, Greenland's wear {1}", penguinResource,
+                    greenlandPenguinAltResource);
   if (!greenlandPenguinAltResource.empty()) {
     slot = engine::Template();
     if (!resources.TryGetTemplate(greenlandPenguinAltResource, slot))

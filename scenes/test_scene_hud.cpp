@@ -28,6 +28,8 @@ constexpr engine::Color INK{0.11f, 0.21f, 0.34f};
 constexpr engine::Color PANEL_TINT{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
 constexpr float ICON_PIXELS = 128.0f;
+// Above the rate controls and the tutorial (their canvas has order 10).
+constexpr int GAME_OVER_CANVAS_ORDER = 20;
 
 /// A widget placed by one anchor point (or stretched between two) on its parent.
 GameObject* Widget(engine::Scene& scene, const std::string& name, GameObject& parent,
@@ -193,10 +195,13 @@ engine::Text* IconLines(engine::Scene& scene, GameObject& card, const char* name
                  engine::TextAlignment::MIDDLE_LEFT);
 }
 
-void BuildGameOverPanel(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
-                        GameFeedbackUI& feedback) {
+void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& feedback) {
   UiRef ui(&gameUI);
-  GameObject* panel = Widget(scene, "Game Over Panel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  // A canvas of its own, so the panel covers the rate controls and tutorial messages as well
+  // and its buttons get the presses.
+  GameObject* canvas = scene.CreateGameObject("Game Over Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(GAME_OVER_CANVAS_ORDER);
+  GameObject* panel = Widget(scene, "Game Over Panel", *canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   panel->AddComponent<engine::Image>()->SetColor(SHADE);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0.0f);
@@ -256,7 +261,7 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
                           ClassroomHint(scene, *canvas, "Tutorial Greenland",
                                         "Touch the top for snow, the bottom for warm water;\n"
                                         "the sun slider melts the ice from above.")};
-  BuildGameOverPanel(scene, *canvas, *gameUI, *feedback);
+  BuildGameOverPanel(scene, *gameUI, *feedback);
   OpenMenuOnPress(*pause, *gameUI, *BuildPauseMenu(scene, *canvas, *gameUI));
   return hints;
 }
