@@ -187,7 +187,9 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   tutorial->iceChangeHand = Hand(scene, canvas, {0, 0}, handAt[0]);
   tutorial->meltRateHand = Hand(scene, canvas, {0.5f, 0}, handAt[1]);
   tutorial->surfaceMeltRateHand = Hand(scene, canvas, {1, 0}, handAt[2]);
-  engine::GameObject* skip = Widget(scene, "Skip Tutorial", canvas, {1, 1}, {-30, -30}, {140, 140});
+  // Beside the pause button, which keeps the corner.
+  engine::GameObject* skip =
+      Widget(scene, "Skip Tutorial", canvas, {1, 1}, {-200, -30}, {140, 140});
   Picture(*skip, "art/icon_skip.svg");
   auto* button = skip->AddComponent<engine::Button>();
   engine::Ref<Tutorial> sequencer(tutorial);
