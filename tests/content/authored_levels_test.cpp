@@ -18,6 +18,8 @@ std::vector<Level> ReadAuthoredLevels() {
   std::vector<Level> levels;
   for (const auto& entry :
        fs::directory_iterator(fs::path(GLACIUM_SOURCE_DIR) / "content/levels")) {
+    // The game reads only the .json files of the folder; notes may sit beside them.
+    if (entry.path().extension() != ".json") continue;
     LevelFile::Result read = LevelFile::Read(entry.path().string());
     EXPECT_TRUE(read.level) << read.error;
     if (read.level) levels.push_back(std::move(*read.level));

@@ -22,6 +22,8 @@ TEST(TestSceneLayoutFile, TheShippedLayoutHasABackgroundForEveryLevel) {
   EXPECT_LT(layout.bottomLeftPosition.x, layout.bottomRightPosition.x);
   EXPECT_FALSE(layout.parallaxLayers.empty());
   for (const auto& entry : fs::directory_iterator(SceneContent::Path("levels"))) {
+    // The game reads only the .json files of the folder; notes may sit beside them.
+    if (entry.path().extension() != ".json") continue;
     LevelFile::Result level = LevelFile::Read(entry.path().string());
     ASSERT_TRUE(level.level) << level.error;
     EXPECT_TRUE(layout.backgrounds.count(level.level->backgroundTemplate))
