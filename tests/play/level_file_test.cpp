@@ -41,9 +41,9 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   EXPECT_FALSE(level.greenlandMode);
   EXPECT_EQ(level.bedrock.length(), 4);
   EXPECT_EQ(level.bedrock.Evaluate(0.0f), 2.0f);
-  EXPECT_EQ(level.customCoinPositionsMax, engine::Vector2(27.1f, 1.8f));
+  EXPECT_EQ(level.customCoinPositionsMax, engine::Vector2(33.3f, 1.8f));
   ASSERT_EQ(level.customCoinPositions.size(), 2u);
-  EXPECT_EQ(level.customCoinPositions[1], engine::Vector3(17.5f, 1.1f, 0.0f));
+  EXPECT_EQ(level.customCoinPositions[1], engine::Vector3(20.7f, 1.1f, 0.0f));
   ASSERT_EQ(level.tutorials.size(), 4u);
   EXPECT_EQ(level.tutorials[1].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
   EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 280.0f));
