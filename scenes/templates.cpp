@@ -1,5 +1,6 @@
 #include "scenes/templates.h"
 
+#include "behaviours/set_animation_bool_on_hit.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin_animation_controller.h"
 #include "engine/anim/animator.h"
@@ -33,6 +34,7 @@ constexpr float RIDER_SIZE = 1.6f;
 constexpr float PIXELS_PER_UNIT = 64.0f;
 constexpr const char* RIDER_CONTROLLER = "anim/rider.json";
 constexpr const char* HAZARD_CONTROLLER = "anim/hazard.json";
+constexpr const char* PICKUP_CONTROLLER = "anim/pickup.json";
 
 void AddSprite(engine::GameObject& object, const Look& look, const char* sortingLayer) {
   auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -54,11 +56,18 @@ void AddAnimator(engine::GameObject& object, const char* controller) {
       engine::AnimatorController::Load(controller));
 }
 
+/// A coin or fish: it shines while it waits, and grows and fades when a rider takes it; the fade
+/// ends by setting "FinishedAnimation", which removes it.
 engine::Template PickupTemplate(const std::string& name, const Look& look) {
   return engine::Template(name, [look](engine::GameObject& object) {
     object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
     AddSprite(object, look, SceneLayers::PICKUPS);
     AddCircle(object, look, true);
+    AddAnimator(object, PICKUP_CONTROLLER);
+    auto* onHit = object.AddComponent<SetAnimationBoolOnHit>();
+    onHit->animationBoolName = "Collected";
+    onHit->stateOnHit = true;
+    onHit->hitFilter = engine::LayerMask::GetMask({SceneLayers::PENGUIN});
   });
 }
 
