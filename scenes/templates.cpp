@@ -1,10 +1,14 @@
 #include "scenes/templates.h"
 
+#include "behaviours/collider_2d_event.h"
+#include "behaviours/random_pitch.h"
 #include "behaviours/set_animation_bool_on_hit.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin_animation_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -35,6 +39,9 @@ constexpr float PIXELS_PER_UNIT = 64.0f;
 constexpr const char* RIDER_CONTROLLER = "anim/rider.json";
 constexpr const char* HAZARD_CONTROLLER = "anim/hazard.json";
 constexpr const char* PICKUP_CONTROLLER = "anim/pickup.json";
+constexpr const char* COIN_SOUND = "audio/coin.wav";
+constexpr const char* FISH_SOUND = "audio/splash.wav";
+constexpr const char* HIT_SOUND = "audio/hit.wav";
 
 void AddSprite(engine::GameObject& object, const Look& look, const char* sortingLayer) {
   auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -56,10 +63,28 @@ void AddAnimator(engine::GameObject& object, const char* controller) {
       engine::AnimatorController::Load(controller));
 }
 
+// Rings `sound`, at a slightly different pitch each time, when a rider touches the object.
+void AddTouchSound(engine::GameObject& object, const std::string& sound) {
+  auto* source = object.AddComponent<engine::AudioSource>();
+  source->SetClip(engine::AudioClip::Load(sound));
+  source->SetPlayOnAwake(false);
+  source->SetOutputAudioMixerGroup("Effects");
+  object.AddComponent<RandomPitch>();
+  auto* onTouch = object.AddComponent<Collider2DEvent>();
+  engine::Ref<engine::AudioSource> player = source;
+  onTouch->triggerEnterEvent.push_back([player] {
+    if (player) player->Play();
+  });
+  onTouch->customColliderCondition.push_back([](engine::Collider2D& other) {
+    return other.gameObject().layer() == engine::LayerMask::NameToLayer(SceneLayers::PENGUIN);
+  });
+}
+
 /// A coin or fish: it shines while it waits, and grows and fades when a rider takes it; the fade
 /// ends by setting "FinishedAnimation", which removes it.
-engine::Template PickupTemplate(const std::string& name, const Look& look) {
-  return engine::Template(name, [look](engine::GameObject& object) {
+engine::Template PickupTemplate(const std::string& name, const Look& look,
+                                const std::string& sound) {
+  return engine::Template(name, [look, sound](engine::GameObject& object) {
     object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PICKUP));
     AddSprite(object, look, SceneLayers::PICKUPS);
     AddCircle(object, look, true);
@@ -68,6 +93,7 @@ engine::Template PickupTemplate(const std::string& name, const Look& look) {
     onHit->animationBoolName = "Collected";
     onHit->stateOnHit = true;
     onHit->hitFilter = engine::LayerMask::GetMask({SceneLayers::PENGUIN});
+    AddTouchSound(object, sound);
   });
 }
 
@@ -79,6 +105,7 @@ engine::Template HazardTemplate(const std::string& name, const Look& look) {
     AddCircle(object, look, true);
     AddAnimator(object, HAZARD_CONTROLLER);
     object.AddComponent<KillPenguin>();
+    AddTouchSound(object, HIT_SOUND);
   });
 }
 
@@ -116,13 +143,13 @@ engine::Template Templates::Skin(const std::string& name, const std::string& art
 
 void Templates::AssignPickups(GameManager& manager) {
   manager.collectableTemplate = PickupTemplate(
-      "Antarctic Coin", {"art/coin_antarctic.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+      "Antarctic Coin", {"art/coin_antarctic.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, COIN_SOUND);
   manager.greenlandCollectibleTemplate = PickupTemplate(
-      "Greenland Coin", {"art/coin_greenland.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
+      "Greenland Coin", {"art/coin_greenland.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, COIN_SOUND);
   manager.fishTemplate =
-      PickupTemplate("Fish", {"art/fish_sea.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f});
-  manager.landFishTemplate =
-      PickupTemplate("Land Fish", {"art/fish_land.svg", {1.6f, 1.6f}, {0.5f, 0.19f}, 0.6f});
+      PickupTemplate("Fish", {"art/fish_sea.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, FISH_SOUND);
+  manager.landFishTemplate = PickupTemplate(
+      "Land Fish", {"art/fish_land.svg", {1.6f, 1.6f}, {0.5f, 0.19f}, 0.6f}, FISH_SOUND);
   manager.sealTemplate =
       HazardTemplate("Seal", {"art/seal_hazard.svg", {3.0f, 1.5f}, {0.5f, 0.07f}, 0.7f});
   manager.whaleTemplate =
