@@ -5,6 +5,7 @@
 #include "behaviours/set_animation_bool_on_hit.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin_animation_controller.h"
+#include "creatures/rider_poses.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
@@ -125,6 +126,21 @@ engine::Template Templates::Background(const std::string& name,
   });
 }
 
+namespace {
+
+// Each skin's art has a falling picture beside it: "penguin_scarf.svg" has
+// "penguin_scarf_fall.svg".
+void AddFallingPose(engine::GameObject& object, const Look& look) {
+  auto* poses = object.AddComponent<RiderPoses>();
+  poses->ridingSprite = object.GetComponent<engine::SpriteRenderer>()->sprite();
+  std::string falling = look.art;
+  if (auto dot = falling.rfind(".svg"); dot != std::string::npos) falling.insert(dot, "_fall");
+  poses->fallingSprite =
+      engine::ArtLibrary::LoadSprite(falling, look.size, PIXELS_PER_UNIT, look.pivot);
+}
+
+}  // namespace
+
 engine::Template Templates::Skin(const std::string& name, const std::string& art,
                                  engine::Vector2 pivot) {
   // Placed on its block by its manager, so its body only follows the transform, which is what
@@ -138,6 +154,7 @@ engine::Template Templates::Skin(const std::string& name, const std::string& art
     AddCircle(object, look, false);
     AddAnimator(object, RIDER_CONTROLLER);
     object.AddComponent<PenguinAnimationController>();
+    AddFallingPose(object, look);
   });
 }
 

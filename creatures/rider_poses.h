@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace glacium {
+
+/// Shows a rider's falling picture while its animator's base layer plays "Falling", and its
+/// riding picture otherwise, on the sprite display of its own object.
+class RiderPoses : public engine::Component {
+ public:
+  static constexpr const char* FALLING_STATE = "Falling";
+
+  std::shared_ptr<engine::Sprite> ridingSprite;
+  std::shared_ptr<engine::Sprite> fallingSprite;
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+};
+
+}  // namespace glacium
