@@ -9,8 +9,10 @@ void RiderPoses::Start() {
 
 void RiderPoses::LateUpdate() {
   if (!animator || !spriteRenderer) return;
-  bool falling = animator->GetCurrentAnimatorStateInfo(0).IsName(FALLING_STATE);
-  const std::shared_ptr<engine::Sprite>& pose = falling ? fallingSprite : ridingSprite;
+  engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+  const std::shared_ptr<engine::Sprite>& pose = state.IsName(FALLING_STATE) ? fallingSprite
+                                                : state.IsName(HIT_STATE)   ? hitSprite
+                                                                            : ridingSprite;
   if (pose && spriteRenderer->sprite() != pose) spriteRenderer->SetSprite(pose);
 }
 

@@ -10,14 +10,16 @@
 
 namespace glacium {
 
-/// Shows a rider's falling picture while its animator's base layer plays "Falling", and its
-/// riding picture otherwise, on the sprite display of its own object.
+/// Shows a rider's falling picture while its animator's base layer plays "Falling", its hit
+/// picture while it plays "Hit", and its riding picture otherwise, on its own sprite display.
 class RiderPoses : public engine::Component {
  public:
   static constexpr const char* FALLING_STATE = "Falling";
+  static constexpr const char* HIT_STATE = "Hit";
 
   std::shared_ptr<engine::Sprite> ridingSprite;
   std::shared_ptr<engine::Sprite> fallingSprite;
+  std::shared_ptr<engine::Sprite> hitSprite;
 
   void Start() override;
   void LateUpdate() override;

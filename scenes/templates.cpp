@@ -2,6 +2,7 @@
 
 #include "behaviours/collider_2d_event.h"
 #include "behaviours/random_pitch.h"
+#include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin_animation_controller.h"
@@ -90,6 +91,7 @@ engine::Template PickupTemplate(const std::string& name, const Look& look,
     AddSprite(object, look, SceneLayers::PICKUPS);
     AddCircle(object, look, true);
     AddAnimator(object, PICKUP_CONTROLLER);
+    object.AddComponent<RandomStartTime>();  // neighbours do not shine in step
     auto* onHit = object.AddComponent<SetAnimationBoolOnHit>();
     onHit->animationBoolName = "Collected";
     onHit->stateOnHit = true;
@@ -105,6 +107,7 @@ engine::Template HazardTemplate(const std::string& name, const Look& look) {
     AddSprite(object, look, SceneLayers::PICKUPS);
     AddCircle(object, look, true);
     AddAnimator(object, HAZARD_CONTROLLER);
+    object.AddComponent<RandomStartTime>();  // nor doze in step
     object.AddComponent<KillPenguin>();
     AddTouchSound(object, HIT_SOUND);
   });
@@ -128,15 +131,19 @@ engine::Template Templates::Background(const std::string& name,
 
 namespace {
 
-// Each skin's art has a falling picture beside it: "penguin_scarf.svg" has
-// "penguin_scarf_fall.svg".
-void AddFallingPose(engine::GameObject& object, const Look& look) {
+// The skin's picture in another pose, drawn beside it: "penguin_scarf.svg" has
+// "penguin_scarf_fall.svg" and "penguin_scarf_hit.svg".
+std::shared_ptr<engine::Sprite> Pose(const Look& look, const char* pose) {
+  std::string art = look.art;
+  if (auto dot = art.rfind(".svg"); dot != std::string::npos) art.insert(dot, pose);
+  return engine::ArtLibrary::LoadSprite(art, look.size, PIXELS_PER_UNIT, look.pivot);
+}
+
+void AddPoses(engine::GameObject& object, const Look& look) {
   auto* poses = object.AddComponent<RiderPoses>();
   poses->ridingSprite = object.GetComponent<engine::SpriteRenderer>()->sprite();
-  std::string falling = look.art;
-  if (auto dot = falling.rfind(".svg"); dot != std::string::npos) falling.insert(dot, "_fall");
-  poses->fallingSprite =
-      engine::ArtLibrary::LoadSprite(falling, look.size, PIXELS_PER_UNIT, look.pivot);
+  poses->fallingSprite = Pose(look, "_fall");
+  poses->hitSprite = Pose(look, "_hit");
 }
 
 }  // namespace
@@ -154,7 +161,7 @@ engine::Template Templates::Skin(const std::string& name, const std::string& art
     AddCircle(object, look, false);
     AddAnimator(object, RIDER_CONTROLLER);
     object.AddComponent<PenguinAnimationController>();
-    AddFallingPose(object, look);
+    AddPoses(object, look);
   });
 }
 
