@@ -98,8 +98,17 @@ std::size_t GlaciumView::ScanSheet(const std::vector<IceBlock>& iceBlocks) {
   currentLines_.clear();
   std::size_t bergSegments = 0;
   const bool bergsApart = meshTopology != engine::Mesh::Topology::LINES;
-  for (std::size_t i = 0; i + 1 < iceBlocks.size(); ++i) {
+  // Every vertex lies between the blocks' centres and between their bases and surfaces, so the
+  // mesh's bounds come from this walk rather than from one more over the vertices.
+  if (!iceBlocks.empty()) {
+    const IceBlock& first = iceBlocks.front();
+    sheetBounds_ = {{first.center, Base(first)}, {first.center, first.elevation}};
+  }
+  for (std::size_t i = 0; i < iceBlocks.size(); ++i) {
     const IceBlock& block = iceBlocks[i];
+    sheetBounds_.Encapsulate({block.center, Base(block)});
+    sheetBounds_.Encapsulate({block.center, block.elevation});
+    if (i + 1 == iceBlocks.size()) break;
     if (block.grounded && !iceBlocks[i + 1].grounded) currentLines_.push_back(block.eastWall);
     bergSegments += block.isBerg && bergsApart;
   }
@@ -208,7 +217,7 @@ void GlaciumView::AddSegment(Cursor& at, IceBlock& j, IceBlock& k, float blockVJ
 
 void GlaciumView::Upload() {
   // The three exchanges replace every list the mesh draws from (it has no vertex colours).
-  mesh->SwapVertices(vertices_);
+  mesh->SwapVertices(vertices_, sheetBounds_);
   mesh->SwapIndices(indices_, meshTopology);
   mesh->SwapUVs(uvs_);
   if (meshFilter) meshFilter->SetMesh(mesh);

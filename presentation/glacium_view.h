@@ -63,6 +63,7 @@ class GlaciumView : public IceSheetView {
   // Working lists, kept so a warm rebuild allocates nothing. The mesh lists are exchanged with the
   // mesh's own at every rebuild, so each is one of two buffers that take turns.
   std::vector<float> currentLines_;
+  engine::Bounds sheetBounds_;
   std::vector<float> groundingLineBeds_;
   std::vector<engine::Vector3> vertices_;
   std::vector<int> indices_;

@@ -20,6 +20,11 @@ void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
   UpdateBounds();
 }
 
+void Mesh::SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds) {
+  vertices_.swap(vertices);
+  bounds_ = vertices_.empty() ? Bounds{} : bounds;
+}
+
 void Mesh::UpdateBounds() {
   bounds_ = {};
   if (vertices_.empty()) return;

@@ -33,6 +33,9 @@ class Mesh {
 
   /// Exchanges the vertices with `vertices` and recomputes the bounds.
   void SwapVertices(std::vector<Vector3>& vertices);
+  /// Exchanges the vertices with `vertices` whose bounds the caller already knows, which spares
+  /// a pass over every vertex.
+  void SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds);
   /// Exchanges the texture coordinates with `uvs`.
   void SwapUVs(std::vector<Vector2>& uvs) { uvs_.swap(uvs); }
   /// Exchanges the indices with `indices` and sets how they join the vertices.

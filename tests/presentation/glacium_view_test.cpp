@@ -175,6 +175,20 @@ TEST_F(GlaciumViewTest, ABergLeavesAGapUpToItsSeawardNeighbourUnderTriangles) {
                          {0, 0}, {0.5f, 0}, {1, 0}, {0, 2.0f / -5.0f}, {0.5f, -1}, {1, -1}}));
 }
 
+// The view hands the mesh its bounds from the blocks, which the renderer culls by: they must be
+// exactly those of the vertices, bergs' midpoints included.
+TEST_F(GlaciumViewTest, TheMeshBoundsAreThoseOfItsVertices) {
+  std::vector<IceBlock> sheet = {Grounded(0, 2, -4.0f, 9.0f), Floating(2, 4, 6.0f),
+                                 Berg(4, 6, 2.0f), Floating(6, 8, 8.0f)};
+  Update(sheet);
+  const auto& vertices = mesh().vertices();
+  ASSERT_FALSE(vertices.empty());
+  engine::Bounds expected{vertices.front().xy(), vertices.front().xy()};
+  for (const auto& v : vertices) expected.Encapsulate(v.xy());
+  EXPECT_EQ(mesh().bounds().min, expected.min);
+  EXPECT_EQ(mesh().bounds().max, expected.max);
+}
+
 TEST_F(GlaciumViewTest, UnderLinesABergSegmentIsBuiltLikeAnyOther) {
   view_->meshTopology = Mesh::Topology::LINES;
   std::vector<IceBlock> sheet = {Floating(0, 2), Berg(2, 4, 2.0f), Floating(4, 6)};
