@@ -34,7 +34,7 @@ const ShopItem* ShopManager::GetItemByID(std::int32_t id) const {
   return nullptr;
 }
 
-GUIShopItem* ShopManager::GuiShopItem(int index) const {
+GUIShopItem* ShopManager::GuiShopItemAt(int index) const {
   if (index < 0 || index >= SlotCount()) return nullptr;
   return guiShopItems[std::size_t(index)].Get();
 }

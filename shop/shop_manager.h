@@ -65,7 +65,7 @@ class ShopManager : public engine::Component {
   void FirstTimeInit();
 
   /// The entry in slot `index`, or null.
-  GUIShopItem* GuiShopItem(int index) const;
+  GUIShopItem* GuiShopItemAt(int index) const;
   int SlotCount() const { return int(guiShopItems.size()); }
 
   /// Registers with the game manager, makes one empty slot per item, and runs `FirstTimeInit`.

@@ -101,8 +101,8 @@ TEST_F(ShopTest, AnEntryOutsideTheItemsIsLoggedAndNotRegistered) {
                                "' is out of range. Check to see if its in ShopManager "
                                "'shopItems'."));
   }
-  EXPECT_EQ(shop->GuiShopItem(0), nullptr);
-  EXPECT_EQ(shop->GuiShopItem(1), nullptr);
+  EXPECT_EQ(shop->GuiShopItemAt(0), nullptr);
+  EXPECT_EQ(shop->GuiShopItemAt(1), nullptr);
 }
 
 TEST_F(ShopTest, TheLatestShopOfAKindIsTheOneTheGameManagerHolds) {
