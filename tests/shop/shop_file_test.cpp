@@ -11,8 +11,11 @@
 namespace glacium {
 namespace {
 
+// One file per test: ctest runs the tests of this file side by side.
 std::string Write(const std::string& text) {
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "shop-test.json";
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / ("shop-" + test + ".json");
   std::ofstream(file) << text;
   return file.string();
 }
