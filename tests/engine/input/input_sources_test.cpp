@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_subsystem.h"
+#include "tests/engine/headless_window.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -48,11 +49,7 @@ class SdlInputTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-    Window::Settings settings;
-    settings.width = 800;
-    settings.height = 600;
-    settings.headless = true;
-    window = Window::Create(settings, nullptr);
+    window = testing_support::HeadlessWindow(800, 600);
     ASSERT_TRUE(window);
     source = std::make_unique<SdlEventSource>(*window);
     Input::Reset();
@@ -179,11 +176,7 @@ class PhaseRecorder : public Component {
 class ScriptInputTest : public testing::Test {
  protected:
   void SetUp() override {
-    Window::Settings settings;
-    settings.width = 800;
-    settings.height = 600;
-    settings.headless = true;
-    window = Window::Create(settings, nullptr);
+    window = testing_support::HeadlessWindow(800, 600);
     ASSERT_TRUE(window);
   }
   void Play(const std::string& text, testing_support::UiScene& ui) {

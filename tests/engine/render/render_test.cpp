@@ -18,6 +18,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "tests/engine/headless_window.h"
 
 namespace engine {
 namespace {
@@ -52,12 +53,8 @@ std::shared_ptr<Texture2D> SolidTexture(Color color, int size = 4) {
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    Window::Settings settings;
-    settings.width = WIDTH;
-    settings.height = HEIGHT;
-    settings.headless = true;
     std::string error;
-    window = Window::Create(settings, &error);
+    window = testing_support::HeadlessWindow(WIDTH, HEIGHT, &error);
     ASSERT_NE(window, nullptr) << error;
     engine = std::make_unique<Engine>();
     auto render = std::make_unique<RenderSubsystem>(*window);
@@ -335,12 +332,8 @@ TEST(LargePicture, FillsTheScreenWithoutASeam) {
   constexpr int SIDE_X = 1280;
   constexpr int SIDE_Y = 720;
   constexpr int STRIPE = 160;
-  Window::Settings settings;
-  settings.width = SIDE_X;
-  settings.height = SIDE_Y;
-  settings.headless = true;
   std::string error;
-  auto window = Window::Create(settings, &error);
+  auto window = testing_support::HeadlessWindow(SIDE_X, SIDE_Y, &error);
   ASSERT_NE(window, nullptr) << error;
   Engine engine;
   engine.AddSubsystem(std::make_unique<RenderSubsystem>(*window));

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_subsystem.h"
+#include "tests/engine/headless_window.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -37,11 +38,7 @@ class Background : public Subsystem {
 class UiLookTest : public testing::Test {
  protected:
   void SetUp() override {
-    Window::Settings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.headless = true;
-    window = Window::Create(settings, nullptr);
+    window = testing_support::HeadlessWindow(1280, 720);
     ASSERT_TRUE(window);
     ui = std::make_unique<testing_support::UiScene>();
     ui->engine().AddSubsystem(std::make_unique<Background>(*window));
