@@ -40,7 +40,7 @@ constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
-constexpr engine::Color WARM_WATER{0.85f, 0.38f, 0.3f, 1};
+constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
 
 struct RateControl {
   const char* word;
