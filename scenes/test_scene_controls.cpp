@@ -173,6 +173,7 @@ engine::Template MessageTemplate() {
     next->AddComponent<engine::Button>()->AddListener([] {
       if (Tutorial* tutorial = Tutorial::Instance()) tutorial->OnClick();
     });
+    message->nextControl = next;
   });
 }
 

@@ -53,6 +53,9 @@ void Tutorial::ShowTutorial(const TutorialEvent& tutorialEvent) {
     copy->SetActive(true);
     message->SetMessage(tutorialEvent.message, tutorialEvent.screenLocation);
   }
+  // A press on an earlier step's arrow is no answer to this one: it would end it unread.
+  hasClicked = false;
+  if (message) message->ShowNextControl(WaitsForClick(tutorialEvent.dismissType));
   currentMessage = message;
   currentTutorialEvent = tutorialEvent;
   if (engine::GameObject* hand = HandFor(tutorialEvent.dismissType)) hand->SetActive(true);
@@ -79,6 +82,8 @@ void Tutorial::SkipTutorials() {
   currentMessage = nullptr;
   events.clear();
   HideHands();
+  // Nothing is left to skip; a control that stays would look broken.
+  ShowSkipButton(false);
 }
 
 void Tutorial::OnClick() {
@@ -155,6 +160,19 @@ std::function<bool()> Tutorial::DismissCheckFor(TutorialDismiss dismiss) {
       break;
   }
   return bound(&Tutorial::HasClicked);
+}
+
+bool Tutorial::WaitsForClick(TutorialDismiss dismiss) {
+  switch (dismiss) {
+    case TutorialDismiss::ON_ICE_CHANGE:
+    case TutorialDismiss::ON_TEMPERATURE_CHANGE:
+    case TutorialDismiss::ON_POINT_CHANGE:
+    case TutorialDismiss::ON_SURFACE_TEMPERATURE_CHANGE:
+      return false;
+    case TutorialDismiss::ON_CLICK:
+      break;
+  }
+  return true;
 }
 
 engine::GameObject* Tutorial::HandFor(TutorialDismiss dismiss) const {

@@ -65,10 +65,9 @@ class Tutorial : public engine::Component {
   void ShowTutorial(const TutorialEvent& tutorialEvent);
   /// Takes the current message away and shows the next step, or ends the sequence.
   void TriggerNextEvent();
-  /// Drops the message and every step left; the skip control stays until the current step's own
-  /// condition happens.
+  /// Drops the message, every step left and the skip control.
   void SkipTutorials();
-  /// Registers a click for click steps.
+  /// Registers a click for the click step shown now; a new step starts with none.
   void OnClick();
 
   bool HasClicked();
@@ -82,6 +81,8 @@ class Tutorial : public engine::Component {
  private:
   /// The test that ends a step of this kind; unknown kinds wait for a click.
   std::function<bool()> DismissCheckFor(TutorialDismiss dismiss);
+  /// True for the kinds a click ends (unknown kinds included).
+  static bool WaitsForClick(TutorialDismiss dismiss);
   /// The hand a step of this kind shows, or null.
   engine::GameObject* HandFor(TutorialDismiss dismiss) const;
   void HideHands();
