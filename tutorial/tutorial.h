@@ -42,6 +42,11 @@ class Tutorial : public engine::Component {
   engine::Ref<GlaciumSystem> glaciumSystem;
   /// The message on screen.
   engine::Ref<UITutorialMessage> currentMessage;
+  /// Seconds of play after which an unanswered click step goes by itself, so a message a child
+  /// ignores does not cover the ice all level.
+  float clickStepTimeout = 15.0f;
+  /// The level is steered by the screen's quarters: steps show their touch message.
+  bool useTouchMessages = false;
   /// A click not yet used by a click step.
   bool hasClicked = false;
   float currentInputVolume = 0.0f;
@@ -93,6 +98,8 @@ class Tutorial : public engine::Component {
 
   static engine::Ref<Tutorial> instance;
   bool enabledOnce_ = false;
+  // Game time the message on screen has been shown.
+  float shownFor_ = 0.0f;
 };
 
 }  // namespace glacium

@@ -181,6 +181,34 @@ TEST_F(TutorialTest, ClickDuringAnotherStepDoesNotEndTheNextClickStep) {
   EXPECT_EQ(Shown(), "end");
 }
 
+TEST_F(TutorialTest, TouchPlayShowsEachStepsTouchMessageWhereItHasOne) {
+  const std::vector<TutorialDefinition> steps = {{"slide", {}, D::ON_CLICK, "hold"},
+                                                 {"both", {}, D::ON_CLICK}};
+  for (bool touch : {false, true}) {
+    tutorial->useTouchMessages = touch;
+    tutorial->Init(steps);
+    EXPECT_EQ(Shown(), touch ? "hold" : "slide");
+    tutorial->OnClick();
+    Frame();
+    EXPECT_EQ(Shown(), "both");
+    tutorial->OnClick();
+    Frame();
+  }
+}
+
+TEST_F(TutorialTest, AnIgnoredClickStepGoesByItselfButARateStepWaits) {
+  tutorial->clickStepTimeout = 1.0f;
+  tutorial->Init({{"read", {}, D::ON_CLICK}, {"snow", {}, D::ON_ICE_CHANGE}});
+  Frame();  // 0.02 s
+  for (int i = 0; i < 48; ++i) Frame();
+  EXPECT_EQ(Shown(), "read") << "0.98 s is not yet the timeout";
+  Frame();
+  Frame();
+  EXPECT_EQ(Shown(), "snow");
+  for (int i = 0; i < 100; ++i) Frame();
+  EXPECT_EQ(Shown(), "snow") << "a rate step keeps its hand up until the rate moves";
+}
+
 TEST_F(TutorialTest, TheArrowShowsOnlyOnStepsAClickEnds) {
   tutorial->messageTemplate = engine::Template("Message", [](engine::GameObject& object) {
     object.AddComponent<engine::RectTransform>();
