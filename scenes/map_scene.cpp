@@ -8,6 +8,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "menus/escape_key.h"
 #include "menus/level_button.h"
 #include "menus/level_list.h"
 #include "menus/map_menu.h"
@@ -155,6 +156,9 @@ void MapScene::Build(engine::Scene& scene) {
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
+  canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
+    if (menu) menu->OnOpenScene(MainMenuScene::NAME);
+  };
 }
 
 }  // namespace glacium

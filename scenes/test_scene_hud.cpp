@@ -125,7 +125,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   GameObject* volumeRow =
       Widget(scene, "Volume", *card, {0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 100});
   AddPicture(*Widget(scene, "Icon", *volumeRow, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 96}),
-             "art/icon_music.svg");
+             "art/icon_volume.svg");
   GameObject* slider =
       Widget(scene, "Volume Slider", *volumeRow, {0, 0}, {1, 1}, {70, 0}, {-160, -20});
   gameUI.volumeSlider = slider->AddComponent<engine::Slider>();
