@@ -37,17 +37,38 @@ void CameraController::Awake() {
                        gameObject().name());
     return;
   }
-  cameraRightPosition = GetCameraPosition(*camera, bottomRightPosition, {1.0f, 0.0f});
+  authoredSize_ = camera->orthographicSize();
+  Frame(*camera);
   transform().SetPosition(cameraRightPosition);
-  cameraLeftPosition = GetCameraPosition(*camera, bottomLeftPosition, {0.0f, 0.0f});
+}
+
+void CameraController::Frame(engine::Camera& camera) {
+  framedAspect_ = camera.aspect();
+  float size = authoredSize_;
+  if (minViewWidth > 0.0f) size = std::max(size, minViewWidth / (2.0f * framedAspect_));
+  if (maxViewWidth > 0.0f) size = std::min(size, maxViewWidth / (2.0f * framedAspect_));
+  camera.SetOrthographicSize(size);
+  // Both framings are measured from where the camera stands now; the difference is what counts.
+  cameraRightPosition = GetCameraPosition(camera, bottomRightPosition, {1.0f, 0.0f});
+  cameraLeftPosition = GetCameraPosition(camera, bottomLeftPosition, {0.0f, 0.0f});
   framed_ = true;
+}
+
+void CameraController::LateUpdate() {
+  engine::Camera* camera = GetComponent<engine::Camera>();
+  if (!framed_ || !camera || camera->aspect() == framedAspect_) return;
+  Frame(*camera);
+  transform().SetPosition(PanPosition());
+}
+
+engine::Vector3 CameraController::PanPosition() const {
+  return Lerp(cameraRightPosition, cameraLeftPosition, std::clamp(time, 0.0f, 1.0f));
 }
 
 void CameraController::MoveCamera() {
   if (!framed_ || time >= 1.0f) return;
   time += engine::Time::deltaTime();
-  transform().SetPosition(
-      Lerp(cameraRightPosition, cameraLeftPosition, std::clamp(time, 0.0f, 1.0f)));
+  transform().SetPosition(PanPosition());
 }
 
 }  // namespace glacium

@@ -23,6 +23,11 @@ class CameraController : public engine::Component {
   engine::Vector3 cameraRightPosition;
   /// Seconds of panning done; never reset, so the pan happens once per scene.
   float time = 0.0f;
+  /// Narrowest and widest stretch of world the view may show (0: no bound). The camera's
+  /// orthographic size follows the window's shape to stay inside them: a tall window still sees
+  /// the whole sheet, a very wide one never runs past the scenery.
+  float minViewWidth = 0.0f;
+  float maxViewWidth = 0.0f;
 
   engine::Vector3 BottomLeftPos() const { return bottomLeftPosition; }
 
@@ -36,9 +41,17 @@ class CameraController : public engine::Component {
 
   /// Works out both framings and moves the camera to the right one.
   void Awake() override;
+  /// Frames the view again when the window has changed shape, keeping the pan's progress.
+  void LateUpdate() override;
 
  private:
+  /// Fits the orthographic size to the window, then works out both framings.
+  void Frame(engine::Camera& camera);
+  engine::Vector3 PanPosition() const;
+
   bool framed_ = false;
+  float authoredSize_ = 0.0f;
+  float framedAspect_ = 0.0f;
 };
 
 }  // namespace glacium

@@ -160,6 +160,7 @@ void MainMenuScene::Build(engine::Scene& scene) {
   auto* backdrop =
       MenuWidgets::Node(scene, canvas, "Backdrop", Place::Fill())->AddComponent<engine::Image>();
   backdrop->SetSprite(engine::ArtLibrary::LoadSprite("art/title_card.svg", {16.0f, 9.0f}, 120.0f));
+  backdrop->SetCoverAspect(true);
   backdrop->SetRaycastTarget(false);
   MenuWidgets::Label(scene, canvas, "Title", "Glacium", 150,
                      {{0.0f, 0.72f}, {1.0f, 0.95f}, {}, {0.0f, 0.0f}});

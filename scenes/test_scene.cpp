@@ -15,6 +15,7 @@
 #include "presentation/ice_texture.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/parallax_option.h"
+#include "presentation/view_filling_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
 #include "scenes/templates.h"
@@ -46,6 +47,8 @@ engine::Camera& BuildCamera(engine::Scene& scene, const TestSceneLayout& layout)
   auto* controller = object->AddComponent<CameraController>();
   controller->bottomLeftPosition = layout.bottomLeftPosition;
   controller->bottomRightPosition = layout.bottomRightPosition;
+  controller->minViewWidth = layout.minViewWidth;
+  controller->maxViewWidth = layout.maxViewWidth;
   return *camera;
 }
 
@@ -53,6 +56,11 @@ void BuildSky(engine::Scene& scene, const TestSceneLayout& layout, engine::Camer
   engine::GameObject* sky = scene.CreateGameObject("Sky");
   sky->transform().SetParent(&camera.gameObject().transform(), false);
   layout.sky.ApplyTo(*sky, SceneLayers::SKY);
+  auto* fill = sky->AddComponent<ViewFillingSprite>();
+  fill->art = layout.sky.art;
+  fill->size = layout.sky.size;
+  fill->pixelsPerUnit = layout.sky.pixelsPerUnit;
+  fill->pivot = layout.sky.pivot;
 }
 
 void BuildScenery(engine::Scene& scene, const TestSceneLayout& layout) {

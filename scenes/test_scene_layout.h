@@ -19,6 +19,9 @@ struct TestSceneLayout {
   engine::Vector3 bottomLeftPosition;
   /// World point the right framing puts at the bottom-right corner.
   engine::Vector3 bottomRightPosition;
+  /// Narrowest and widest stretch of world the view shows, whatever the window's shape.
+  float minViewWidth = 0.0f;
+  float maxViewWidth = 0.0f;
   engine::Color backgroundColor;
   /// Stretched over the whole view; it travels with the camera.
   SpriteLayer sky;

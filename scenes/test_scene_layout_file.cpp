@@ -76,6 +76,8 @@ void ReadCamera(JsonReader& r, const Json& root, TestSceneLayout& out) {
   r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f);
   ReadVector3(r, *it, at, "bottomLeftPosition", out.bottomLeftPosition);
   ReadVector3(r, *it, at, "bottomRightPosition", out.bottomRightPosition);
+  r.ReadFloat(*it, at, "minViewWidth", out.minViewWidth, 0.0f);
+  r.ReadFloat(*it, at, "maxViewWidth", out.maxViewWidth, 0.0f);
   ReadColor(r, *it, at, "backgroundColor", out.backgroundColor);
 }
 

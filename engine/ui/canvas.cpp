@@ -17,9 +17,7 @@ Vector2 Canvas::screenSize() const {
 float Canvas::scaleFactor() const {
   Vector2 size = screenSize();
   if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
-  float logWidth = std::log2(size.x / REFERENCE_RESOLUTION.x);
-  float logHeight = std::log2(size.y / REFERENCE_RESOLUTION.y);
-  return std::exp2((logWidth + logHeight) * 0.5f);
+  return std::min(size.x / REFERENCE_RESOLUTION.x, size.y / REFERENCE_RESOLUTION.y);
 }
 
 Rect Canvas::screenRect() const {

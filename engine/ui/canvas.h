@@ -11,10 +11,10 @@ namespace engine {
 /// The root of a screen layout. Layouts are authored in units of a 1920x1080 reference screen;
 /// the canvas scales them to the real screen so one layout fits phones, tablets and desktops.
 ///
-/// The scale blends the width ratio and the height ratio half and half in log space:
-/// scale = 2^((log2(w / 1920) + log2(h / 1080)) / 2). A 16:9 screen gets exactly its ratio; a
-/// narrower (4:3) or wider (21:9) one lands between the two, so nothing grows too large on
-/// either axis. Anchors then place widgets against the real screen edges.
+/// The scale is the smaller of the width ratio and the height ratio, so the whole reference
+/// screen fits inside any window: at 4:3 or in portrait the width limits it and widgets along an
+/// edge never run into each other; on a wide screen the height limits it. Anchors then place
+/// widgets against the real screen edges.
 class Canvas : public Component {
  public:
   /// The reference screen layouts are written for.

@@ -8,10 +8,12 @@
 namespace engine {
 
 Rect Image::FittedRect(Rect rect) const {
-  if (!preserveAspect_ || !sprite_ || sprite_->rect().height <= 0.0f || rect.height <= 0.0f)
+  if ((!preserveAspect_ && !coverAspect_) || !sprite_ || sprite_->rect().height <= 0.0f ||
+      rect.height <= 0.0f)
     return rect;
   float aspect = sprite_->rect().width / sprite_->rect().height;
-  float w = std::min(rect.width, rect.height * aspect);
+  float w = coverAspect_ ? std::max(rect.width, rect.height * aspect)
+                         : std::min(rect.width, rect.height * aspect);
   float h = w / aspect;
   return {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
 }

@@ -99,3 +99,52 @@ TEST(CameraControllerWithoutCameraTest, NeitherFramesNorPansTheObject) {
 
 }  // namespace
 }  // namespace glacium
+
+namespace glacium {
+namespace {
+
+TEST(CameraFitting, TheViewKeepsItsWidthInsideTheBoundsForEveryWindowShape) {
+  struct Case {
+    int width, height;
+    float size;  // orthographic size after fitting, authored 5 with widths 16 to 24
+  } cases[] = {
+      {1000, 500, 5.0f},   // 20 units wide: inside the bounds
+      {800, 800, 8.0f},    // square: widened to 16
+      {1000, 250, 3.0f},   // very wide: narrowed to 24
+      {500, 1000, 16.0f},  // portrait: widened to 16
+  };
+  for (const Case& c : cases) {
+    engine::Engine engine;
+    engine::Scene& scene = engine.activeScene();
+    scene.BeginBuild();
+    engine::GameObject* object = scene.CreateGameObject("Main Camera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetPixelSize(c.width, c.height);
+    camera->SetOrthographicSize(5.0f);
+    auto* controller = object->AddComponent<CameraController>();
+    controller->minViewWidth = 16.0f;
+    controller->maxViewWidth = 24.0f;
+    controller->bottomLeftPosition = {0.0f, -20.0f, -10.0f};
+    controller->bottomRightPosition = {100.0f, -20.0f, -10.0f};
+    scene.EndBuild();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), c.size) << c.width << "x" << c.height;
+    // The bottom-right world point still sits at the view's bottom-right corner.
+    engine::Vector3 corner = camera->ViewportToWorldPoint({1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(corner.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, -20.0f, 1e-3f);
+  }
+}
+
+TEST_F(CameraControllerTest, AResizeAfterThePanFramesTheLeftPointAgain) {
+  auto* panner = cameraObject_->AddComponent<Panner>();
+  panner->controller = controller_;
+  for (int i = 0; i < 60; ++i) engine_.RunFrame(0.02);
+  camera_->SetPixelSize(500, 500);  // the window turns square: 10 x 10 units
+  engine_.RunFrame(0.02);
+  engine::Vector3 corner = camera_->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(corner.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(corner.y, -20.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace glacium

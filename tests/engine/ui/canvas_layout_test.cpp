@@ -12,7 +12,7 @@ using testing_support::UiScene;
 struct ScreenCase {
   const char* name;
   Vector2 size;
-  float scale;  // half width ratio, half height ratio, in log space
+  float scale;  // the smaller of the width and the height ratio
 };
 
 class CanvasLayoutTest : public testing::TestWithParam<ScreenCase> {};
@@ -58,8 +58,9 @@ TEST_P(CanvasLayoutTest, ScaleAndAnchorsFollowTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
                          testing::Values(ScreenCase{"Reference", {1920, 1080}, 1.0f},
                                          ScreenCase{"Wide16x9", {1280, 720}, 2.0f / 3.0f},
-                                         ScreenCase{"Tablet4x3", {1024, 768}, 0.615840f},
-                                         ScreenCase{"Ultrawide21x9", {2560, 1080}, 1.154701f}),
+                                         ScreenCase{"Tablet4x3", {1024, 768}, 1024.0f / 1920},
+                                         ScreenCase{"Portrait", {720, 1280}, 720.0f / 1920},
+                                         ScreenCase{"Ultrawide21x9", {2560, 1080}, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasLayout, ObjectWithoutCanvasAboveHasNoRect) {
