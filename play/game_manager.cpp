@@ -317,6 +317,9 @@ void GameManager::EnterGameOver() {
 
 void GameManager::Update() {
   if (currentState != GameState::INGAME) return;
+  if (!cameraController)
+    if (engine::Camera* camera = engine::Camera::main())
+      cameraController = camera->GetComponent<CameraController>();
   if (cameraController) cameraController->MoveCamera();
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
