@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "menus/disable_in_classroom_mode.h"
 #include "play/game_feedback_ui.h"
 #include "play/game_ui.h"
 #include "scenes/menu_widgets.h"
@@ -29,6 +30,8 @@ constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
 constexpr float ICON_PIXELS = 128.0f;
 constexpr float PANEL_PIXELS = 256.0f;
 constexpr Vector2 ICON_SIZE{96, 96};
+// Above the rate control panels (200 high, 24 from the bottom).
+constexpr float HINT_BOTTOM = 250;
 // Above the rate controls and the tutorial (their canvas has order 10).
 constexpr int GAME_OVER_CANVAS_ORDER = 20;
 
@@ -71,6 +74,7 @@ engine::Toggle* HudToggle(engine::Scene& scene, GameObject& parent, const std::s
 
 void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
                  GameFeedbackUI& feedback) {
+  // Classroom levels have no creatures and no clock: no score and no timer either.
   GameObject* score =
       Panel(scene, canvas, "Score Panel", Place::Pinned({0, 1}, {30, -30}, {520, 130}));
   Icon(scene, *score, "Coin Icon", "art/icon_coin.svg", Place::At({0, 0.5f}, {75, 4}, ICON_SIZE));
@@ -79,6 +83,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
                                    ->gameObject();
   greenlandCoin->SetActive(false);
   gameUI.greenlandCollectableImage = greenlandCoin;
+  score->AddComponent<DisableInClassroomMode>();
   feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", "Score: 00", 60,
                                            {{0, 0}, {1, 1}, {60, 4}, {-130, 0}});
 
@@ -86,6 +91,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
+  clock->AddComponent<DisableInClassroomMode>();
 }
 
 GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gameUI) {
@@ -199,10 +205,12 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       });
 }
 
-/// A hint card at the bottom of the screen for classroom levels, hidden until one starts.
+/// A hint card for classroom levels, hidden until one starts; it sits just above the rate
+/// controls, which keep the bottom edge.
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
-  GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 0}, {0, 30}, {1500, 170}));
+  GameObject* hint =
+      Panel(scene, canvas, name, Place::Pinned({0.5f, 0}, {0, HINT_BOTTOM}, {1500, 170}));
   MenuWidgets::Label(scene, hint, "Text", text, 44, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;
