@@ -49,12 +49,14 @@ TEST_F(MenuComponentsTest, ClassroomLevelsHideTheObjectOnceWhenItStarts) {
     bool hasManager, classroom;
     bool shown;
   };
+  // The game manager outlives scene loads, so the case without one comes first.
   for (const Case& c :
-       {Case{"classroom level", true, true, false}, Case{"ordinary level", true, false, true},
-        Case{"no game manager", false, false, true}}) {
+       {Case{"no game manager", false, false, true}, Case{"ordinary level", true, false, true},
+        Case{"classroom level", true, true, false}}) {
     SCOPED_TRACE(c.name);
     engine_.LoadSceneNow("First");
-    GameManager* manager = c.hasManager ? MakeManager() : nullptr;
+    GameManager* manager = nullptr;
+    if (c.hasManager) manager = GameManager::Instance() ? GameManager::Instance() : MakeManager();
     if (manager) manager->isClassroomMode = c.classroom;
     engine::GameObject* timer = Object("Timer Panel");
     timer->AddComponent<DisableInClassroomMode>();

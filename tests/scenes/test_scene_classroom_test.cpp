@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "creatures/pickup.h"
 #include "play/level_catalog.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene.h"
@@ -13,6 +14,12 @@ class TestSceneClassroomTest : public GameFlowTest {
   void SetUp() override {
     GameFlowTest::SetUp();
     engine_.RegisterScene(TestScene::NAME, TestScene::Build);
+  }
+  void TearDown() override {
+    // The pickup registry is process-wide: leave it as a fresh process has it.
+    std::vector<std::shared_ptr<Pickup>> left = Pickup::GlobalPickupList();
+    for (const auto& pickup : left) pickup->Destroy();
+    GameFlowTest::TearDown();
   }
 };
 
