@@ -8,9 +8,12 @@
 namespace glacium {
 
 /// On a hazard: every collider that enters its trigger adds one to the game manager's kill count,
-/// and a penguin also sets the trigger "HitPenguin" of this object's animator.
+/// and a penguin also sets the trigger "HitPenguin" of this object's animator and of its own (the
+/// one on its collider's object or the nearest above it).
 class KillPenguin : public engine::Component {
  public:
+  static constexpr const char* HIT_PENGUIN = "HitPenguin";
+
   /// Takes the animator of its own object.
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

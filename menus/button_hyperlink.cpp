@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
 
@@ -18,7 +19,10 @@ void ButtonHyperlink::Start() {
                        gameObject().name(), url);
     return;
   }
-  button->AddListener([this] { OpenLink(); });
+  // The button may outlive this component.
+  button->AddListener([link = engine::Ref<ButtonHyperlink>(this)] {
+    if (link) link->OpenLink();
+  });
 }
 
 }  // namespace glacium

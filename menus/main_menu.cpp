@@ -1,13 +1,12 @@
 #include "menus/main_menu.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
+#include "play/scene_change.h"
 
 namespace glacium {
 
@@ -32,21 +31,12 @@ void MainMenu::EndMenuMusic() {
   if (MainMenuAudio* music = MainMenuAudio::Instance()) music->Destroy();
 }
 
-void MainMenu::LeaveFor(const std::string& scene) {
-  if (engine::Engine::Current()->BuildIndexOf(scene) < 0) {
-    engine::Log::Error("MAIN MENU: scene \"{0}\" is not in the build order", scene);
-    return;
-  }
-  EndMenuMusic();
-  engine::SceneManager::LoadScene(scene);
-}
-
 void MainMenu::OnPressPlay() {
-  LeaveFor(mapSceneName);
+  SceneChange::Leave(mapSceneName, "MAIN MENU", EndMenuMusic);
 }
 
 void MainMenu::OnPressShop() {
-  LeaveFor(SHOP_SCENE);
+  SceneChange::Leave(SHOP_SCENE, "MAIN MENU", EndMenuMusic);
 }
 
 void MainMenu::OnPressQuit() {

@@ -51,8 +51,6 @@ class MainMenu : public engine::Component {
   static void EndMenuMusic();
 
  private:
-  /// Ends the music and loads `scene`; a scene the game lacks is logged and nothing changes.
-  static void LeaveFor(const std::string& scene);
   static void StartTutorial(const std::optional<Level>& level, const char* region);
 };
 

@@ -4,15 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
 #include "engine/render/art_library.h"
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
+#include "play/scene_change.h"
 
 namespace glacium {
 
@@ -101,12 +100,7 @@ void MapMenu::OnPressGo() {
 }
 
 void MapMenu::OnOpenScene(const std::string& sceneName) {
-  if (engine::Engine::Current()->BuildIndexOf(sceneName) < 0) {
-    engine::Log::Error("MAP MENU: scene \"{0}\" is not in the build order", sceneName);
-    return;
-  }
-  MainMenu::EndMenuMusic();
-  engine::SceneManager::LoadScene(sceneName);
+  SceneChange::Leave(sceneName, "MAP MENU", MainMenu::EndMenuMusic);
 }
 
 void MapMenu::ForceChangeToGreenlandView(bool setGreenland) {

@@ -13,6 +13,7 @@
 #include "play/level_start.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
+#include "play/scene_change.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -101,20 +102,16 @@ std::string GameManager::SceneFor(const Level& level) {
 }
 
 void GameManager::LoadScene(const Level& level) {
-  std::string scene = SceneFor(level);
-  // Checked first: a carrier left waiting would hand the level to whatever scene loads next.
-  if (engine::Engine::Current()->BuildIndexOf(scene) < 0) {
-    engine::Log::Error(
-        "GAME MANAGER: Level {0} not started: scene \"{1}\" is not in the build order", level.id,
-        scene);
-    return;
-  }
-  engine::GameObject* carrier =
-      engine::SceneManager::GetActiveScene().CreateGameObject(LoadLevelScript::CARRIER_NAME);
-  carrier->AddComponent<LoadLevelScript>()->levelDetails = level;
-  engine::Destroy(&gameObject());
-  instance = nullptr;
-  engine::SceneManager::LoadScene(scene);
+  // A refused scene must leave no carrier waiting: it would hand the level to whatever loads next.
+  SceneChange::Leave(
+      SceneFor(level), fmt::format("GAME MANAGER: Level {0} not started", level.id),
+      [this, &level] {
+        engine::GameObject* carrier =
+            engine::SceneManager::GetActiveScene().CreateGameObject(LoadLevelScript::CARRIER_NAME);
+        carrier->AddComponent<LoadLevelScript>()->levelDetails = level;
+        engine::Destroy(&gameObject());
+        instance = nullptr;
+      });
 }
 
 std::optional<engine::Template> GameManager::FindTemplate(const std::string& name) {
@@ -317,6 +314,9 @@ void GameManager::EnterGameOver() {
 
 void GameManager::Update() {
   if (currentState != GameState::INGAME) return;
+  if (!cameraController)
+    if (engine::Camera* camera = engine::Camera::main())
+      cameraController = camera->GetComponent<CameraController>();
   if (cameraController) cameraController->MoveCamera();
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);

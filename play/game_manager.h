@@ -85,11 +85,6 @@ class GameManager : public engine::Component {
   PickupManager* SealManager() const { return sealManager.get(); }
   PickupManager* BearManager() const { return bearManager.get(); }
 
-  /// The level's camera, panned each frame while the level is in play.
-  void SetCameraController(engine::Ref<glacium::CameraController> controller) {
-    cameraController = controller;
-  }
-
   /// Penguins killed so far, over every level since the last reset at a level start.
   static std::int32_t KillCount() { return killCount; }
   /// Sets the count; at `killCountThreshold` or above later seals appear as whales.
@@ -164,6 +159,8 @@ class GameManager : public engine::Component {
   std::unique_ptr<PickupManager> fishManager;
   std::unique_ptr<PickupManager> sealManager;
   std::unique_ptr<PickupManager> bearManager;
+  // The main camera's controller, panned each frame while the level is in play; looked up again
+  // once the scene that had it is gone.
   engine::Ref<glacium::CameraController> cameraController;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
   engine::Ref<ShopManager> penguinShopManager;

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -30,7 +29,6 @@ engine::Vector3 CameraController::GetCameraPosition(const engine::Camera& cam,
 }
 
 void CameraController::Awake() {
-  if (auto* gm = GameManager::Instance()) gm->SetCameraController(this);
   engine::Camera* camera = GetComponent<engine::Camera>();
   if (!camera) {
     engine::Log::Error("CameraController {0}: no camera on this object; the view is not framed",

@@ -9,7 +9,8 @@ namespace glacium {
 
 /// Frames the side view of a level: at creation the camera shows `bottomRightPosition` at its
 /// bottom-right corner; once play begins `MoveCamera` pans it in one second to the framing that
-/// shows `bottomLeftPosition` at the bottom-left corner. Sits on the camera's object.
+/// shows `bottomLeftPosition` at the bottom-left corner. Sits on the camera's object; whoever
+/// runs the level calls `MoveCamera`, the controller itself knows nothing of it.
 class CameraController : public engine::Component {
  public:
   /// World point the left framing puts at the view's bottom-left corner; its z is the camera's z

@@ -29,6 +29,7 @@ engine::GameObject* MenuWidgets::Node(engine::Scene& scene, engine::GameObject* 
   auto* rect = object->AddComponent<engine::RectTransform>();
   rect->SetAnchorMin(place.anchorMin);
   rect->SetAnchorMax(place.anchorMax);
+  rect->SetPivot(place.pivot);
   rect->SetAnchoredPosition(place.position);
   rect->SetSizeDelta(place.size);
   return object;
@@ -57,10 +58,28 @@ engine::Image* MenuWidgets::Picture(engine::Scene& scene, engine::GameObject* pa
   return image;
 }
 
+engine::Image* MenuWidgets::Picture(engine::Scene& scene, engine::GameObject* parent,
+                                    const std::string& name, const std::string& art,
+                                    const Place& place, float pixels) {
+  auto* image = Node(scene, parent, name, place)->AddComponent<engine::Image>();
+  if (!art.empty()) image->SetSprite(engine::ArtLibrary::LoadSprite(art, {1.0f, 1.0f}, pixels));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject* parent,
                                        const std::string& name, const Place& place) {
   engine::GameObject* panel = Node(scene, parent, name, place);
   panel->AddComponent<engine::Image>()->SetSprite(Art(PANEL_ART, {512.0f, 256.0f}));
+  return panel;
+}
+
+engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const Place& place, float pixels) {
+  engine::GameObject* panel = Node(scene, parent, name, place);
+  panel->AddComponent<engine::Image>()->SetSprite(
+      engine::ArtLibrary::LoadSprite(PANEL_ART, {2.0f, 1.0f}, pixels));
   return panel;
 }
 

@@ -24,10 +24,21 @@ class MenuWidgets {
     engine::Vector2 anchorMax{0.5f, 0.5f};
     engine::Vector2 position;
     engine::Vector2 size{100.0f, 100.0f};
+    /// The point of the widget that `position` places, as fractions of its own size.
+    engine::Vector2 pivot{0.5f, 0.5f};
 
     /// A fixed-size widget centred `position` away from the anchor point.
     static Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
       return {anchor, anchor, position, size};
+    }
+    /// A fixed-size widget whose own `anchor` point (a corner, an edge's middle) sits `position`
+    /// away from the same point of its parent.
+    static Place Pinned(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+      return {anchor, anchor, position, size, anchor};
+    }
+    /// Stretched between two points of the parent given as fractions of its size.
+    static Place Span(engine::Vector2 min, engine::Vector2 max) {
+      return {min, max, {}, {0.0f, 0.0f}};
     }
     /// The whole parent, less `inset` on every side.
     static Place Fill(float inset = 0.0f) {
@@ -45,6 +56,11 @@ class MenuWidgets {
   static engine::Image* Picture(engine::Scene& scene, engine::GameObject* parent,
                                 const std::string& name, const std::string& art,
                                 const Place& place);
+  /// The same, the art drawn into a square of `pixels` (for places whose size says nothing of
+  /// how large the art shows, such as stretched ones); an empty `art` leaves the picture unset.
+  static engine::Image* Picture(engine::Scene& scene, engine::GameObject* parent,
+                                const std::string& name, const std::string& art, const Place& place,
+                                float pixels);
   /// A white panel button with an icon at its left (none for an empty `icon`) and a label.
   static engine::Button* PanelButton(engine::Scene& scene, engine::GameObject* parent,
                                      const std::string& name, const std::string& label,
@@ -53,6 +69,9 @@ class MenuWidgets {
   /// A white rounded panel behind other widgets.
   static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,
                                    const std::string& name, const Place& place);
+  /// The same, its art drawn `pixels` high and twice as wide.
+  static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,
+                                   const std::string& name, const Place& place, float pixels);
 };
 
 }  // namespace glacium

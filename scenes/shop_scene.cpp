@@ -12,9 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "play/game_manager.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/shop_managers.h"
 #include "shop/gui_shop.h"
 #include "shop/gui_shop_item.h"
@@ -27,7 +26,6 @@ namespace {
 using engine::Vector2;
 
 const engine::Color SKY_BLUE{0.55f, 0.75f, 0.92f};
-const engine::Color NAVY{0.11f, 0.21f, 0.34f};
 const engine::Color CARD_WHITE{0.97f, 0.99f, 1.0f};
 const engine::Color BUTTON_BLUE{0.2f, 0.55f, 0.9f};
 // Icons are drawn at the size they are shown at most, so they stay crisp.
@@ -39,106 +37,71 @@ constexpr float CARDS_BOTTOM = 0.05f;
 constexpr float CARDS_TOP = 0.80f;
 constexpr float CARD_GAP = 0.02f;
 
-engine::RectTransform* Place(engine::GameObject& object, engine::Transform& parent, Vector2 min,
-                             Vector2 max) {
-  object.transform().SetParent(&parent, false);
-  auto* rect = object.AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin(min);
-  rect->SetAnchorMax(max);
-  rect->SetSizeDelta({0.0f, 0.0f});
-  return rect;
-}
+using Place = MenuWidgets::Place;
 
-engine::GameObject* Widget(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                           Vector2 min, Vector2 max) {
-  engine::GameObject* object = scene.CreateGameObject(name);
-  Place(*object, parent, min, max);
-  return object;
-}
-
-engine::Text* Label(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                    Vector2 min, Vector2 max, int fontSize, bool bold = false,
-                    engine::TextAlignment alignment = engine::TextAlignment::MIDDLE_CENTER) {
-  auto* text = Widget(scene, name, parent, min, max)->AddComponent<engine::Text>();
-  text->SetFontSize(fontSize);
-  text->SetBold(bold);
-  text->SetAlignment(alignment);
-  text->SetColor(NAVY);
-  text->SetRaycastTarget(false);
-  return text;
-}
-
-engine::Image* Picture(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                       Vector2 min, Vector2 max, const std::string& art) {
-  auto* image = Widget(scene, name, parent, min, max)->AddComponent<engine::Image>();
-  if (!art.empty())
-    image->SetSprite(engine::ArtLibrary::LoadSprite(art, {1.0f, 1.0f}, ICON_PIXELS));
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::Transform& BuildCanvas(engine::Scene& scene) {
+engine::GameObject* BuildCanvas(engine::Scene& scene) {
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->AddComponent<engine::Camera>()->SetBackgroundColor(SKY_BLUE);
   engine::GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  engine::Transform& root = canvas->transform();
-  auto* sky = Widget(scene, "Sky", root, {0.0f, 0.0f}, {1.0f, 1.0f})->AddComponent<engine::Image>();
+  auto* sky = MenuWidgets::Node(scene, canvas, "Sky", Place::Fill())->AddComponent<engine::Image>();
   sky->SetSprite(engine::ArtLibrary::LoadSprite("art/sky.svg", {2.0f, 1.0f}, 480.0f));
   sky->SetRaycastTarget(false);
-  return root;
+  return canvas;
 }
 
-void BuildHeader(engine::Scene& scene, engine::Transform& root, const std::string& title,
+void BuildHeader(engine::Scene& scene, engine::GameObject* root, const std::string& title,
                  GuiShop& controller) {
-  Label(scene, "Title", root, {0.2f, 0.84f}, {0.8f, 0.98f}, 110, true);
-  scene.Find("Title")->GetComponent<engine::Text>()->SetText(title);
+  MenuWidgets::Label(scene, root, "Title", title, 110, Place::Span({0.2f, 0.84f}, {0.8f, 0.98f}));
 
-  engine::GameObject* back = Widget(scene, "Back", root, {0.015f, 0.84f}, {0.135f, 0.98f});
-  back->AddComponent<engine::Image>()->SetSprite(
-      engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, ICON_PIXELS));
+  engine::GameObject* back = MenuWidgets::Panel(
+      scene, root, "Back", Place::Span({0.015f, 0.84f}, {0.135f, 0.98f}), ICON_PIXELS);
   auto* button = back->AddComponent<engine::Button>();
   button->AddListener([shop = engine::Ref<GuiShop>(&controller)] {
     if (shop) shop->OnClickBack();
   });
-  Picture(scene, "Back Icon", back->transform(), {0.1f, 0.12f}, {0.9f, 0.92f}, "art/icon_back.svg");
+  MenuWidgets::Picture(scene, back, "Back Icon", "art/icon_back.svg",
+                       Place::Span({0.1f, 0.12f}, {0.9f, 0.92f}), ICON_PIXELS);
 
-  engine::GameObject* points = Widget(scene, "Points", root, {0.78f, 0.85f}, {0.985f, 0.97f});
-  points->AddComponent<engine::Image>()->SetSprite(
-      engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, ICON_PIXELS));
+  engine::GameObject* points = MenuWidgets::Panel(
+      scene, root, "Points", Place::Span({0.78f, 0.85f}, {0.985f, 0.97f}), ICON_PIXELS);
   points->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  Picture(scene, "Points Coin", points->transform(), {0.05f, 0.15f}, {0.35f, 0.88f},
-          "art/icon_coin.svg");
-  controller.pointsText = Label(scene, "Points Total", points->transform(), {0.36f, 0.1f},
-                                {0.95f, 0.92f}, 72, true, engine::TextAlignment::MIDDLE_LEFT);
+  MenuWidgets::Picture(scene, points, "Points Coin", "art/icon_coin.svg",
+                       Place::Span({0.05f, 0.15f}, {0.35f, 0.88f}), ICON_PIXELS);
+  controller.pointsText = MenuWidgets::Label(scene, points, "Points Total", "", 72,
+                                             Place::Span({0.36f, 0.1f}, {0.95f, 0.92f}),
+                                             engine::TextAlignment::MIDDLE_LEFT);
 }
 
 /// One entry in slot `slot` of `count`, with its widgets wired to a `GUIShopItem`.
-void BuildEntry(engine::Scene& scene, engine::Transform& root, bool isSeal, int slot, int count) {
+void BuildEntry(engine::Scene& scene, engine::GameObject* root, bool isSeal, int slot, int count) {
   float width = (CARDS_RIGHT - CARDS_LEFT - CARD_GAP * float(count - 1)) / float(count);
   float left = CARDS_LEFT + float(slot) * (width + CARD_GAP);
   std::string name = std::string(isSeal ? "SealItem" : "PenguinItem") + std::to_string(slot);
-  engine::GameObject* card =
-      Widget(scene, name, root, {left, CARDS_BOTTOM}, {left + width, CARDS_TOP});
+  engine::GameObject* card = MenuWidgets::Node(
+      scene, root, name, Place::Span({left, CARDS_BOTTOM}, {left + width, CARDS_TOP}));
   auto* panel = card->AddComponent<engine::Image>();
   panel->SetColor(CARD_WHITE);
   panel->SetRaycastTarget(false);
-  engine::Transform& at = card->transform();
 
   auto* entry = card->AddComponent<GUIShopItem>();
   entry->listOrder = slot;
   entry->isGreenlandSeal = isSeal;
-  entry->imageRenderer = Picture(scene, name + "Picture", at, {0.1f, 0.5f}, {0.9f, 0.95f}, "");
-  entry->nameText = Label(scene, name + "Name", at, {0.04f, 0.4f}, {0.96f, 0.5f}, 60, true);
-  entry->descriptionText =
-      Label(scene, name + "Description", at, {0.07f, 0.245f}, {0.93f, 0.4f}, 34);
-  Picture(scene, name + "Coin", at, {0.2f, 0.16f}, {0.4f, 0.24f}, "art/icon_coin.svg");
-  entry->cost = Label(scene, name + "Cost", at, {0.42f, 0.155f}, {0.85f, 0.245f}, 56, true,
-                      engine::TextAlignment::MIDDLE_LEFT);
+  entry->imageRenderer = MenuWidgets::Picture(
+      scene, card, name + "Picture", "", Place::Span({0.1f, 0.5f}, {0.9f, 0.95f}), ICON_PIXELS);
+  entry->nameText = MenuWidgets::Label(scene, card, name + "Name", "", 60,
+                                       Place::Span({0.04f, 0.4f}, {0.96f, 0.5f}));
+  entry->descriptionText = MenuWidgets::Label(scene, card, name + "Description", "", 34,
+                                              Place::Span({0.07f, 0.245f}, {0.93f, 0.4f}));
+  entry->descriptionText->SetBold(false);
+  MenuWidgets::Picture(scene, card, name + "Coin", "art/icon_coin.svg",
+                       Place::Span({0.2f, 0.16f}, {0.4f, 0.24f}), ICON_PIXELS);
+  entry->cost = MenuWidgets::Label(scene, card, name + "Cost", "", 56,
+                                   Place::Span({0.42f, 0.155f}, {0.85f, 0.245f}),
+                                   engine::TextAlignment::MIDDLE_LEFT);
 
   engine::GameObject* buttonObject =
-      Widget(scene, name + "Button", at, {0.1f, 0.03f}, {0.9f, 0.145f});
+      MenuWidgets::Node(scene, card, name + "Button", Place::Span({0.1f, 0.03f}, {0.9f, 0.145f}));
   auto* source = buttonObject->AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
   source->SetOutputAudioMixerGroup("Effects");
@@ -151,8 +114,8 @@ void BuildEntry(engine::Scene& scene, engine::Transform& root, bool isSeal, int 
         if (entry) entry->OnClick();
         if (source) source->Play();
       });
-  entry->buttonText = Label(scene, name + "Caption", buttonObject->transform(), {0.0f, 0.0f},
-                            {1.0f, 1.0f}, 56, true);
+  entry->buttonText = MenuWidgets::Label(scene, buttonObject, name + "Caption", "", 56,
+                                         Place::Span({0.0f, 0.0f}, {1.0f, 1.0f}));
   entry->buttonText->SetColor(engine::Color::White());
 }
 
@@ -161,7 +124,7 @@ void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {
   // When one survives from an earlier scene, this one steps aside.
   scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
   ShopManager* shop = ShopManagers::Create(scene, isSeal);
-  engine::Transform& root = BuildCanvas(scene);
+  engine::GameObject* root = BuildCanvas(scene);
   auto* controller = scene.CreateGameObject("GuiShop")->AddComponent<GuiShop>();
   controller->isSealShop = isSeal;
   controller->gameObject().AddComponent<EscapeKey>()->onEscape =

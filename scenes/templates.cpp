@@ -155,10 +155,16 @@ engine::Template Templates::Skin(const std::string& name, const std::string& art
   Look look{art, {RIDER_SIZE, RIDER_SIZE}, pivot, 0.45f * RIDER_SIZE};
   return engine::Template(name, [look](engine::GameObject& object) {
     SceneLayers::Register();
-    object.SetLayer(engine::LayerMask::NameToLayer(SceneLayers::PENGUIN));
+    int layer = engine::LayerMask::NameToLayer(SceneLayers::PENGUIN);
+    object.SetLayer(layer);
     AddSprite(object, look, SceneLayers::CREATURES);
-    object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
-    AddCircle(object, look, false);
+    // The body that touches pickups is a child: a hazard takes the body, and the rider stays
+    // long enough to show its hit picture before its animator removes it.
+    engine::GameObject* body = object.scene().CreateGameObject("Body");
+    body->transform().SetParent(&object.transform(), false);
+    body->SetLayer(layer);
+    body->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
+    AddCircle(*body, look, false);
     AddAnimator(object, RIDER_CONTROLLER);
     object.AddComponent<PenguinAnimationController>();
     AddPoses(object, look);

@@ -21,6 +21,7 @@
 #include "input/slider_panel_visibility.h"
 #include "input/snow_feedback_view.h"
 #include "input/water_feedback_view.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
 #include "simulation/glacium_system.h"
 #include "tutorial/tutorial.h"
@@ -36,8 +37,10 @@ constexpr engine::Vector2 PANEL_SIZE{600, 200};
 constexpr float PANEL_MARGIN = 24;
 constexpr engine::Vector2 SLIDER_SIZE{400, 90};
 constexpr float ICON_SIZE = 110;
+constexpr float ICON_PIXELS = 256;
 constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
+constexpr engine::Color WORDS_COLOUR{0.08f, 0.12f, 0.2f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
 constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
@@ -53,35 +56,18 @@ constexpr std::array<RateControl, 3> RATE_CONTROLS{{
     {"Surface melt", "art/icon_surface_melt.svg", 1.0f},
 }};
 
-engine::GameObject* Widget(engine::Scene& scene, const std::string& name,
-                           engine::GameObject& parent, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* object = scene.CreateGameObject(name);
-  object->transform().SetParent(&parent.transform(), false);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->SetPivot(anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return object;
+using Place = MenuWidgets::Place;
+
+engine::Image* Icon(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                    const char* art, const Place& place) {
+  return MenuWidgets::Picture(scene, &parent, name, art, place, ICON_PIXELS);
 }
 
-engine::Image* Picture(engine::GameObject& object, const char* art) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetSprite(engine::ArtLibrary::LoadSprite(art, {1, 1}, 256));
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::Text* Label(engine::GameObject& object, const std::string& words, int size,
+engine::Text* Words(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                    const std::string& words, int size, const Place& place,
                     engine::TextAlignment alignment) {
-  auto* text = object.AddComponent<engine::Text>();
-  text->SetText(words);
-  text->SetFontSize(size);
-  text->SetBold(true);
-  text->SetAlignment(alignment);
-  text->SetRaycastTarget(false);
+  engine::Text* text = MenuWidgets::Label(scene, &parent, name, words, size, place, alignment);
+  text->SetColor(WORDS_COLOUR);
   return text;
 }
 
@@ -90,27 +76,33 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
                           const RateControl& control) {
   float x = control.anchorX;
   float offset = x == 0.0f ? PANEL_MARGIN : x == 1.0f ? -PANEL_MARGIN : 0.0f;
-  engine::GameObject* panel = Widget(scene, std::string(control.word) + " Control", canvas, {x, 0},
-                                     {offset, PANEL_MARGIN}, PANEL_SIZE);
+  engine::GameObject* panel =
+      MenuWidgets::Node(scene, &canvas, std::string(control.word) + " Control",
+                        Place::Pinned({x, 0}, {offset, PANEL_MARGIN}, PANEL_SIZE));
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
-  Picture(*Widget(scene, "Icon", *panel, {0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}), control.icon);
-  Label(*Widget(scene, "Word", *panel, {0, 1}, {150, -10}, {420, 60}), control.word, LABEL_FONT,
-        engine::TextAlignment::MIDDLE_LEFT);
+  Icon(scene, *panel, "Icon", control.icon,
+       Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
+  Words(scene, *panel, "Word", control.word, LABEL_FONT,
+        Place::Pinned({0, 1}, {150, -10}, {420, 60}), engine::TextAlignment::MIDDLE_LEFT);
   engine::GameObject* sliderObject =
-      Widget(scene, std::string(control.word) + " Slider", *panel, {0, 0}, {150, 20}, SLIDER_SIZE);
+      MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
+                        Place::Pinned({0, 0}, {150, 20}, SLIDER_SIZE));
   auto* slider = sliderObject->AddComponent<engine::Slider>();
-  auto* value =
-      Widget(scene, "Value", *panel, {1, 1}, {-16, -10}, {150, 60})->AddComponent<RateValueLabel>();
+  engine::Text* text =
+      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 1}, {-16, -10}, {150, 60}),
+            engine::TextAlignment::MIDDLE_RIGHT);
+  auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;
-  value->text = Label(value->gameObject(), "", LABEL_FONT, engine::TextAlignment::MIDDLE_RIGHT);
+  value->text = text;
   return slider;
 }
 
 /// The hand that points at a control, hidden until a step asks for it.
 engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, engine::Vector2 anchor,
                          engine::Vector2 position) {
-  engine::GameObject* hand = Widget(scene, "Pointing Hand", canvas, anchor, position, {150, 150});
-  Picture(*hand, "art/icon_hand_pointer.svg");
+  engine::GameObject* hand = &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg",
+                                   Place::Pinned(anchor, position, {150, 150}))
+                                  ->gameObject();
   hand->SetActive(false);
   return hand;
 }
@@ -167,24 +159,24 @@ engine::Template MessageTemplate() {
     card->SetSprite(engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, 256.0f));
     card->SetColor(MESSAGE_COLOUR);
     auto* message = object.AddComponent<UITutorialMessage>();
-    message->text = Label(*Widget(scene, "Text", object, {0.5f, 0.5f}, {-70, 0}, {840, 180}), "",
-                          40, engine::TextAlignment::MIDDLE_CENTER);
+    message->text =
+        Words(scene, object, "Text", "", 40, Place::At({0.5f, 0.5f}, {-70, 0}, {840, 180}),
+              engine::TextAlignment::MIDDLE_CENTER);
     // The click control sits on the message, so it goes with it.
-    engine::GameObject* next =
-        Widget(scene, "Tutorial Next", object, {1, 0.5f}, {-30, 0}, {140, 140});
-    Picture(*next, "art/icon_play.svg");
-    next->AddComponent<engine::Button>()->AddListener([] {
+    engine::Image* next = Icon(scene, object, "Tutorial Next", "art/icon_play.svg",
+                               Place::Pinned({1, 0.5f}, {-30, 0}, {140, 140}));
+    next->gameObject().AddComponent<engine::Button>()->AddListener([] {
       if (Tutorial* tutorial = Tutorial::Instance()) tutorial->OnClick();
     });
-    message->nextControl = next;
+    message->nextControl = &next->gameObject();
   });
 }
 
 // A large sun in the top-right quarter while a finger there warms the ice's surface.
 engine::GameObject* SurfaceMeltSun(engine::Scene& scene, engine::GameObject& canvas) {
-  engine::GameObject* sun =
-      Widget(scene, "Surface Melt Sun", canvas, {0.75f, 0.75f}, {}, {320, 320});
-  Picture(*sun, "art/icon_surface_melt.svg");
+  engine::GameObject* sun = &Icon(scene, canvas, "Surface Melt Sun", "art/icon_surface_melt.svg",
+                                  Place::At({0.75f, 0.75f}, {}, {320, 320}))
+                                 ->gameObject();
   sun->SetActive(false);
   return sun;
 }
@@ -193,7 +185,7 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
                    const std::array<engine::Vector2, 3>& handAt) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
-      Widget(scene, "Tutorial Messages", canvas, {0.5f, 0.5f}, {}, {0, 0});
+      MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));
   auto* tutorial = driver.gameObject().AddComponent<Tutorial>();
   tutorial->messageTemplate = MessageTemplate();
   tutorial->messageParent = messages;
@@ -201,10 +193,10 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   tutorial->meltRateHand = Hand(scene, canvas, {0.5f, 0}, handAt[1]);
   tutorial->surfaceMeltRateHand = Hand(scene, canvas, {1, 0}, handAt[2]);
   // Beside the pause button, which keeps the corner.
-  engine::GameObject* skip =
-      Widget(scene, "Skip Tutorial", canvas, {1, 1}, {-200, -30}, {140, 140});
-  Picture(*skip, "art/icon_skip.svg");
-  auto* button = skip->AddComponent<engine::Button>();
+  auto* button = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
+                      Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
+                     ->gameObject()
+                     .AddComponent<engine::Button>();
   engine::Ref<Tutorial> sequencer(tutorial);
   button->AddListener([sequencer] {
     if (sequencer) sequencer->SkipTutorials();

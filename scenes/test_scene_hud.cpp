@@ -4,17 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/render/art_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "menus/disable_in_classroom_mode.h"
 #include "play/game_feedback_ui.h"
 #include "play/game_ui.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/test_scene_controls.h"
 
 namespace glacium {
@@ -23,144 +23,117 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+using Place = MenuWidgets::Place;
 using UiRef = engine::Ref<GameUI>;
 
-constexpr engine::Color INK{0.11f, 0.21f, 0.34f};
 constexpr engine::Color PANEL_TINT{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
 constexpr float ICON_PIXELS = 128.0f;
+constexpr float PANEL_PIXELS = 256.0f;
+constexpr Vector2 ICON_SIZE{96, 96};
 // Above the rate controls and the tutorial (their canvas has order 10).
 constexpr int GAME_OVER_CANVAS_ORDER = 20;
 
-/// A widget placed by one anchor point (or stretched between two) on its parent.
-GameObject* Widget(engine::Scene& scene, const std::string& name, GameObject& parent,
-                   Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size,
-                   Vector2 pivot = {0.5f, 0.5f}) {
-  GameObject* object = scene.CreateGameObject(name);
-  object->transform().SetParent(&parent.transform(), false);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetPivot(pivot);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return object;
+/// The whole parent.
+const Place FILL = Place::Fill();
+
+/// A rounded white panel, a little see-through.
+GameObject* Panel(engine::Scene& scene, GameObject& parent, const std::string& name,
+                  const Place& place) {
+  GameObject* panel = MenuWidgets::Panel(scene, &parent, name, place, PANEL_PIXELS);
+  panel->GetComponent<engine::Image>()->SetColor(PANEL_TINT);
+  return panel;
 }
 
-engine::Image* AddPicture(GameObject& object, const std::string& art) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetSprite(engine::ArtLibrary::LoadSprite(art, {1.0f, 1.0f}, ICON_PIXELS));
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::Text* AddText(GameObject& object, const std::string& text, int size,
-                      engine::TextAlignment alignment = engine::TextAlignment::MIDDLE_CENTER) {
-  auto* label = object.AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetBold(true);
-  label->SetColor(INK);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-/// A rounded white panel filling `object`.
-void AddPanel(GameObject& object) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetSprite(engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, 256.0f));
-  image->SetColor(PANEL_TINT);
+engine::Image* Icon(engine::Scene& scene, GameObject& parent, const std::string& name,
+                    const std::string& art, const Place& place) {
+  return MenuWidgets::Picture(scene, &parent, name, art, place, ICON_PIXELS);
 }
 
 /// A panel button with an icon at its left and a caption.
-engine::Button* AddButton(engine::Scene& scene, GameObject& object, const std::string& icon,
-                          const std::string& caption) {
-  AddPanel(object);
-  auto* button = object.AddComponent<engine::Button>();
-  AddPicture(*Widget(scene, "Icon", object, {0.0f, 0.5f}, {0.0f, 0.5f}, {70, 0}, {96, 96}), icon);
-  AddText(*Widget(scene, "Caption", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {50, 0}, {-120, 0}),
-          caption, 52);
+engine::Button* HudButton(engine::Scene& scene, GameObject& parent, const std::string& name,
+                          const Place& place, const std::string& icon, const std::string& caption) {
+  GameObject* object = Panel(scene, parent, name, place);
+  auto* button = object->AddComponent<engine::Button>();
+  Icon(scene, *object, "Icon", icon, Place::At({0.0f, 0.5f}, {70, 0}, ICON_SIZE));
+  MenuWidgets::Label(scene, object, "Caption", caption, 52,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50, 0}, {-120, 0}});
   return button;
 }
 
-engine::Toggle* AddToggle(engine::Scene& scene, GameObject& object, const std::string& caption) {
-  auto* toggle = object.AddComponent<engine::Toggle>();
-  AddText(*Widget(scene, "Caption", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {60, 0}, {-120, 0}),
-          caption, 52, engine::TextAlignment::MIDDLE_LEFT);
+engine::Toggle* HudToggle(engine::Scene& scene, GameObject& parent, const std::string& name,
+                          const Place& place, const std::string& caption) {
+  GameObject* object = MenuWidgets::Node(scene, &parent, name, place);
+  auto* toggle = object->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, object, "Caption", caption, 52,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {60, 0}, {-120, 0}},
+                     engine::TextAlignment::MIDDLE_LEFT);
   return toggle;
 }
 
 void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
                  GameFeedbackUI& feedback) {
+  // Classroom levels have no creatures and no clock: no score and no timer either.
   GameObject* score =
-      Widget(scene, "Score Panel", canvas, {0, 1}, {0, 1}, {30, -30}, {520, 130}, {0, 1});
-  AddPanel(*score);
-  AddPicture(*Widget(scene, "Coin Icon", *score, {0, 0.5f}, {0, 0.5f}, {75, 4}, {96, 96}),
-             "art/icon_coin.svg");
-  GameObject* greenlandCoin =
-      Widget(scene, "Greenland Coin Icon", *score, {0, 0.5f}, {0, 0.5f}, {75, 4}, {96, 96});
-  AddPicture(*greenlandCoin, "art/coin_greenland.svg");
+      Panel(scene, canvas, "Score Panel", Place::Pinned({0, 1}, {30, -30}, {520, 130}));
+  Icon(scene, *score, "Coin Icon", "art/icon_coin.svg", Place::At({0, 0.5f}, {75, 4}, ICON_SIZE));
+  GameObject* greenlandCoin = &Icon(scene, *score, "Greenland Coin Icon", "art/coin_greenland.svg",
+                                    Place::At({0, 0.5f}, {75, 4}, ICON_SIZE))
+                                   ->gameObject();
   greenlandCoin->SetActive(false);
   gameUI.greenlandCollectableImage = greenlandCoin;
-  feedback.ScoreLabel =
-      AddText(*Widget(scene, "Score", *score, {0, 0}, {1, 1}, {60, 4}, {-130, 0}), "Score: 00", 60);
+  score->AddComponent<DisableInClassroomMode>();
+  feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", "Score: 00", 60,
+                                           {{0, 0}, {1, 1}, {60, 4}, {-130, 0}});
 
   GameObject* clock =
-      Widget(scene, "Timer Panel", canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {280, 150}, {0.5f, 1});
-  AddPanel(*clock);
-  gameUI.timer = AddText(*Widget(scene, "Timer", *clock, {0, 0}, {1, 1}, {0, 4}, {0, 0}), "62", 96);
+      Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
+  gameUI.timer =
+      MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
+  clock->AddComponent<DisableInClassroomMode>();
 }
 
 GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gameUI) {
   UiRef ui(&gameUI);
-  GameObject* menu = Widget(scene, "Pause Menu", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  GameObject* menu = MenuWidgets::Node(scene, &canvas, "Pause Menu", FILL);
   menu->AddComponent<engine::Image>()->SetColor(SHADE);
-  GameObject* card =
-      Widget(scene, "Pause Card", *menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900});
-  AddPanel(*card);
-  AddText(*Widget(scene, "Title", *card, {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 110}), "Paused", 80);
+  GameObject* card = Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 900}));
+  MenuWidgets::Label(scene, card, "Title", "Paused", 80,
+                     Place::At({0.5f, 1}, {0, -90}, {800, 110}));
 
   GameObject* volumeRow =
-      Widget(scene, "Volume", *card, {0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 100});
-  AddPicture(*Widget(scene, "Icon", *volumeRow, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 96}),
-             "art/icon_volume.svg");
+      MenuWidgets::Node(scene, card, "Volume", Place::At({0.5f, 1}, {0, -220}, {760, 100}));
+  Icon(scene, *volumeRow, "Icon", "art/icon_volume.svg", Place::At({0, 0.5f}, {50, 0}, ICON_SIZE));
   GameObject* slider =
-      Widget(scene, "Volume Slider", *volumeRow, {0, 0}, {1, 1}, {70, 0}, {-160, -20});
+      MenuWidgets::Node(scene, volumeRow, "Volume Slider", {{0, 0}, {1, 1}, {70, 0}, {-160, -20}});
   gameUI.volumeSlider = slider->AddComponent<engine::Slider>();
   gameUI.volumeSlider->AddListener([ui](float) {
     if (ui && ui->volumeSlider) ui->OnSetVolume(*ui->volumeSlider);
   });
 
-  gameUI.playMusicToggle = AddToggle(
-      scene, *Widget(scene, "Music Toggle", *card, {0.5f, 1}, {0.5f, 1}, {0, -340}, {760, 100}),
-      "Music");
+  gameUI.playMusicToggle =
+      HudToggle(scene, *card, "Music Toggle", Place::At({0.5f, 1}, {0, -340}, {760, 100}), "Music");
   gameUI.playMusicToggle->AddListener([ui](bool) {
     if (ui && ui->playMusicToggle) ui->OnSetPlayMusic(*ui->playMusicToggle);
   });
-  AddToggle(scene,
-            *Widget(scene, "Teacher Toggle", *card, {0.5f, 1}, {0.5f, 1}, {0, -460}, {760, 100}),
+  HudToggle(scene, *card, "Teacher Toggle", Place::At({0.5f, 1}, {0, -460}, {760, 100}),
             "Teacher mode")
       ->AddListener([ui](bool on) {
         if (ui) ui->OnToggleTeacherMode(on);
       });
 
-  AddButton(scene,
-            *Widget(scene, "Resume Button", *card, {0.5f, 0}, {0.5f, 0}, {0, 320}, {620, 130}),
+  HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {0, 320}, {620, 130}),
             "art/icon_play.svg", "Resume")
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
         if (ui) ui->OnToggleMenu(false);
       });
-  AddButton(scene,
-            *Widget(scene, "Map Button", *card, {0.5f, 0}, {0.5f, 0}, {-160, 150}, {380, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-160, 150}, {380, 130}),
             "art/icon_map.svg", "Map")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  AddButton(scene,
-            *Widget(scene, "Main Menu Button", *card, {0.5f, 0}, {0.5f, 0}, {230, 150}, {380, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {230, 150}, {380, 130}),
             "art/icon_back.svg", "Menu")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
@@ -171,10 +144,8 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
 
 GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   GameObject* pause =
-      Widget(scene, "Pause Button", canvas, {1, 1}, {1, 1}, {-30, -30}, {150, 150}, {1, 1});
-  AddPanel(*pause);
-  AddPicture(*Widget(scene, "Icon", *pause, {0, 0}, {1, 1}, {0, 4}, {-30, -30}),
-             "art/icon_pause.svg");
+      Panel(scene, canvas, "Pause Button", Place::Pinned({1, 1}, {-30, -30}, {150, 150}));
+  Icon(scene, *pause, "Icon", "art/icon_pause.svg", {{0, 0}, {1, 1}, {0, 4}, {-30, -30}});
   return pause;
 }
 
@@ -189,11 +160,12 @@ void OpenMenuOnPress(GameObject& pause, GameUI& gameUI, GameObject& menu) {
 /// One "= n" line block with its icons down the left.
 engine::Text* IconLines(engine::Scene& scene, GameObject& card, const char* name, float y,
                         const char* firstIcon, const char* secondIcon) {
-  GameObject* block = Widget(scene, name, card, {0.5f, 1}, {0.5f, 1}, {0, y}, {560, 220});
-  AddPicture(*Widget(scene, "First Icon", *block, {0, 1}, {0, 1}, {60, -55}, {96, 96}), firstIcon);
-  AddPicture(*Widget(scene, "Second Icon", *block, {0, 0}, {0, 0}, {60, 55}, {96, 96}), secondIcon);
-  return AddText(*Widget(scene, "Lines", *block, {0, 0}, {1, 1}, {70, 0}, {-140, 0}), "", 60,
-                 engine::TextAlignment::MIDDLE_LEFT);
+  GameObject* block =
+      MenuWidgets::Node(scene, &card, name, Place::At({0.5f, 1}, {0, y}, {560, 220}));
+  Icon(scene, *block, "First Icon", firstIcon, Place::At({0, 1}, {60, -55}, ICON_SIZE));
+  Icon(scene, *block, "Second Icon", secondIcon, Place::At({0, 0}, {60, 55}, ICON_SIZE));
+  return MenuWidgets::Label(scene, block, "Lines", "", 60, {{0, 0}, {1, 1}, {70, 0}, {-140, 0}},
+                            engine::TextAlignment::MIDDLE_LEFT);
 }
 
 void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& feedback) {
@@ -202,7 +174,7 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   // and its buttons get the presses.
   GameObject* canvas = scene.CreateGameObject("Game Over Canvas");
   canvas->AddComponent<engine::Canvas>()->SetSortingOrder(GAME_OVER_CANVAS_ORDER);
-  GameObject* panel = Widget(scene, "Game Over Panel", *canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  GameObject* panel = MenuWidgets::Node(scene, canvas, "Game Over Panel", FILL);
   panel->AddComponent<engine::Image>()->SetColor(SHADE);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0.0f);
@@ -211,38 +183,33 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   feedback.gameOverGroup = group;
 
   GameObject* card =
-      Widget(scene, "Game Over Card", *panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 960});
-  AddPanel(*card);
-  AddText(*Widget(scene, "Title", *card, {0.5f, 1}, {0.5f, 1}, {0, -90}, {1100, 120}), "Time's up!",
-          88);
+      Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1300, 960}));
+  MenuWidgets::Label(scene, card, "Title", "Time's up!", 88,
+                     Place::At({0.5f, 1}, {0, -90}, {1100, 120}));
   feedback.gameOverTextPoints =
       IconLines(scene, *card, "Points", -290, "art/icon_coin.svg", "art/icon_fish.svg");
   feedback.gameOverTextTotalPoints =
-      AddText(*Widget(scene, "Total", *card, {0.5f, 1}, {0.5f, 1}, {0, -460}, {1100, 90}), "", 56);
+      MenuWidgets::Label(scene, card, "Total", "", 56, Place::At({0.5f, 1}, {0, -460}, {1100, 90}));
   feedback.gameOverTextRewards =
       IconLines(scene, *card, "Rewards", -630, "art/icon_star.svg", "art/icon_coin.svg");
-  AddButton(scene,
-            *Widget(scene, "Map Button", *card, {0.5f, 0}, {0.5f, 0}, {-250, 110}, {440, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-250, 110}, {440, 130}),
             "art/icon_map.svg", "Map")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  AddButton(scene,
-            *Widget(scene, "Main Menu Button", *card, {0.5f, 0}, {0.5f, 0}, {250, 110}, {440, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {250, 110}, {440, 130}),
             "art/icon_back.svg", "Menu")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
 }
 
-/// A hint card at the top of the screen for classroom levels, clear of the rate controls along
-/// the bottom; hidden until one starts.
+/// A hint card at the top of the screen for classroom levels, which show neither score nor
+/// timer there, clear of the rate controls along the bottom; hidden until one starts.
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
-  GameObject* hint =
-      Widget(scene, name, canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1300, 170}, {0.5f, 1});
-  AddPanel(*hint);
-  AddText(*Widget(scene, "Text", *hint, {0, 0}, {1, 1}, {0, 4}, {-60, -20}), text, 44);
+  GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 1}, {0, -30}, {1300, 170}));
+  MenuWidgets::Label(scene, hint, "Text", text, 44, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;
 }

@@ -15,6 +15,15 @@ std::vector<GameObject*> Subtree(GameObject& root) {
     for (Transform* child : all[i]->transform().children()) all.push_back(&child->gameObject());
   return all;
 }
+
+// Moves the entries of `from` that `moves` picks to the end of `to`, keeping their order.
+template <typename Entry, typename Pick>
+void MovePending(std::vector<Entry>& from, std::vector<Entry>& to, Pick moves) {
+  auto kept = std::stable_partition(from.begin(), from.end(),
+                                    [&moves](const Entry& entry) { return !moves(entry); });
+  to.insert(to.end(), kept, from.end());
+  from.erase(kept, from.end());
+}
 }  // namespace
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
@@ -147,7 +156,8 @@ void Scene::DestroyAllNow() {
 }
 
 void Scene::MoveRootTo(GameObject& root, Scene& target) {
-  for (GameObject* object : Subtree(root)) {
+  std::vector<GameObject*> moved = Subtree(root);
+  for (GameObject* object : moved) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [object](const auto& owned) { return owned.get() == object; });
     if (it == objects_.end()) continue;
@@ -157,6 +167,14 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     for (auto& c : object->components_)
       if (!c->started_ && c->enableCalled_) target.RequestStart(*c);
   }
+  // A destruction already asked for goes along: only the owning scene can carry it out.
+  auto isMoved = [&moved](const GameObject* object) {
+    return std::find(moved.begin(), moved.end(), object) != moved.end();
+  };
+  MovePending(pendingObjectDestroys_, target.pendingObjectDestroys_,
+              [&](const Ref<GameObject>& ref) { return ref && isMoved(ref.Get()); });
+  MovePending(pendingComponentDestroys_, target.pendingComponentDestroys_,
+              [&](const Ref<Component>& ref) { return ref && isMoved(&ref->gameObject()); });
 }
 
 void Destroy(GameObject* object) {

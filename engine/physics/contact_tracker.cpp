@@ -66,10 +66,27 @@ void ContactTracker::Deliver() {
       it->second.told = true;
     else
       pairs_.erase(it);
+    // Exits that handlers cause wait until both sides have had this pair's news, so neither
+    // side hears an exit before its enter.
+    ++delivering_;
     Notify(stage, *pair.a, *pair.b, pair.trigger);
-    if (stage != Stage::EXIT && !StillTouching(key)) continue;
-    if (pair.a && pair.b) Notify(stage, *pair.b, *pair.a, pair.trigger);
+    if (stage != Stage::STAY || StillTouching(key)) {
+      if (pair.a && pair.b) Notify(stage, *pair.b, *pair.a, pair.trigger);
+    }
+    --delivering_;
+    TellHeldExits();
   }
+}
+
+void ContactTracker::TellHeldExits() {
+  std::vector<Pair> held;
+  held.swap(heldExits_);
+  for (Pair& pair : held) TellExit(pair);
+}
+
+void ContactTracker::TellExit(Pair& pair) {
+  if (pair.a && pair.b) Notify(Stage::EXIT, *pair.a, *pair.b, pair.trigger);
+  if (pair.a && pair.b) Notify(Stage::EXIT, *pair.b, *pair.a, pair.trigger);
 }
 
 void ContactTracker::Forget(Collider2D& collider) {
@@ -83,8 +100,10 @@ void ContactTracker::Forget(Collider2D& collider) {
     it = pairs_.erase(it);
   }
   for (Pair& pair : told) {
-    if (pair.a && pair.b) Notify(Stage::EXIT, *pair.a, *pair.b, pair.trigger);
-    if (pair.a && pair.b) Notify(Stage::EXIT, *pair.b, *pair.a, pair.trigger);
+    if (delivering_ > 0)
+      heldExits_.push_back(pair);
+    else
+      TellExit(pair);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -25,8 +26,9 @@ class ContactTracker : public b2ContactListener {
   /// Tells both sides of every pair what changed since the last delivery: enter for new pairs,
   /// stay for lasting ones, exit for ended ones.
   void Deliver();
-  /// Drops every pair with `collider` (its fixtures are gone) and tells exits at once for those
-  /// already told as touching, while both colliders still exist.
+  /// Drops every pair with `collider` (its fixtures are gone) and tells exits for those already
+  /// told as touching, while both colliders still exist: at once, or, when a delivery is under
+  /// way, as soon as both sides of the pair being delivered have had their news.
   void Forget(Collider2D& collider);
 
  private:
@@ -44,8 +46,14 @@ class ContactTracker : public b2ContactListener {
   /// Whether the pair still exists and is told as touching.
   bool StillTouching(const Key& key) const;
   static void Notify(Stage stage, Collider2D& self, Collider2D& other, bool trigger);
+  /// Tells both sides of `pair` that it ended.
+  static void TellExit(Pair& pair);
+  /// Tells the exits that `Forget` held back during a delivery.
+  void TellHeldExits();
 
   std::map<Key, Pair> pairs_;
+  int delivering_ = 0;  // > 0 while one pair's news goes to its two sides
+  std::vector<Pair> heldExits_;
 };
 
 }  // namespace engine

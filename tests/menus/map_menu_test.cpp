@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "menus/level_button.h"
+#include "menus/main_menu_audio.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
 #include "tests/play/game_flow_fixture.h"
@@ -82,6 +84,24 @@ class MapMenuTest : public GameFlowTest {
   MapMenu* map_ = nullptr;
   std::vector<LevelButton*> buttons_;
 };
+
+TEST_F(MapMenuTest, OpeningASceneEndsTheMenuMusicUnlessTheSceneIsMissing) {
+  engine_.RegisterScene("SealShop", [](engine::Scene&) {});
+  LoadMap({MapLevel(1, 0)}, {1});
+  for (const char* scene : {"NoSuchShop", "SealShop"}) {
+    SCOPED_TRACE(scene);
+    bool missing = std::string(scene) == "NoSuchShop";
+    engine::GameObject* music = engine::SceneManager::GetActiveScene().CreateGameObject("Music");
+    music->AddComponent<MainMenuAudio>()->audioSource = music->AddComponent<engine::AudioSource>();
+    engine_.RunFrame(0.02);
+    ASSERT_NE(MainMenuAudio::Instance(), nullptr);
+    map_->OnOpenScene(scene);
+    engine_.RunFrame(0.02);
+    EXPECT_EQ(MainMenuAudio::Instance() != nullptr, missing);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), missing ? "Map" : "SealShop");
+    EXPECT_EQ(Logged("MAP MENU: scene \"NoSuchShop\" is not in the build order"), true);
+  }
+}
 
 TEST_F(MapMenuTest, ALevelUnlocksAtExactlyItsStarRequirementOrInTeacherMode) {
   struct Case {

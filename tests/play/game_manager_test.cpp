@@ -124,13 +124,19 @@ TEST_F(GameManagerTest, AClassroomLevelNeverEndsAndShowsItsRegionsTutorialObject
   }
 }
 
-TEST_F(GameManagerTest, TheRegisteredCameraPansOnlyInPlayAndAlsoInAClassroomLevel) {
-  engine::GameObject* camera = engine::SceneManager::GetActiveScene().CreateGameObject("Camera");
+// A camera with a controller and both framings set, so a pan moves it 10 units left.
+CameraController* FramedCamera(const std::string& name) {
+  engine::GameObject* camera = engine::SceneManager::GetActiveScene().CreateGameObject(name);
   camera->AddComponent<engine::Camera>();
-  auto* controller = camera->AddComponent<CameraController>();  // registers itself
+  auto* controller = camera->AddComponent<CameraController>();
   controller->bottomLeftPosition = {0, 0, -10};
   controller->cameraLeftPosition = {0, 0, -10};
   controller->cameraRightPosition = {10, 0, -10};
+  return controller;
+}
+
+TEST_F(GameManagerTest, TheMainCameraPansOnlyInPlayAndAlsoInAClassroomLevel) {
+  CameraController* controller = FramedCamera("Camera");  // made after the game manager
   Level level = IceLevel(2);
   level.enableClassroomMode = true;
   manager_->SetLevelDetails(level);
@@ -140,7 +146,21 @@ TEST_F(GameManagerTest, TheRegisteredCameraPansOnlyInPlayAndAlsoInAClassroomLeve
   manager_->SetCurrentState(State::INGAME);
   engine_.RunFrame(0.4);
   EXPECT_FLOAT_EQ(controller->time, 0.4f);
-  EXPECT_FLOAT_EQ(camera->transform().position().x, 6.0f);
+  EXPECT_FLOAT_EQ(controller->transform().position().x, 6.0f);
+}
+
+// The game manager outlives scenes; the camera of the next one is the one it pans.
+TEST_F(GameManagerTest, OnceItsCameraIsGoneTheNextMainCameraIsPanned) {
+  CameraController* first = FramedCamera("First Camera");
+  manager_->SetLevelDetails(IceLevel(2));
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(first->time, 0.4f);
+  engine::Destroy(&first->gameObject());
+  engine_.RunFrame(0.4);
+  CameraController* second = FramedCamera("Second Camera");
+  engine_.RunFrame(0.4);
+  EXPECT_FLOAT_EQ(second->time, 0.4f);
+  EXPECT_FLOAT_EQ(second->transform().position().x, 6.0f);
 }
 
 TEST_F(GameManagerTest, AQuizLevelStaysInTheMenuStateAndStoresNoPanel) {

@@ -126,6 +126,32 @@ TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesTwoLoads) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "k.OnDestroy"), 0);
 }
 
+// What a singleton's newcomer does: asks for its own removal, then is marked to survive loads.
+TEST_F(LifecycleTest, ADestructionAskedForBeforeDontDestroyOnLoadStillHappens) {
+  struct Case {
+    const char* name;
+    bool wholeObject;
+  };
+  for (const Case& c : {Case{"the object", true}, Case{"one component", false}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* newcomer = SceneManager::GetActiveScene().CreateGameObject("newcomer");
+    Ref<Recorder> recorder = newcomer->AddComponent<Recorder>("n");
+    Ref<GameObject> object = newcomer;
+    if (c.wholeObject)
+      Destroy(newcomer);
+    else
+      Destroy(recorder.Get());
+    SceneManager::DontDestroyOnLoad(*newcomer);
+    engine.RunFrame(0.01);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(bool(object), !c.wholeObject);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "n.OnDestroy"), 1);
+    if (object) Destroy(object.Get());
+    engine.RunFrame(0.01);
+    events.clear();
+  }
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsRefused) {
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
   EXPECT_FALSE(SceneManager::LoadScene(3));

@@ -180,6 +180,56 @@ TEST_F(TriggerTest, DestroyingTheOtherObjectInsideTheEnterHandlerIsSafe) {
   EXPECT_EQ(LogOf(trigger).events, expected);
 }
 
+// What a pickup does when it is collected. Which side of a pair hears first depends on where the
+// colliders happen to live in memory; with the handler on both sides the first one always has it.
+TEST_F(TriggerTest, BothSidesEnterBeforeAnyExitWhenTheFirstEnterHandlerSwitchesItsColliderOff) {
+  class SwitchOffOnEnter : public Component {
+   public:
+    void OnTriggerEnter2D(Collider2D&) override {
+      gameObject().GetComponent<Collider2D>()->SetEnabled(false);
+    }
+  };
+  // Both objects write into one list, so the order across them shows.
+  class SharedLog : public Component {
+   public:
+    std::vector<std::string>* events = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override { Add("enters", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Add("exits", other); }
+
+   private:
+    void Add(const char* what, Collider2D& other) {
+      events->push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+    }
+  };
+  struct Case {
+    const char* name;
+    bool onTrigger, onMover;
+  };
+  for (const Case& c :
+       {Case{"the pickup switches off", true, false}, Case{"the penguin switches off", false, true},
+        Case{"both switch off", true, true}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> events;
+    Ref<GameObject> trigger = Box("Pickup", {0, 0}, true);
+    Ref<GameObject> mover = Ball("Penguin", {0, 0}, RigidbodyType2D::KINEMATIC);
+    for (GameObject* object : {trigger.Get(), mover.Get()})
+      object->AddComponent<SharedLog>()->events = &events;
+    if (c.onTrigger) trigger->AddComponent<SwitchOffOnEnter>();
+    if (c.onMover) mover->AddComponent<SwitchOffOnEnter>();
+    Steps(3);
+    ASSERT_EQ(events.size(), 4u);
+    std::vector<std::string> enters(events.begin(), events.begin() + 2);
+    std::vector<std::string> exits(events.begin() + 2, events.end());
+    std::sort(enters.begin(), enters.end());
+    std::sort(exits.begin(), exits.end());
+    EXPECT_EQ(enters, (std::vector<std::string>{"Penguin enters Pickup", "Pickup enters Penguin"}));
+    EXPECT_EQ(exits, (std::vector<std::string>{"Penguin exits Pickup", "Pickup exits Penguin"}));
+    Destroy(trigger.Get());
+    Destroy(mover.Get());
+    Steps(1);
+  }
+}
+
 TEST_F(TriggerTest, TransformMovedKinematicBodyMeetsStaticTrigger) {
   GameObject* trigger = Box("Goal", {3, 0}, true);
   GameObject* duck = Ball("Duck", {0, 0}, RigidbodyType2D::KINEMATIC);
