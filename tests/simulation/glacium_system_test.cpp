@@ -21,7 +21,6 @@ engine::Curve FlatCurve(float height) {
 class GlaciumSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetVelocityState();
     system.bedrockCurve = FlatCurve(5.0f);
     system.siderockCurve = FlatCurve(0.0f);
     system.Start();
@@ -65,7 +64,9 @@ TEST_F(GlaciumSystemTest, FirstStepCreatesAHalfWideCandidateAtTheDivide) {
   EXPECT_EQ(b.center, 0.0f);
   EXPECT_EQ(b.thickness, 2.5f);
   EXPECT_EQ(b.westVelocity, 1.0f);
-  EXPECT_EQ(b.eastVelocity, IceVelocity::GetVelocityAtXPos(0.25f));
+  // The fit of the empty sheet before it: a0 0.5, rise 0.5 + 16 / (0.2 * 0.2) = 400.5 over a
+  // grounding line at 16, so 0.5 + 400.5 * 0.25^2 / 16^2 at the east wall.
+  EXPECT_FLOAT_EQ(b.eastVelocity, 0.59777832f);
   EXPECT_TRUE(b.willCalve);
   EXPECT_EQ(system.blockCount, 1);
   EXPECT_EQ(system.BlockToPlacePenguin(), &system.iceBlocks[0]);
@@ -233,19 +234,23 @@ TEST_F(GlaciumSystemTest, GreenlandBlocksSeawardOfTheGroundingLineKeepTheirVeloc
   EXPECT_EQ(moved.eastWall, 33.0f);
 }
 
-TEST_F(GlaciumSystemTest, GreenlandGroundingLineNeverMovesBackAcrossDrivers) {
+TEST_F(GlaciumSystemTest, GreenlandGroundingLineOnlyMovesSeawardsUntilTheSheetIsReset) {
   MakeStillGreenland();
   system.iceBlocks.push_back(MakeBlock(0.0f, 200.0f, 10.0f, 5.0f));
   system.Simulate(0.0f);
   EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  system.iceBlocks.back() = MakeBlock(0.0f, 150.0f, 10.0f, 5.0f);
+  system.Simulate(0.0f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f) << "within a sheet it never moves back";
 
-  GlaciumSystem next;
-  next.greenlandMode = true;
-  next.bedrockCurve = FlatCurve(5.0f);
-  next.Start();
-  next.iceBlocks.push_back(MakeBlock(0.0f, 150.0f, 10.0f, 5.0f));
-  next.Simulate(0.0f);
-  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  // A new sheet (after game over, or the next level's) is fitted afresh.
+  system.ResetGlaciumSystem();
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 16.0f);
+  EXPECT_FALSE(IceVelocity::GroundedCoefficients().has_value());
+  EXPECT_FALSE(IceVelocity::FloatingCoefficients().has_value());
+  system.iceBlocks.push_back(MakeBlock(0.0f, 150.0f, 10.0f, 5.0f));
+  system.Simulate(0.0f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 150.0f);
 }
 
 TEST_F(GlaciumSystemTest, BeginEndAndReset) {

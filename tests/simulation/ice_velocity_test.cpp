@@ -18,10 +18,7 @@ Flat NoSideRock() {
   return Flat(-1000.0f);
 }
 
-class IceVelocityTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::ResetVelocityState(); }
-};
+class IceVelocityTest : public ::testing::Test {};
 
 TEST_F(IceVelocityTest, EmptySheetWithDriverDefaults) {
   IceVelocity::CalCoefficients({}, 0.2f, 0.2f, 1.0f, NoSideRock());
