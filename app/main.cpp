@@ -45,6 +45,7 @@ struct CommandLine {
   std::string content;
   std::optional<std::uint32_t> seed;
   std::string log;
+  std::string logLevel = "error";
   std::string analytics;
   bool touchControls = false;
 };
@@ -80,6 +81,10 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   app.add_option("--content", line.content, "Content folder")->check(CLI::ExistingDirectory);
   app.add_option("--seed", line.seed, "Seed of the random numbers");
   app.add_option("--log", line.log, "Also write the log to this file");
+  // The game's progress lines are for developers; a player's terminal shows only errors.
+  app.add_option("--log-level", line.logLevel,
+                 "Lowest level printed to the terminal: error (default) or info")
+      ->check(CLI::IsMember({"error", "info"}));
   app.add_option("--analytics", line.analytics, "Analytics events file");
   app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
 }
@@ -128,6 +133,8 @@ int main(int argc, char** argv) {
     return EXIT_BAD_INPUT;
   }
 
+  engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
+                                                       : engine::Log::Level::ERROR);
   if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
     std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
     return EXIT_BAD_INPUT;

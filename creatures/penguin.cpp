@@ -1,5 +1,7 @@
 #include "creatures/penguin.h"
 
+#include <algorithm>
+
 #include "engine/core/destroy.h"
 #include "engine/core/time.h"
 
@@ -43,9 +45,18 @@ void Penguin::Fall() {
   }
   engine::Transform& transform = penguinObject->transform();
   engine::Vector3 p = transform.position();
-  p = {p.x, p.y - FALL_RATE * engine::Time::deltaTime(), 0.0f};
-  transform.SetPosition(p);
-  if (p.y < DELETE_HEIGHT || p.x > DELETE_DISTANCE) destroyFlag = true;
+  // Rock is solid: a faller comes to rest on the bed (or the sea floor) instead of sinking in.
+  const bool hasBed = glaciumSystem && !glaciumSystem->bedrockCurve.keys().empty();
+  const float bed = hasBed ? glaciumSystem->Bedrock(p.x) : DELETE_HEIGHT;
+  const float fallen = p.y - FALL_RATE * engine::Time::deltaTime();
+  if (hasBed && fallen <= bed) {
+    p.y = std::min(p.y, bed);
+    landedTime += engine::Time::deltaTime();
+  } else {
+    p.y = fallen;
+  }
+  transform.SetPosition({p.x, p.y, 0.0f});
+  if (p.y < DELETE_HEIGHT || p.x > DELETE_DISTANCE || landedTime >= LANDED_TIME) destroyFlag = true;
 }
 
 void Penguin::Destroy() {

@@ -10,8 +10,9 @@
 namespace glacium {
 
 /// One penguin (or seal) riding one ice block: each frame it stands on its block's surface, and
-/// once the block is gone it falls until it is out of sight. The record owns its scene object;
-/// the object may also be destroyed by others (a hazard), which the record reads as removal.
+/// once the block is gone it falls until it is out of sight, or lands on the bed for a moment. The
+/// record owns its scene object; the object may also be destroyed by others (a hazard), which the
+/// record reads as removal.
 class Penguin {
  public:
   /// A falling penguin below this elevation is removed.
@@ -20,6 +21,8 @@ class Penguin {
   static constexpr float FALL_RATE = 1.0f;
   /// A falling penguin beyond this x is removed.
   static constexpr float DELETE_DISTANCE = 55.0f;
+  /// A faller that has come to rest on the bed or the sea floor goes after this many seconds.
+  static constexpr float LANDED_TIME = 1.5f;
 
   /// A copy of `penguinTemplate` at (-10, block elevation), riding `iceBlock`, which it finds
   /// again each frame through `glaciumSystem` by the block's id.
@@ -44,6 +47,8 @@ class Penguin {
   engine::Ref<GlaciumSystem> glaciumSystem;
   engine::Ref<engine::GameObject> penguinObject;
   bool destroyFlag = false;
+  // Seconds a faller has lain on the bed.
+  float landedTime = 0.0f;
   engine::Ref<PenguinAnimationController> animController;
   float previousHeight = 0.0f;
   float previousX = -10.0f;

@@ -43,6 +43,7 @@ bool ScreenSpaceInput::ReleasedThisFrame() {
 }
 
 void ScreenSpaceInput::Update() {
+  bool warmingSurface = false;
   if (PressPresent()) {
     switch (DeterminePressedQuarter()) {
       case ScreenQuarter::BottomRight:
@@ -52,6 +53,9 @@ void ScreenSpaceInput::Update() {
         PressedTopLeft();
         break;
       case ScreenQuarter::TopRight:
+        warmingSurface = glaciumSystem && glaciumSystem->greenlandMode;
+        PressedTopRight();
+        break;
       case ScreenQuarter::BottomLeft:
       case ScreenQuarter::None:
         break;
@@ -60,6 +64,7 @@ void ScreenSpaceInput::Update() {
     pressedTopLeft = false;
     if (snowFeedbackView) snowFeedbackView->OnEndInput();
   }
+  if (surfaceMeltFeedback) surfaceMeltFeedback->SetActive(warmingSurface);
   // Inside the bottom-right quarter this is the drag's second step of the frame.
   if (startedDraggingBottomRight) UpdateDragBottomRight();
 }
@@ -87,6 +92,12 @@ void ScreenSpaceInput::PressedTopLeft() {
     if (snowFeedbackView) snowFeedbackView->OnStartInput();
   }
   IncreaseInputVolumeRate();
+}
+
+void ScreenSpaceInput::PressedTopRight() {
+  // Only Greenland's sheet has surface melt to steer; an Antarctic level keeps this quarter idle.
+  if (startedDraggingBottomRight || !glaciumSystem || !glaciumSystem->greenlandMode) return;
+  IncreaseSurfaceMeltRate();
 }
 
 void ScreenSpaceInput::PressedBottomRight() {
@@ -117,6 +128,11 @@ void ScreenSpaceInput::UpdateDragBottomRight() {
 void ScreenSpaceInput::IncreaseInputVolumeRate() {
   if (glaciumSystem)
     glaciumSystem->currentInputVolumeRate += inputIncreaseSpeed * engine::Time::deltaTime();
+}
+
+void ScreenSpaceInput::IncreaseSurfaceMeltRate() {
+  if (glaciumSystem)
+    glaciumSystem->currentSurfaceMeltRate += surfaceMeltIncreaseSpeed * engine::Time::deltaTime();
 }
 
 void ScreenSpaceInput::IncreaseMeltRate(float increaseModifier) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector3.h"
 #include "input/snow_feedback_view.h"
@@ -10,8 +11,9 @@
 namespace glacium {
 
 /// Steers the ice sheet with presses on the screen's quarters: holding the top-left quarter makes
-/// it snow, dragging up and to the left from the bottom-right quarter warms the ocean. Only raises
-/// the two rates, never lowers or bounds them. Switches the snowfall emitter and the water fades.
+/// it snow, dragging up and to the left from the bottom-right quarter warms the ocean, and on
+/// Greenland levels holding the top-right quarter warms the surface. Only raises the rates, never
+/// lowers or bounds them. Switches the snowfall emitter, the water fades and the sun's glow.
 class ScreenSpaceInput : public engine::Component {
  public:
   enum class ScreenQuarter : int {
@@ -28,6 +30,8 @@ class ScreenSpaceInput : public engine::Component {
   float inputIncreaseSpeed = 1.0f;
   /// Ocean melt rate added per second of a drag pointing exactly up-left.
   float meltRateIncreaseSpeed = 1.0f;
+  /// Surface melt rate added per second while the top-right quarter is held (Greenland only).
+  float surfaceMeltIncreaseSpeed = 0.2f;
   /// True while a bottom-right drag is going on.
   bool startedDraggingBottomRight = false;
   /// Where the current drag began, in screen pixels.
@@ -38,12 +42,15 @@ class ScreenSpaceInput : public engine::Component {
   engine::Ref<WaterFeedbackView> waterFeedbackView;
   /// Its extra snowfall is switched on and off.
   engine::Ref<SnowFeedbackView> snowFeedbackView;
+  /// Shown while the top-right quarter warms the surface; optional.
+  engine::Ref<engine::GameObject> surfaceMeltFeedback;
 
   void Update() override;
   /// The quarter under the current press (the first touch, else the held primary button).
   ScreenQuarter DeterminePressedQuarter() const;
   void PressedTopLeft();
-  void PressedTopRight() {}
+  /// On a Greenland sheet, raises the surface melt rate and shows its feedback.
+  void PressedTopRight();
   void PressedBottomRight();
   void PressedBottomLeft() {}
   /// One step of an active drag: melt from its direction, then the end test.
@@ -52,6 +59,8 @@ class ScreenSpaceInput : public engine::Component {
   void IncreaseInputVolumeRate();
   /// Raises the ocean melt rate by one frame's worth scaled by `increaseModifier`.
   void IncreaseMeltRate(float increaseModifier);
+  /// Raises the surface melt rate by one frame's worth.
+  void IncreaseSurfaceMeltRate();
 
  private:
   /// A finger is on the screen or the primary button is held.

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 
 namespace glacium {
@@ -23,6 +24,13 @@ void Enable(const engine::Ref<engine::Animator>& animator) {
 
 void IntroController::Start() {
   StartRoutine("StartUp", StartUp());
+}
+
+void IntroController::Update() {
+  bool tapped = engine::Input::touchCount() > 0 &&
+                engine::Input::GetTouch(0).phase == engine::TouchPhase::BEGAN;
+  if (tapped || engine::Input::GetMouseButtonDown(0) || engine::Input::anyKeyDown())
+    LoadNextScene();
 }
 
 engine::Routine IntroController::StartUp() {

@@ -25,6 +25,8 @@ class IntroController : public engine::Component {
   bool isLoading = false;
 
   void Start() override;
+  /// A tap, a click or a key skips the rest of the title card.
+  void Update() override;
 
   /// Starts the fade-out and the load; ignored (and not remembered) while they already run or
   /// while the splash screen shows. An early call skips the rest of the fade-in.

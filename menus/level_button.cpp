@@ -6,12 +6,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/ui/image.h"
 #include "menus/map_menu.h"
 #include "play/prefs_manager.h"
 
 namespace glacium {
 
 namespace {
+
+constexpr engine::Color LOCKED_TINT{0.62f, 0.66f, 0.72f, 1};
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
   for (engine::Transform* child : parent.transform().children())
@@ -32,8 +35,14 @@ void LevelButton::ShowLock(bool shown) {
 }
 
 void LevelButton::SetLevelButtonLocked() {
-  if (button) button->SetInteractable(false);
+  locked_ = true;
+  Tint(true);
   ShowLock(true);
+}
+
+void LevelButton::Tint(bool locked) {
+  if (auto* image = GetComponent<engine::Image>())
+    image->SetColor(locked ? LOCKED_TINT : engine::Color::White());
 }
 
 void LevelButton::SetStarsOnLevel() {
@@ -57,19 +66,28 @@ void LevelButton::Start() {
     engine::Log::Error("LEVEL BUTTON: \"{0}\" is not under a map", gameObject().name());
     return;
   }
+  engine::Ref<MapMenu> mapRef = map;
+  engine::Ref<LevelButton> self = this;
+  int id = levelID;
+  // A locked level still takes the press: a child who taps it learns what opens it.
+  if (button) {
+    button->AddListener([mapRef, self, id] {
+      if (!mapRef || !self) return;
+      if (self->IsLocked())
+        mapRef->OnShowLockedLevel(id);
+      else
+        mapRef->OnShowLevelInfo(id);
+    });
+    button->SetInteractable(true);
+  }
   if (!map->LevelIsUnlocked(levelID)) {
     SetLevelButtonLocked();
     return;
   }
-  engine::Ref<MapMenu> mapRef = map;
-  int id = levelID;
-  if (button)
-    button->AddListener([mapRef, id] {
-      if (mapRef) mapRef->OnShowLevelInfo(id);
-    });
+  locked_ = false;
+  Tint(false);
   SetStarsOnLevel();
   ShowLock(false);
-  if (button) button->SetInteractable(true);
 }
 
 }  // namespace glacium

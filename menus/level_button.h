@@ -9,7 +9,8 @@ namespace glacium {
 class MapMenu;
 
 /// One level's button on the map. Unlocked, a click shows the level's information and the
-/// button shows the stars earned on it; locked, it cannot be pressed. Expects a child
+/// button shows the stars earned on it; locked, it is greyed and a click says how many stars
+/// open it. Expects a child
 /// "Pressed/Stars" holding the images "Star1On", "Star2On" and "Star3On", disabled in the
 /// scene, and may have a "Lock" child shown while the level is locked.
 class LevelButton : public engine::Component {
@@ -23,20 +24,25 @@ class LevelButton : public engine::Component {
   /// The button on this object, found when started.
   engine::Ref<engine::Button> button;
 
-  /// Makes the button impossible to press.
+  /// Greys the button and shows its lock; a click then explains the lock instead of selecting.
   void SetLevelButtonLocked();
+  /// True while the stars last read from storage do not open the level.
+  bool IsLocked() const { return locked_; }
   /// Enables the first n star images for the n stars stored for the level; the level with id 0
   /// never shows stars. None is disabled here.
   void SetStarsOnLevel();
 
   /// Reads the lock state and stars from storage. The developer controls may run it again:
-  /// each run of an unlocked button adds one more click action.
+  /// each run adds one more click action, and every action follows the latest lock state.
   void Start() override;
 
  private:
   /// The map on this object or the nearest ancestor, or null.
   MapMenu* FindMap() const;
   void ShowLock(bool shown);
+  void Tint(bool locked);
+
+  bool locked_ = false;
 };
 
 }  // namespace glacium

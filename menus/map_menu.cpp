@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/art_library.h"
+#include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
@@ -46,16 +49,46 @@ void MapMenu::OnShowLevelInfo(int levelID) {
   const Level* level = GetLevelWithID(levelID);
   if (!level) {
     selectedLevel.reset();
+    ShowGo();
     return;
   }
   selectedLevel = *level;
-  if (levelTitle) levelTitle->SetText(level->name);
-  if (levelDescription) levelDescription->SetText(level->description);
-  if (levelImage)
-    levelImage->SetSprite(
-        level->image.empty()
-            ? nullptr
-            : engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT));
+  std::shared_ptr<engine::Sprite> picture = LevelPreview::For(*level);
+  if (!picture && !level->image.empty())
+    picture = engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT);
+  ShowPanel(level->name, level->description, picture);
+}
+
+void MapMenu::OnShowLockedLevel(int levelID) {
+  const Level* level = GetLevelWithID(levelID);
+  selectedLevel.reset();
+  if (level) {
+    int missing = level->starsRequired - PrefsManager::Stars();
+    ShowPanel(level->name,
+              fmt::format("Locked. Collect {0} stars to open this level: you have {1}, so {2} "
+                          "more to go. Win stars by playing the open levels.",
+                          level->starsRequired, PrefsManager::Stars(), missing),
+              engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));
+  }
+  ShowGo();
+}
+
+void MapMenu::ShowNoSelection() {
+  selectedLevel.reset();
+  ShowPanel("Pick a level", "Press a round button on the map to see its level.",
+            engine::ArtLibrary::LoadSprite("art/icon_map.svg", {4.0f, 4.0f}, 60.0f));
+}
+
+void MapMenu::ShowPanel(const std::string& title, const std::string& description,
+                        std::shared_ptr<engine::Sprite> picture) {
+  if (levelTitle) levelTitle->SetText(title);
+  if (levelDescription) levelDescription->SetText(description);
+  if (levelImage) levelImage->SetSprite(std::move(picture));
+  ShowGo();
+}
+
+void MapMenu::ShowGo() {
+  Show(goButton, selectedLevel.has_value());
 }
 
 void MapMenu::OnPressGo() {
@@ -77,6 +110,7 @@ void MapMenu::OnOpenScene(const std::string& sceneName) {
 }
 
 void MapMenu::ForceChangeToGreenlandView(bool setGreenland) {
+  ShowNoSelection();
   Show(greenlandCamView, setGreenland);
   Show(greenlandButtons, setGreenland);
   Show(antarcticaCamView, !setGreenland);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "play/level.h"
@@ -21,6 +23,8 @@ class MapMenu : public engine::Component {
   engine::Ref<engine::Text> levelTitle;
   engine::Ref<engine::Text> levelDescription;
   engine::Ref<engine::Image> levelImage;
+  /// Shown only while a level is selected; optional.
+  engine::Ref<engine::GameObject> goButton;
   /// Each may be unassigned; an unassigned one is skipped when the region changes.
   engine::Ref<engine::GameObject> antarcticaCamView;
   engine::Ref<engine::GameObject> greenlandCamView;
@@ -39,17 +43,27 @@ class MapMenu : public engine::Component {
   /// Selects the level and fills the panel; an unknown id clears the selection and leaves the
   /// panel showing the previous level.
   void OnShowLevelInfo(int levelID);
+  /// Clears the selection and says in the panel how many stars open the level.
+  void OnShowLockedLevel(int levelID);
   /// Starts the selected level through the game manager; nothing without a selection.
   void OnPressGo();
   /// Ends the menu music and leaves for `sceneName`; a scene the game lacks is logged and
   /// nothing changes.
   void OnOpenScene(const std::string& sceneName);
-  /// Shows the Greenland map and its buttons (true) or the Antarctic ones (false).
+  /// Shows the Greenland map and its buttons (true) or the Antarctic ones (false); a level
+  /// chosen on the other map is let go, so Go cannot start what is no longer on screen.
   void ForceChangeToGreenlandView(bool setGreenland);
 
   /// Shows the star total and opens on the region of the last level played. The developer
   /// controls may run it again.
   void Start() override;
+
+ private:
+  /// The panel as it is before any level is chosen.
+  void ShowNoSelection();
+  void ShowPanel(const std::string& title, const std::string& description,
+                 std::shared_ptr<engine::Sprite> picture);
+  void ShowGo();
 };
 
 }  // namespace glacium

@@ -21,6 +21,7 @@ void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefiniti
     int dismiss = 0;
     if (!r.RequireObject(step, stepAt) ||
         !r.ReadString(step, stepAt, "message", definition.message) ||
+        !r.ReadString(step, stepAt, "touchMessage", definition.touchMessage) ||
         !r.ReadVector2(step, stepAt, "location", definition.location) ||
         !r.ReadInt(step, stepAt, "dismissEvent", dismiss)) {
       return;

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "menus/button_hyperlink.h"
+#include "menus/escape_key.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
 #include "menus/main_menu_audio.h"
@@ -62,7 +63,7 @@ void AddMusic(engine::Scene& scene) {
 
 void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   MenuWidgets::PanelButton(scene, canvas, "Play", "Play", "art/icon_play.svg",
-                           Place::At({0.5f, 0.5f}, {0.0f, 60.0f}, {560.0f, 200.0f}), 96)
+                           Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96)
       ->AddListener([menu] { menu->OnPressPlay(); });
   MenuWidgets::PanelButton(scene, canvas, "Shop", "Shop", "art/icon_shop.svg",
                            Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
@@ -85,7 +86,7 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
 void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   engine::GameObject* panel = MenuWidgets::Panel(
       scene, canvas, "Settings", Place::At({0.0f, 0.0f}, {330.0f, 190.0f}, {600.0f, 320.0f}));
-  MenuWidgets::Picture(scene, panel, "Volume Icon", "art/icon_music.svg",
+  MenuWidgets::Picture(scene, panel, "Volume Icon", "art/icon_volume.svg",
                        Place::At({0.0f, 1.0f}, {70.0f, -70.0f}, {80.0f, 80.0f}));
   auto* volume = MenuWidgets::Node(scene, panel, "Volume",
                                    Place::At({0.0f, 1.0f}, {330.0f, -70.0f}, {400.0f, 60.0f}))
@@ -119,16 +120,16 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   MenuContent::Links links = MenuContent::ReadLinks();
   menu->aboutURL = links.about;
   MenuWidgets::PanelButton(scene, canvas, "About", "About", "art/icon_info.svg",
-                           Place::At({1.0f, 0.0f}, {-200.0f, 280.0f}, {320.0f, 110.0f}), 44)
+                           Place::At({1.0f, 0.0f}, {-230.0f, 285.0f}, {400.0f, 100.0f}), 44)
       ->AddListener([menu] { menu->OnPressAbout(); });
   engine::Button* teachers = MenuWidgets::PanelButton(
       scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
-      Place::At({1.0f, 0.0f}, {-200.0f, 160.0f}, {320.0f, 110.0f}), 36);
+      Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   teachers->gameObject().AddComponent<ButtonHyperlink>()->url = links.teachers;
 
   engine::Button* privacy =
       MenuWidgets::PanelButton(scene, canvas, "Privacy", "Privacy", "",
-                               Place::At({1.0f, 0.0f}, {-200.0f, 50.0f}, {320.0f, 90.0f}), 36);
+                               Place::At({1.0f, 0.0f}, {-230.0f, 70.0f}, {400.0f, 84.0f}), 36);
   engine::GameObject* text = MenuWidgets::Panel(
       scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-620.0f, 170.0f}, {480.0f, 300.0f}));
   MenuWidgets::Label(scene, text, "Privacy Words", PRIVACY_TEXT, 32, Place::Fill(36.0f));
@@ -137,6 +138,10 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   menu->dataPrivacyText = text;
   engine::Ref<engine::GameObject> textRef = text;
   privacy->AddListener([textRef] { textRef->SetActive(!textRef->activeSelf()); });
+  // The menu is the first screen: Escape closes what is open on it, never the game.
+  canvas->AddComponent<EscapeKey>()->onEscape = [textRef] {
+    if (textRef) textRef->SetActive(false);
+  };
 }
 
 }  // namespace

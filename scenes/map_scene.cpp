@@ -8,6 +8,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "menus/escape_key.h"
 #include "menus/level_button.h"
 #include "menus/level_list.h"
 #include "menus/map_menu.h"
@@ -105,16 +106,19 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
 void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
   engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
-                                        Place::At({0.5f, 0.72f}, {}, {400.0f, 225.0f}));
-  map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", "Pick a level", 52,
-                                      {{0.0f, 0.84f}, {1.0f, 0.97f}, {}, {-60.0f, 0.0f}});
+                                        Place::At({0.5f, 0.695f}, {}, {380.0f, 200.0f}));
+  // Room for a title of two lines ("Classroom: Antarctica") above the picture.
+  map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", "Pick a level", 38,
+                                      {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
   map.levelDescription = MenuWidgets::Label(
       scene, panel, "Level Description", "Press a round button on the map to see its level.", 30,
-      {{0.0f, 0.25f}, {1.0f, 0.6f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
+      {{0.0f, 0.25f}, {1.0f, 0.57f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
   engine::Ref<MapMenu> menu = &map;
-  MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72)
-      ->AddListener([menu] { menu->OnPressGo(); });
+  engine::Button* go =
+      MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",
+                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72);
+  go->AddListener([menu] { menu->OnPressGo(); });
+  map.goButton = &go->gameObject();
 }
 
 void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
@@ -152,6 +156,9 @@ void MapScene::Build(engine::Scene& scene) {
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
+  canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
+    if (menu) menu->OnOpenScene(MainMenuScene::NAME);
+  };
 }
 
 }  // namespace glacium

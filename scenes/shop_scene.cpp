@@ -1,5 +1,7 @@
 #include "scenes/shop_scene.h"
 
+#include "menus/escape_key.h"
+
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -162,6 +164,10 @@ void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {
   engine::Transform& root = BuildCanvas(scene);
   auto* controller = scene.CreateGameObject("GuiShop")->AddComponent<GuiShop>();
   controller->isSealShop = isSeal;
+  controller->gameObject().AddComponent<EscapeKey>()->onEscape =
+      [shop = engine::Ref<GuiShop>(controller)] {
+        if (shop) shop->OnClickBack();
+      };
   BuildHeader(scene, root, title, *controller);
   int count = int(shop->shopItems.size());
   for (int slot = 0; slot < count; ++slot) BuildEntry(scene, root, isSeal, slot, count);

@@ -40,7 +40,7 @@ constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
-constexpr engine::Color WARM_WATER{0.85f, 0.38f, 0.3f, 1};
+constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
 
 struct RateControl {
   const char* word;
@@ -161,19 +161,32 @@ engine::Template MessageTemplate() {
   return engine::Template("Tutorial Message", [](engine::GameObject& object) {
     engine::Scene& scene = object.scene();
     auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({1100, 260});
-    object.AddComponent<engine::Image>()->SetColor(MESSAGE_COLOUR);
+    rect->SetSizeDelta({1040, 210});
+    // The same rounded card as the game's other panels.
+    auto* card = object.AddComponent<engine::Image>();
+    card->SetSprite(engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, 256.0f));
+    card->SetColor(MESSAGE_COLOUR);
     auto* message = object.AddComponent<UITutorialMessage>();
-    message->text = Label(*Widget(scene, "Text", object, {0.5f, 0.5f}, {-90, 0}, {860, 220}), "",
-                          44, engine::TextAlignment::MIDDLE_CENTER);
+    message->text = Label(*Widget(scene, "Text", object, {0.5f, 0.5f}, {-70, 0}, {840, 180}), "",
+                          40, engine::TextAlignment::MIDDLE_CENTER);
     // The click control sits on the message, so it goes with it.
     engine::GameObject* next =
-        Widget(scene, "Tutorial Next", object, {1, 0.5f}, {-30, 0}, {170, 170});
+        Widget(scene, "Tutorial Next", object, {1, 0.5f}, {-30, 0}, {140, 140});
     Picture(*next, "art/icon_play.svg");
     next->AddComponent<engine::Button>()->AddListener([] {
       if (Tutorial* tutorial = Tutorial::Instance()) tutorial->OnClick();
     });
+    message->nextControl = next;
   });
+}
+
+// A large sun in the top-right quarter while a finger there warms the ice's surface.
+engine::GameObject* SurfaceMeltSun(engine::Scene& scene, engine::GameObject& canvas) {
+  engine::GameObject* sun =
+      Widget(scene, "Surface Melt Sun", canvas, {0.75f, 0.75f}, {}, {320, 320});
+  Picture(*sun, "art/icon_surface_melt.svg");
+  sun->SetActive(false);
+  return sun;
 }
 
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
@@ -213,8 +226,10 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     input->glaciumSystem = &driver;
     input->snowFeedbackView = &snow;
     input->waterFeedbackView = water;
-    // Towards the quarters that act: top left snows, bottom right warms the ocean.
-    handAt = {engine::Vector2{400, 700}, engine::Vector2{500, 250}, engine::Vector2{-400, 250}};
+    input->surfaceMeltFeedback = SurfaceMeltSun(scene, *canvasObject);
+    // Towards the quarters that act: top left snows, bottom right warms the ocean, top right
+    // warms Greenland's surface.
+    handAt = {engine::Vector2{400, 700}, engine::Vector2{500, 250}, engine::Vector2{-400, 700}};
   } else {
     auto* sliders = driver.gameObject().AddComponent<SliderInput>();
     sliders->glaciumSystem = &driver;
@@ -233,6 +248,7 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
               engine::Vector2{-PANEL_MARGIN - 200, above}};
   }
   BuildTutorial(scene, driver, *canvasObject, handAt);
+  driver.GetComponent<Tutorial>()->useTouchMessages = useScreenSpaceInput;
 }
 
 }  // namespace glacium

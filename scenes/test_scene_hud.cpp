@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "play/game_feedback_ui.h"
 #include "play/game_ui.h"
+#include "scenes/test_scene_controls.h"
 
 namespace glacium {
 
@@ -124,7 +125,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   GameObject* volumeRow =
       Widget(scene, "Volume", *card, {0.5f, 1}, {0.5f, 1}, {0, -220}, {760, 100});
   AddPicture(*Widget(scene, "Icon", *volumeRow, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 96}),
-             "art/icon_music.svg");
+             "art/icon_volume.svg");
   GameObject* slider =
       Widget(scene, "Volume Slider", *volumeRow, {0, 0}, {1, 1}, {70, 0}, {-160, -20});
   gameUI.volumeSlider = slider->AddComponent<engine::Slider>();
@@ -234,11 +235,12 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       });
 }
 
-/// A hint card at the bottom of the screen for classroom levels, hidden until one starts.
+/// A hint card at the top of the screen for classroom levels, clear of the rate controls along
+/// the bottom; hidden until one starts.
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
   GameObject* hint =
-      Widget(scene, name, canvas, {0.5f, 0}, {0.5f, 0}, {0, 30}, {1500, 170}, {0.5f, 0});
+      Widget(scene, name, canvas, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1300, 170}, {0.5f, 1});
   AddPanel(*hint);
   AddText(*Widget(scene, "Text", *hint, {0, 0}, {1, 1}, {0, 4}, {-60, -20}), text, 44);
   hint->SetActive(false);
@@ -255,12 +257,18 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
   // Later siblings draw over earlier ones: the pause menu covers everything while open.
   BuildTopBar(scene, *canvas, *gameUI, *feedback);
   GameObject* pause = BuildPauseButton(scene, *canvas);
-  TutorialInstances hints{ClassroomHint(scene, *canvas, "Tutorial Antarctica",
-                                        "Touch the top of the screen to make it snow,\n"
-                                        "the bottom to warm the ocean."),
-                          ClassroomHint(scene, *canvas, "Tutorial Greenland",
-                                        "Touch the top for snow, the bottom for warm water;\n"
-                                        "the sun slider melts the ice from above.")};
+  const bool touch = TestSceneControls::useScreenSpaceInput;
+  TutorialInstances hints{
+      ClassroomHint(scene, *canvas, "Tutorial Antarctica",
+                    touch ? "Hold the top left of the screen to make it snow;\n"
+                            "drag up and left from the bottom right to warm the ocean."
+                          : "Make it snow and warm the ocean with the controls below.\n"
+                            "Where does the ice start to float?"),
+      ClassroomHint(scene, *canvas, "Tutorial Greenland",
+                    touch ? "Top left: snow. Drag up from the bottom right: warm sea.\n"
+                            "Hold the top right: the sun melts the ice from above."
+                          : "Snow, warm sea and summer sun: try the three controls below.\n"
+                            "Which one makes the ice shrink fastest?")};
   BuildGameOverPanel(scene, *gameUI, *feedback);
   OpenMenuOnPress(*pause, *gameUI, *BuildPauseMenu(scene, *canvas, *gameUI));
   return hints;

@@ -2,6 +2,7 @@
 
 #include "engine/core/destroy.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "play/game_manager.h"
 
@@ -27,7 +28,11 @@ void Tutorial::OnEnable() {
 }
 
 void Tutorial::Update() {
-  if (currentTutorialEvent && currentTutorialEvent->dismissCheck()) TriggerNextEvent();
+  if (!currentTutorialEvent) return;
+  shownFor_ += engine::Time::deltaTime();
+  const bool ignored = currentMessage && WaitsForClick(currentTutorialEvent->dismissType) &&
+                       shownFor_ >= clickStepTimeout;
+  if (currentTutorialEvent->dismissCheck() || ignored) TriggerNextEvent();
 }
 
 void Tutorial::Init(const std::vector<TutorialDefinition>& tutorials) {
@@ -35,9 +40,11 @@ void Tutorial::Init(const std::vector<TutorialDefinition>& tutorials) {
   // this was first enabled, the baselines would count that copy as the player's change and end
   // the first rate step before anyone touched a control.
   SetCurrentVariables();
-  for (const TutorialDefinition& definition : tutorials)
-    events.emplace_back(definition.message, definition.location,
+  for (const TutorialDefinition& definition : tutorials) {
+    const bool touch = useTouchMessages && !definition.touchMessage.empty();
+    events.emplace_back(touch ? definition.touchMessage : definition.message, definition.location,
                         DismissCheckFor(definition.dismissEvent), definition.dismissEvent);
+  }
   if (events.empty()) return;
   TutorialEvent first = std::move(events.front());
   events.pop_front();
@@ -53,6 +60,10 @@ void Tutorial::ShowTutorial(const TutorialEvent& tutorialEvent) {
     copy->SetActive(true);
     message->SetMessage(tutorialEvent.message, tutorialEvent.screenLocation);
   }
+  // A press on an earlier step's arrow is no answer to this one: it would end it unread.
+  hasClicked = false;
+  shownFor_ = 0.0f;
+  if (message) message->ShowNextControl(WaitsForClick(tutorialEvent.dismissType));
   currentMessage = message;
   currentTutorialEvent = tutorialEvent;
   if (engine::GameObject* hand = HandFor(tutorialEvent.dismissType)) hand->SetActive(true);
@@ -79,6 +90,8 @@ void Tutorial::SkipTutorials() {
   currentMessage = nullptr;
   events.clear();
   HideHands();
+  // Nothing is left to skip; a control that stays would look broken.
+  ShowSkipButton(false);
 }
 
 void Tutorial::OnClick() {
@@ -155,6 +168,19 @@ std::function<bool()> Tutorial::DismissCheckFor(TutorialDismiss dismiss) {
       break;
   }
   return bound(&Tutorial::HasClicked);
+}
+
+bool Tutorial::WaitsForClick(TutorialDismiss dismiss) {
+  switch (dismiss) {
+    case TutorialDismiss::ON_ICE_CHANGE:
+    case TutorialDismiss::ON_TEMPERATURE_CHANGE:
+    case TutorialDismiss::ON_POINT_CHANGE:
+    case TutorialDismiss::ON_SURFACE_TEMPERATURE_CHANGE:
+      return false;
+    case TutorialDismiss::ON_CLICK:
+      break;
+  }
+  return true;
 }
 
 engine::GameObject* Tutorial::HandFor(TutorialDismiss dismiss) const {

@@ -42,6 +42,11 @@ class Tutorial : public engine::Component {
   engine::Ref<GlaciumSystem> glaciumSystem;
   /// The message on screen.
   engine::Ref<UITutorialMessage> currentMessage;
+  /// Seconds of play after which an unanswered click step goes by itself, so a message a child
+  /// ignores does not cover the ice all level.
+  float clickStepTimeout = 15.0f;
+  /// The level is steered by the screen's quarters: steps show their touch message.
+  bool useTouchMessages = false;
   /// A click not yet used by a click step.
   bool hasClicked = false;
   float currentInputVolume = 0.0f;
@@ -65,10 +70,9 @@ class Tutorial : public engine::Component {
   void ShowTutorial(const TutorialEvent& tutorialEvent);
   /// Takes the current message away and shows the next step, or ends the sequence.
   void TriggerNextEvent();
-  /// Drops the message and every step left; the skip control stays until the current step's own
-  /// condition happens.
+  /// Drops the message, every step left and the skip control.
   void SkipTutorials();
-  /// Registers a click for click steps.
+  /// Registers a click for the click step shown now; a new step starts with none.
   void OnClick();
 
   bool HasClicked();
@@ -82,6 +86,8 @@ class Tutorial : public engine::Component {
  private:
   /// The test that ends a step of this kind; unknown kinds wait for a click.
   std::function<bool()> DismissCheckFor(TutorialDismiss dismiss);
+  /// True for the kinds a click ends (unknown kinds included).
+  static bool WaitsForClick(TutorialDismiss dismiss);
   /// The hand a step of this kind shows, or null.
   engine::GameObject* HandFor(TutorialDismiss dismiss) const;
   void HideHands();
@@ -92,6 +98,8 @@ class Tutorial : public engine::Component {
 
   static engine::Ref<Tutorial> instance;
   bool enabledOnce_ = false;
+  // Game time the message on screen has been shown.
+  float shownFor_ = 0.0f;
 };
 
 }  // namespace glacium

@@ -20,6 +20,9 @@ struct TutorialDefinition {
   std::string message;
   engine::Vector2 location;
   TutorialDismiss dismissEvent = TutorialDismiss::ON_CLICK;
+  /// Shown instead of `message` when the level is steered by touching the screen's quarters;
+  /// empty when the message fits both ways of playing.
+  std::string touchMessage = {};
 };
 
 }  // namespace glacium

@@ -20,4 +20,8 @@ void UITutorialMessage::SetMessage(const std::string& messageText, engine::Vecto
   if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(pos);
 }
 
+void UITutorialMessage::ShowNextControl(bool shown) {
+  if (nextControl) nextControl->SetActive(shown);
+}
+
 }  // namespace glacium

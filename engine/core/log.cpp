@@ -8,6 +8,7 @@ namespace {
 struct LogSinks {
   std::FILE* file = nullptr;
   bool quiet = false;
+  Log::Level consoleLevel = Log::Level::INFO;
   Log::Listener listener;
 };
 
@@ -20,7 +21,8 @@ LogSinks& Sinks() {
 void Log::Write(Level level, std::string_view line) {
   LogSinks& sinks = Sinks();
   const char* tag = level == Level::ERROR ? "error: " : "";
-  if (!sinks.quiet) std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
+  if (!sinks.quiet && level >= sinks.consoleLevel)
+    std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
   if (sinks.file) {
     std::fprintf(sinks.file, "%s%.*s\n", tag, int(line.size()), line.data());
     std::fflush(sinks.file);
@@ -41,6 +43,10 @@ void Log::CloseFile() {
 
 void Log::SetQuiet(bool quiet) {
   Sinks().quiet = quiet;
+}
+
+void Log::SetConsoleLevel(Level level) {
+  Sinks().consoleLevel = level;
 }
 
 void Log::SetListener(Listener listener) {

@@ -32,6 +32,8 @@ class Log {
   static void CloseFile();
   /// Lines are no longer printed to standard error (the file and listener still get them).
   static void SetQuiet(bool quiet);
+  /// Standard error shows only lines at `level` or above (the file and listener get every line).
+  static void SetConsoleLevel(Level level);
   /// Replaces the listener; an empty function removes it.
   static void SetListener(Listener listener);
 };

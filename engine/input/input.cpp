@@ -98,6 +98,10 @@ bool Input::GetKeyUp(const std::string& key) {
   return S().keysUp.contains(Normalised(key));
 }
 
+bool Input::anyKeyDown() {
+  return !S().keysDown.empty();
+}
+
 void Input::TouchDown(int fingerId, Vector2 position) {
   if (FindTouch(fingerId)) {
     // A repeated down for a held finger is only a move.

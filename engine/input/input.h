@@ -36,6 +36,8 @@ class Input {
   static bool GetKeyDown(const std::string& key);
   /// The key went up this frame.
   static bool GetKeyUp(const std::string& key);
+  /// Some key went down this frame.
+  static bool anyKeyDown();
 
   // Feeding, for event sources. A release in the same frame as its press waits for the next
   // frame, so every press is seen by the game for at least one frame.

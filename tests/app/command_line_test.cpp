@@ -74,4 +74,15 @@ TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {
   EXPECT_NE(last.find("\"rates\":"), std::string::npos) << last;
 }
 
+TEST(CommandLine, ProgressLinesReachTheTerminalOnlyAtLogLevelInfo) {
+  const std::string level = "--headless --frames 2 --size 320x180 --level 1 --prefs " +
+                            (std::filesystem::path(testing::TempDir()) / "log_level.json").string();
+  RunResult quiet = RunGlacium(level);
+  RunResult chatty = RunGlacium(level + " --log-level info");
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  ASSERT_EQ(chatty.status, 0) << chatty.output;
+  EXPECT_EQ(quiet.output.find("PENGUIN MANAGER"), std::string::npos) << quiet.output;
+  EXPECT_NE(chatty.output.find("PENGUIN MANAGER"), std::string::npos) << chatty.output;
+}
+
 }  // namespace

@@ -118,6 +118,23 @@ TEST_F(PenguinManagerTest, AFallerDropsAtTheFallRateFromItsLastSurfaceUntilBelow
   EXPECT_EQ(manager.PenguinCount(), 0);
 }
 
+TEST_F(PenguinManagerTest, AFallerLandsOnTheBedRestsThereAndThenGoes) {
+  // Bed at -2 under x 10: a rider on a block at +0.6 drops 1 unit a second onto it.
+  driver->bedrockCurve = engine::Curve({{0, -2, 0, 0}, {40, -2, 0, 0}});
+  const int id = NewBlock(10.0f, 0.6f).id;
+  for (int frame = 0; frame < 7; ++frame) Step(&BlockById(id));
+  ASSERT_EQ(manager.PenguinCount(), 1);
+  BlockById(id).destroyFlag = true;
+  for (float expected : {0.1f, -0.4f, -0.9f, -1.4f, -1.9f, -2.0f, -2.0f}) {
+    Step(nullptr, 0.5);
+    ASSERT_EQ(manager.PenguinCount(), 1);
+    EXPECT_FLOAT_EQ(PenguinAt(0).y, expected);
+  }
+  // It has lain still for 1 s of the 1.5 s it rests: one more half second takes it away.
+  Step(nullptr, 0.5);
+  EXPECT_EQ(manager.PenguinCount(), 0);
+}
+
 TEST_F(PenguinManagerTest, TwoPenguinsAtAdjacentPlacesAreRemovedInTheSameFrame) {
   std::vector<int> ids;
   for (int i = 0; i < 3; ++i) {

@@ -94,6 +94,32 @@ TEST_F(ScreenSpaceInputTest, HoldingTopLeftSnowsAndTheEmitterStaysOnUntilEveryFi
   EXPECT_FALSE(input->pressedTopLeft);
 }
 
+TEST_F(ScreenSpaceInputTest, HoldingTopRightWarmsGreenlandsSurfaceWithItsSunShowing) {
+  engine::GameObject* sun = engine.activeScene().CreateGameObject("Sun");
+  sun->SetActive(false);
+  input->surfaceMeltFeedback = sun;
+  driver->currentSurfaceMeltRate = 0.0f;
+  struct Case {
+    bool greenland;
+    float surfaceMelt;  // after one second held
+  } cases[] = {{true, 0.2f}, {false, 0.0f}};
+  for (const Case& c : cases) {
+    driver->greenlandMode = c.greenland;
+    driver->currentSurfaceMeltRate = 0.0f;
+    Then([] { Input::TouchDown(1, {700, 500}); });
+    Frame(0.5);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(driver->currentSurfaceMeltRate, c.surfaceMelt) << c.greenland;
+    EXPECT_EQ(sun->activeSelf(), c.greenland);
+    EXPECT_FLOAT_EQ(driver->currentInputVolumeRate, 0.0f);
+    EXPECT_FLOAT_EQ(driver->currentMeltRate, 0.0f);
+    Then([] { Input::TouchUp(1, {700, 500}); });
+    Frame(0.5);
+    Frame(0.5);
+    EXPECT_FALSE(sun->activeSelf()) << "the sun goes once the finger lifts";
+  }
+}
+
 // A drag from (600, 100) 100 pixels towards `degrees` (0 = right, 90 = up), held for a second.
 struct DragCase {
   float degrees;

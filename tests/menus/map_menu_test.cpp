@@ -77,10 +77,6 @@ class MapMenuTest : public GameFlowTest {
     return shown;
   }
 
-  static bool Interactable(const LevelButton& button) {
-    return button.gameObject().GetComponent<engine::Button>()->interactable();
-  }
-
   std::vector<Level> levels_;
   std::vector<int> buttonIDs_;
   MapMenu* map_ = nullptr;
@@ -100,7 +96,7 @@ TEST_F(MapMenuTest, ALevelUnlocksAtExactlyItsStarRequirementOrInTeacherMode) {
     LoadMap({MapLevel(2, 5)}, {2});
     EXPECT_EQ(map_->LevelIsUnlocked(2), c.unlocked)
         << c.storedStars << " stars, teacher mode " << c.teacherMode;
-    EXPECT_EQ(Interactable(*buttons_[0]), c.unlocked) << c.storedStars;
+    EXPECT_EQ(buttons_[0]->IsLocked(), !c.unlocked) << c.storedStars;
   }
 }
 
@@ -114,17 +110,37 @@ TEST_F(MapMenuTest, ButtonsShowTheStoredStarsOfTheirLevelButNeverForLevelZero) {
   EXPECT_EQ(StarsShown(*buttons_[1]), 2);
   EXPECT_EQ(StarsShown(*buttons_[2]), 3);
   // Teacher mode opens it, and it still shows only what is stored.
-  EXPECT_TRUE(Interactable(*buttons_[3]));
+  EXPECT_FALSE(buttons_[3]->IsLocked());
   EXPECT_EQ(StarsShown(*buttons_[3]), 0);
 }
 
-TEST_F(MapMenuTest, ALockedButtonShowsNoStarsAndItsClickSelectsNothing) {
+TEST_F(MapMenuTest, ALockedButtonShowsNoStarsAndItsClickSaysHowManyStarsOpenIt) {
   PrefsManager::SetStarsForLevel(6, 2);  // the total is now 2, below the requirement
-  LoadMap({MapLevel(6, 10)}, {6});
-  EXPECT_FALSE(Interactable(*buttons_[0]));
+  LoadMap({MapLevel(6, 10), MapLevel(7, 0)}, {6, 7});
+  EXPECT_TRUE(buttons_[0]->IsLocked());
   EXPECT_EQ(StarsShown(*buttons_[0]), 0);
+  buttons_[1]->gameObject().GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(map_->selectedLevel);
   buttons_[0]->gameObject().GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(map_->selectedLevel) << "Go must not start the level chosen before";
+  EXPECT_EQ(map_->levelTitle->text(), "Level 6");
+  const std::string& said = map_->levelDescription->text();
+  EXPECT_NE(said.find("Collect 10 stars"), std::string::npos) << said;
+  EXPECT_NE(said.find("you have 2, so 8 more"), std::string::npos) << said;
+}
+
+TEST_F(MapMenuTest, GoShowsOnlyWhileALevelIsChosenAndASwitchOfRegionLetsItGo) {
+  LoadMap({MapLevel(1, 0)}, {1});
+  engine::GameObject* go = engine::SceneManager::GetActiveScene().CreateGameObject("Go");
+  map_->goButton = go;
+  map_->ForceChangeToGreenlandView(false);
+  EXPECT_FALSE(go->activeSelf());
+  buttons_[0]->gameObject().GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(go->activeSelf());
+  map_->ForceChangeToGreenlandView(true);
   EXPECT_FALSE(map_->selectedLevel);
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_EQ(map_->levelTitle->text(), "Pick a level");
 }
 
 TEST_F(MapMenuTest, AClickFillsThePanelAndGoStartsTheSelectedLevel) {
@@ -159,10 +175,10 @@ TEST_F(MapMenuTest, RunningAButtonsStartUpAgainUnlocksItAndAddsOneMoreClickActio
   LoadMap({MapLevel(5, 3)}, {5});
   LevelButton& button = *buttons_[0];
   auto* widget = button.gameObject().GetComponent<engine::Button>();
-  ASSERT_FALSE(Interactable(button));
+  ASSERT_TRUE(button.IsLocked());
   PrefsManager::SetStarsForLevel(1, 3);
   button.Start();
-  EXPECT_TRUE(Interactable(button));
+  EXPECT_FALSE(button.IsLocked());
   // Clears the selection between the first run's action and the second's: only a second action
   // can select the level again after it.
   widget->AddListener([this] { map_->selectedLevel.reset(); });

@@ -46,7 +46,9 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   EXPECT_EQ(level.customCoinPositions[1], engine::Vector3(20.7f, 1.1f, 0.0f));
   ASSERT_EQ(level.tutorials.size(), 4u);
   EXPECT_EQ(level.tutorials[1].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
-  EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 280.0f));
+  EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 190.0f));
+  EXPECT_NE(level.tutorials[1].touchMessage.find("top left"), std::string::npos);
+  EXPECT_EQ(level.tutorials[0].touchMessage, "") << "a step for both ways of playing has none";
   EXPECT_EQ(level.snapshot, nullptr);
 }
 

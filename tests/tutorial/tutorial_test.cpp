@@ -165,7 +165,7 @@ TEST_F(TutorialTest, InitTakesTheLevelsRatesAsTheBaselines) {
   EXPECT_EQ(Shown(), "snow");
 }
 
-TEST_F(TutorialTest, ClickDuringAnotherStepIsKeptForTheNextClickStep) {
+TEST_F(TutorialTest, ClickDuringAnotherStepDoesNotEndTheNextClickStep) {
   tutorial->Init(
       {{"snow", {}, D::ON_ICE_CHANGE}, {"read", {}, D::ON_CLICK}, {"end", {}, D::ON_CLICK}});
   tutorial->OnClick();
@@ -175,23 +175,74 @@ TEST_F(TutorialTest, ClickDuringAnotherStepIsKeptForTheNextClickStep) {
   Frame();
   EXPECT_EQ(Shown(), "read");
   Frame();
+  EXPECT_EQ(Shown(), "read") << "the click on the snow step carried over";
+  tutorial->OnClick();
+  Frame();
   EXPECT_EQ(Shown(), "end");
 }
 
-TEST_F(TutorialTest, SkipKeepsTheSkipControlUntilTheSkippedStepsOwnCondition) {
+TEST_F(TutorialTest, TouchPlayShowsEachStepsTouchMessageWhereItHasOne) {
+  const std::vector<TutorialDefinition> steps = {{"slide", {}, D::ON_CLICK, "hold"},
+                                                 {"both", {}, D::ON_CLICK}};
+  for (bool touch : {false, true}) {
+    tutorial->useTouchMessages = touch;
+    tutorial->Init(steps);
+    EXPECT_EQ(Shown(), touch ? "hold" : "slide");
+    tutorial->OnClick();
+    Frame();
+    EXPECT_EQ(Shown(), "both");
+    tutorial->OnClick();
+    Frame();
+  }
+}
+
+TEST_F(TutorialTest, AnIgnoredClickStepGoesByItselfButARateStepWaits) {
+  tutorial->clickStepTimeout = 1.0f;
+  tutorial->Init({{"read", {}, D::ON_CLICK}, {"snow", {}, D::ON_ICE_CHANGE}});
+  Frame();  // 0.02 s
+  for (int i = 0; i < 48; ++i) Frame();
+  EXPECT_EQ(Shown(), "read") << "0.98 s is not yet the timeout";
+  Frame();
+  Frame();
+  EXPECT_EQ(Shown(), "snow");
+  for (int i = 0; i < 100; ++i) Frame();
+  EXPECT_EQ(Shown(), "snow") << "a rate step keeps its hand up until the rate moves";
+}
+
+TEST_F(TutorialTest, TheArrowShowsOnlyOnStepsAClickEnds) {
+  tutorial->messageTemplate = engine::Template("Message", [](engine::GameObject& object) {
+    object.AddComponent<engine::RectTransform>();
+    auto* message = object.AddComponent<UITutorialMessage>();
+    message->text = object.AddComponent<engine::Text>();
+    engine::GameObject* next = object.scene().CreateGameObject("Next");
+    next->transform().SetParent(&object.transform());
+    message->nextControl = next;
+  });
+  tutorial->Init({{"snow", {}, D::ON_ICE_CHANGE}, {"read", {}, D::ON_CLICK}, {"odd", {}, D(9)}});
+  EXPECT_FALSE(tutorial->currentMessage->nextControl->activeSelf());
+  driver->currentInputVolumeRate = 4.0f;
+  Frame();
+  ASSERT_EQ(Shown(), "read");
+  EXPECT_TRUE(tutorial->currentMessage->nextControl->activeSelf());
+  tutorial->OnClick();
+  Frame();
+  ASSERT_EQ(Shown(), "odd");
+  EXPECT_TRUE(tutorial->currentMessage->nextControl->activeSelf());
+}
+
+TEST_F(TutorialTest, SkipTakesTheMessageTheHandsAndTheSkipControlAway) {
   tutorial->Init({{"ocean", {}, D::ON_TEMPERATURE_CHANGE}, {"more", {}, D::ON_CLICK}});
   EXPECT_TRUE(meltHand->activeSelf());
+  EXPECT_TRUE(skip->gameObject().activeSelf());
   tutorial->SkipTutorials();
   Frame();
   EXPECT_EQ(Shown(), "");
   EXPECT_TRUE(tutorial->events.empty());
   EXPECT_FALSE(meltHand->activeSelf());
-  EXPECT_TRUE(skip->gameObject().activeSelf());
-  tutorial->OnClick();  // not this step's condition
-  Frame();
-  EXPECT_TRUE(skip->gameObject().activeSelf());
+  EXPECT_FALSE(skip->gameObject().activeSelf());
   driver->currentMeltRate = 0.3f;
   Frame();
+  EXPECT_EQ(Shown(), "");
   EXPECT_FALSE(skip->gameObject().activeSelf());
 }
 
