@@ -17,7 +17,8 @@ class Collider2DEvent;
 
 /// One placed pickup: a copy of its template with a trigger that a penguin collects. Pickups of
 /// every kind and manager are registered process-wide while in play, so placement can keep
-/// clear of them; a record stays readable after its object is gone.
+/// clear of them; a pickup leaves the registry when it is collected or destroyed, or when its
+/// copy goes with its scene. A record stays readable after its object is gone.
 class Pickup {
  public:
   /// Called after a penguin has collected the pickup.
@@ -51,6 +52,8 @@ class Pickup {
   engine::GameObject* Object() const { return obj.Get(); }
 
  private:
+  friend class PickupRegistration;
+
   Pickup(std::int32_t value, engine::Vector3 position);
   void Unregister();
   static std::vector<std::shared_ptr<Pickup>>& registry();

@@ -199,12 +199,6 @@ void GameManager::RegisterPickupTemplates() {
     if (source->valid()) resources.AddTemplateToLibrary(*source, key, false);
 }
 
-void GameManager::StartDriver(const Level& level) {
-  if (!glaciumSystem) return;
-  LevelStart::CopyIntoGlaciumSystem(level, *glaciumSystem);
-  glaciumSystem->BeginGlaciumSystem();
-}
-
 void GameManager::ShowTutorialInstance() {
   const auto& shown = isOnGreenlandSystem ? tutorialInstanceGreenland : tutorialInstanceAntarctica;
   if (shown) shown->SetActive(true);
@@ -236,9 +230,9 @@ void GameManager::SetLevelDetails(const Level& level) {
   if (level.isDuckDrop) return;
   isQuizLevel = false;
   RegisterPickupTemplates();
-  StartDriver(level);
+  // The same driver start as the command-line simulator's, model variant included.
+  if (glaciumSystem) LevelStart::StartGlaciumSystem(level, *glaciumSystem);
   if (killCount >= killCountThreshold) SetKillCount(0);
-  if (glaciumSystem) glaciumSystem->greenlandMode = level.greenlandMode;
   isOnGreenlandSystem = level.greenlandMode;
   isClassroomMode = level.enableClassroomMode;
   if (isClassroomMode) {

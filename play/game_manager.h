@@ -89,6 +89,8 @@ class GameManager : public engine::Component {
   static std::int32_t KillCount() { return killCount; }
   /// Sets the count; at `killCountThreshold` or above later seals appear as whales.
   void SetKillCount(std::int32_t value);
+  /// Puts the count back to 0, as a fresh process has it, without a manager to swap templates.
+  static void ResetKillCount() { killCount = 0; }
 
   /// Stores the volume (saved) and makes it the global listener volume.
   void SetVolume(float value);
@@ -139,7 +141,6 @@ class GameManager : public engine::Component {
   void CreateCreatureManagers(const Level& level);
   void EnterMenu();
   void RegisterPickupTemplates();
-  void StartDriver(const Level& level);
   void ShowTutorialInstance();
   /// Hands the level's tutorial steps to the scene's sequencer.
   void StartTutorial(const Level& level);

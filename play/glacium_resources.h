@@ -23,6 +23,8 @@ class GlaciumResources {
   bool TryGetAnimationCurve(const std::string& name, engine::Curve& resource) const;
   /// The same registration in this object's curve library.
   void AddCurveToLibrary(const engine::Curve& curve, const std::string& name, bool overide);
+  /// Empties the process-wide template library, as a fresh process has it.
+  static void ClearTemplateLibrary() { templateLibrary().clear(); }
 
  private:
   // Made on first use, so a registration from any other start-up code finds it built.

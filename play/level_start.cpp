@@ -1,8 +1,12 @@
 #include "play/level_start.h"
 
+#include "simulation/ice_velocity.h"
+
 namespace glacium {
 
-void LevelStart::CopyIntoGlaciumSystem(const Level& level, GlaciumSystem& system) {
+namespace {
+
+void CopyIntoGlaciumSystem(const Level& level, GlaciumSystem& system) {
   system.currentInputVolumeRate = level.inputVolume;
   system.currentMeltRate = level.meltRate;
   system.currentSurfaceMeltRate = level.surfaceMeltRate;
@@ -14,7 +18,11 @@ void LevelStart::CopyIntoGlaciumSystem(const Level& level, GlaciumSystem& system
   if (level.snapshot) system.snapshot = level.snapshot;
 }
 
+}  // namespace
+
 void LevelStart::StartGlaciumSystem(const Level& level, GlaciumSystem& system) {
+  // A level's ice must not depend on the levels played before it in the same run.
+  IceVelocity::Reset();
   CopyIntoGlaciumSystem(level, system);
   system.BeginGlaciumSystem();
   system.greenlandMode = level.greenlandMode;

@@ -5,15 +5,14 @@
 
 namespace glacium {
 
-/// The part of a level start that fills the simulation driver, shared by the game and the
-/// command-line simulator.
+/// The simulation driver's part of a level start: the one sequence that both the game manager and
+/// the command-line simulator run, so a level gives the same ice in either.
 class LevelStart {
  public:
-  /// Copies the level's rates, curves and switches into the driver, and its snapshot when it has
-  /// one (otherwise the driver keeps its own).
-  static void CopyIntoGlaciumSystem(const Level& level, GlaciumSystem& system);
-  /// Fills and begins the driver in the order of a level start: begun once before the model
-  /// variant is set and again on entering play, so only a Greenland level runs at triple speed.
+  /// Puts the velocity solver back to its initial state, copies the level's rates, curves and
+  /// switches into the driver (and its snapshot when it has one; otherwise the driver keeps its
+  /// own), and begins the driver once before the model variant is set and again after, so only a
+  /// Greenland level runs at triple speed.
   static void StartGlaciumSystem(const Level& level, GlaciumSystem& system);
 };
 

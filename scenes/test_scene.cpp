@@ -82,6 +82,7 @@ CurveToSprite& BuildBedrock(engine::Scene& scene, const TestSceneLayout& layout)
   renderer->SetSortingLayerName(SceneLayers::TERRAIN);
   auto* bedrock = object->AddComponent<CurveToSprite>();
   bedrock->renderer = engine::Ref<engine::SpriteRenderer>(renderer);
+  bedrock->curve = layout.bedrockCurve;
   return *bedrock;
 }
 

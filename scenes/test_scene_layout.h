@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/curve.h"
 #include "engine/core/vector3.h"
 #include "scenes/sprite_layer.h"
 
@@ -30,6 +32,9 @@ struct TestSceneLayout {
   /// Tint of the bedrock drawn from the level's curve. The drawing is filled with this colour and
   /// tinted by it again, so it shows as its square: pick it lighter than the rock should look.
   engine::Color bedrockColor;
+  /// The bedrock drawing's own curve: its lowest key is the deepest the drawing reaches, when
+  /// that lies below the level start's floor.
+  std::optional<engine::Curve> bedrockCurve;
   std::vector<SpriteLayer> parallaxLayers;
   std::map<std::string, std::vector<SpriteLayer>> backgrounds;
 };

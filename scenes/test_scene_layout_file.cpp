@@ -101,6 +101,8 @@ TestSceneLayoutFile::Result TestSceneLayoutFile::Read(const std::string& path) {
   ReadOptionalLayer(r, *root, "sky", layout.sky);
   ReadOptionalLayer(r, *root, "sea", layout.sea);
   ReadColor(r, *root, "$", "bedrockColor", layout.bedrockColor);
+  if (root->contains("bedrockCurve"))
+    r.ReadCurve(*root, "$", "bedrockCurve", layout.bedrockCurve.emplace());
   if (auto it = root->find("parallaxLayers"); it != root->end())
     ReadLayers(r, *it, "$.parallaxLayers", layout.parallaxLayers);
   ReadBackgrounds(r, *root, layout);

@@ -42,6 +42,9 @@ void GlaciumSystem::EndGlaciumSystem() {
 
 void GlaciumSystem::ResetGlaciumSystem() {
   ClearSheet();
+  // A new sheet is fitted from scratch: the Greenland grounding line only moves seawards, so a
+  // fit kept from the old sheet would hold the new one back.
+  IceVelocity::Reset();
   blocksToDestroy.clear();
   blocksToDestroy.reserve(kRemovalCapacity);
 }

@@ -77,7 +77,8 @@ class GlaciumSystem : public engine::Component {
   void BeginGlaciumSystem();
   /// Stops the model and forgets the block to place a penguin on.
   void EndGlaciumSystem();
-  /// Empties the sheet; rates, switches, `blockCount` and the solver state stay.
+  /// Empties the sheet and its removal queue and puts the velocity solver back to its initial
+  /// state; rates, switches and `blockCount` stay.
   void ResetGlaciumSystem();
   void EnableInputVolume(bool enable) { enableInputVolume = enable; }
   void EnableMeltRate(bool enable) { enableMeltRate = enable; }

@@ -23,6 +23,12 @@ float WallContact(const IceBlock& b, const HeightLookup& siderock) {
 
 }  // namespace
 
+void IceVelocity::Reset() {
+  groundedCoefficients_.reset();
+  floatingCoefficients_.reset();
+  profile_ = Profile{};
+}
+
 void IceVelocity::SetGrounded(const Coefficients& c) {
   groundedCoefficients_ = c;
   profile_.grounded = c;

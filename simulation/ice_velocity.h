@@ -12,7 +12,8 @@ namespace glacium {
 
 /// The ice velocity along the flow line: a quadratic in x over grounded ice and a second quadratic
 /// in the distance past the grounding line over floating ice. Its fitted state is process-wide and
-/// carries over between steps, levels and the two model variants; nothing resets it.
+/// carries over from step to step; `Reset` puts it back where a fresh process starts, which every
+/// level start and sheet reset does so that no level inherits another's fit.
 class IceVelocity {
  public:
   using Coefficients = std::array<float, 3>;
@@ -35,6 +36,9 @@ class IceVelocity {
   };
 
   IceVelocity() = delete;
+
+  /// Back to the state of a fresh process: grounding line at 16, both coefficient arrays absent.
+  static void Reset();
 
   /// Fits the standard profile to `iceBlocks` (ordered from the divide seawards). Sets the
   /// grounding line and both coefficient arrays.

@@ -234,20 +234,23 @@ TEST_F(PickupManagerTest, ADestroyedPickupVanishesOnceItsAnimationHasFinished) {
   EXPECT_EQ(coin, nullptr);
 }
 
-TEST_F(PickupManagerTest, TheRegistrySurvivesALevel) {
+TEST_F(PickupManagerTest, ALevelsPickupsLeaveTheRegistryWhenItsSceneEnds) {
   engine.RegisterScene("Level", [](engine::Scene&) {});
   engine.RegisterScene("Map", [](engine::Scene&) {});
   ASSERT_TRUE(engine.LoadSceneNow("Level"));
+  std::shared_ptr<Pickup> kept;
   {
     PickupManager bears(0, {18.0f, -3.0f}, {30.0f, -3.0f}, {{26.0f, -3.0f, 0.0f}},
                         PickupTemplate("bear"));
     bears.SpawnPickup(false);
+    kept = bears.PickupList().back();
   }  // the manager is forgotten; its bear is never cleared
+  EXPECT_TRUE(Pickup::PickupNearTargetPos({28.0f, 0.0f}, 5.0f)) << "in play while its scene lives";
   ASSERT_TRUE(engine.LoadSceneNow("Map"));
-  ASSERT_EQ(Pickup::GlobalPickupList().size(), 1u);
-  EXPECT_EQ(Pickup::GlobalPickupList()[0]->Object(), nullptr);
-  EXPECT_EQ(Pickup::GlobalPickupList()[0]->Position().x, 26.0f);
-  EXPECT_TRUE(Pickup::PickupNearTargetPos({28.0f, 0.0f}, 5.0f));
+  EXPECT_TRUE(Pickup::GlobalPickupList().empty());
+  EXPECT_FALSE(Pickup::PickupNearTargetPos({28.0f, 0.0f}, 5.0f));
+  EXPECT_EQ(kept->Object(), nullptr);
+  EXPECT_EQ(kept->Position().x, 26.0f) << "the record stays readable";
 }
 
 }  // namespace

@@ -261,6 +261,22 @@ TEST_F(BehindGroundingLineTest, FloatingIceTakesTheBedAtTheLineBehindItWhereThat
   EXPECT_FLOAT_EQ(mesh().uv()[2].y, -1.0f);
 }
 
+TEST_F(GlaciumViewTest, OfTwoLinesBehindFloatingIceTheLastOneDecides) {
+  // Grounding lines at 100 (bed -20) and 120 (bed -30), both below the shelf's base at -4.5.
+  bed_ = engine::Curve({{100.0f, -20.0f}, {120.0f, -30.0f}, {150.0f, -10.0f}});
+  std::vector<IceBlock> sheet = {Grounded(90, 100), Floating(100, 110), Grounded(110, 120),
+                                 Block(120, 140, 5.0f, 0.5f, false),
+                                 Block(140, 160, 5.0f, 0.5f, false)};
+  Update(sheet);
+  ASSERT_EQ(view_->groundingLines, (std::vector<float>{100.0f, 120.0f}));
+  // Segment 3 joins the two shelf blocks: -(25.5 / -30 + 1) = -0.15 against the bed at 120;
+  // the line at 100 would give -(15.5 / -20 + 1) = -0.225.
+  EXPECT_FLOAT_EQ(mesh().uv()[14].y, -0.15f);
+  EXPECT_FLOAT_EQ(mesh().uv()[15].y, -0.15f);
+  // The floating block between the lines has only the one at 100 behind it.
+  EXPECT_FLOAT_EQ(mesh().uv()[3].y, -0.225f);
+}
+
 TEST_F(BehindGroundingLineTest, ALineAboveTheBaseIsNotUsed) {
   // A thick floating block: its base at -45 lies below the bed at the line (-30).
   std::vector<IceBlock> sheet = {Grounded(100, 120, -20.0f), Block(120, 180, 50.0f, 5.0f, false),

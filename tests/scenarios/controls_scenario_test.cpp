@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "play/level_file.h"
+#include "simulation/glacium_system.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,9 +54,17 @@ TEST(ControlsScenario, AntarcticTutorialPlayedThroughEndsEveryStep) {
   ASSERT_TRUE(summary.is_object());
   EXPECT_EQ(summary["scene"], "TestScene");
   EXPECT_NE(ReadAll(log).find("TUTORIAL: All steps done"), std::string::npos) << ReadAll(log);
-  // Both sliders moved the rates up from the level's 3 and 0.05.
-  EXPECT_GT(summary["rates"]["snowfall"].get<double>(), 3.0);
-  EXPECT_GT(summary["rates"]["oceanMelt"].get<double>(), 0.05);
+  // Both drags moved their rate well up from where the level starts it, at least a quarter of
+  // the way to the top of the slider; without them the rates stay where they start.
+  glacium::LevelFile::Result level = glacium::LevelFile::Read(std::string(GLACIUM_SOURCE_DIR) +
+                                                              "/content/levels/1-first-shelf.json");
+  ASSERT_TRUE(level.level) << level.error;
+  const glacium::GlaciumSystem slider;  // the scene's driver keeps the default ranges
+  double snowfall = level.level->inputVolume;
+  double melt = level.level->meltRate;
+  EXPECT_GT(summary["rates"]["snowfall"].get<double>(),
+            snowfall + 0.25 * (slider.maxInputVolumeRate - snowfall));
+  EXPECT_GT(summary["rates"]["oceanMelt"].get<double>(), melt + 0.25 * (slider.maxMeltRate - melt));
   fs::remove(log);
 }
 

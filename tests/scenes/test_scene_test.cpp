@@ -4,8 +4,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/game_manager.h"
+#include "play/level_file.h"
 #include "presentation/curve_to_sprite.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
@@ -83,6 +86,29 @@ TEST_F(TestSceneTest, TheBedrockSpriteWaitsForALevelWithItsRockColour) {
   auto* system = Find("Glacium System").GetComponent<GlaciumSystem>();
   ASSERT_NE(system, nullptr);
   EXPECT_FALSE(system->runSimulation);
+}
+
+// The drawing's own curve comes with the scene, so a level start logs no error of its own and an
+// error line still means something is wrong.
+TEST_F(TestSceneTest, ALevelStartDrawsTheBedrockWithoutAnError) {
+  std::vector<std::string> errors;
+  engine::Log::SetQuiet(true);
+  engine::Log::SetListener([&errors](engine::Log::Level level, const std::string& line) {
+    if (level == engine::Log::Level::ERROR) errors.push_back(line);
+  });
+  auto* bedrock = Find("Bedrock").GetComponent<CurveToSprite>();
+  ASSERT_NE(bedrock, nullptr);
+  ASSERT_TRUE(bedrock->curve.has_value());
+  LevelFile::Result level = LevelFile::Read(SceneContent::Path("levels/1-first-shelf.json"));
+  ASSERT_TRUE(level.level) << level.error;
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  GameManager::Instance()->SetLevelDetails(*level.level);
+  engine::Log::SetListener({});
+  engine::Log::SetQuiet(false);
+  for (const std::string& line : errors) EXPECT_EQ(line.find("Curve Not Valid"), std::string::npos);
+  ASSERT_NE(bedrock->tex, nullptr);
+  EXPECT_EQ(bedrock->tex->height(), 20 * (2 + 15)) << "drawn down to the bottom of the view";
+  EXPECT_FLOAT_EQ(bedrock->yOffset, -14.5f);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace {
 
 class FindBlockTest : public ::testing::Test {
  protected:
-  FindBlockTest() { testing::ResetVelocityState(); }
   GlaciumSystem system;
 };
 

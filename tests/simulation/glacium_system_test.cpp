@@ -21,7 +21,6 @@ engine::Curve FlatCurve(float height) {
 class GlaciumSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetVelocityState();
     system.bedrockCurve = FlatCurve(5.0f);
     system.siderockCurve = FlatCurve(0.0f);
     system.Start();
@@ -65,7 +64,9 @@ TEST_F(GlaciumSystemTest, FirstStepCreatesAHalfWideCandidateAtTheDivide) {
   EXPECT_EQ(b.center, 0.0f);
   EXPECT_EQ(b.thickness, 2.5f);
   EXPECT_EQ(b.westVelocity, 1.0f);
-  EXPECT_EQ(b.eastVelocity, IceVelocity::GetVelocityAtXPos(0.25f));
+  // The fit of the empty sheet before it: a0 0.5, rise 0.5 + 16 / (0.2 * 0.2) = 400.5 over a
+  // grounding line at 16, so 0.5 + 400.5 * 0.25^2 / 16^2 at the east wall.
+  EXPECT_FLOAT_EQ(b.eastVelocity, 0.59777832f);
   EXPECT_TRUE(b.willCalve);
   EXPECT_EQ(system.blockCount, 1);
   EXPECT_EQ(system.BlockToPlacePenguin(), &system.iceBlocks[0]);
@@ -128,6 +129,20 @@ TEST_F(GlaciumSystemTest, BlocksPastTheDomainEndAreRemovedOneStepLater) {
   EXPECT_EQ(Marks(), (std::vector<float>{0.0f, 1.0f}));
 }
 
+TEST_F(GlaciumSystemTest, AResetDropsTheBlocksQueuedForRemoval) {
+  system.domainLength = 10.0f;
+  Lay(3, 0.0f, 4.0f);
+  system.iceBlocks[2].center = 10.5f;
+  system.Simulate(0.0f);
+  ASSERT_EQ(system.blockDestroyQueue, std::vector<int>{2});
+  system.ResetGlaciumSystem();
+  EXPECT_TRUE(system.blockDestroyQueue.empty());
+  // The next sheet keeps every block: position 2 named a block of the old one.
+  Lay(3, 0.0f, 2.0f);
+  system.Simulate(0.0f);
+  EXPECT_EQ(Marks(), (std::vector<float>{0.0f, 1.0f, 2.0f}));
+}
+
 TEST_F(GlaciumSystemTest, QueuedPositionsAreRemovedFromTheHighestDown) {
   Lay(10, 0.0f, 1.0f);
   system.blockDestroyQueue = {3, 7, 5};
@@ -160,6 +175,49 @@ TEST_F(GlaciumSystemTest, LowerBoundsApplyAfterTheStepOnly) {
   system.currentInputVolumeRate = 30.0f;  // no upper bound
   system.Simulate(0.03f);
   EXPECT_EQ(system.currentInputVolumeRate, 30.0f);
+}
+
+// A switched-off rate gives way to its minimum in the model, whatever the current rate says.
+TEST_F(GlaciumSystemTest, SwitchedOffMeltRatesUseTheirMinimum) {
+  // A shelf of thickness 10 at elevation 1 over deep water, for one unit of time: ocean melt 0.5
+  // (minimum 0.1); in Greenland also surface melt 0.3 - 0.001 - 0.01 = 0.289 (minimum 0.05 -
+  // 0.011 = 0.039) first. The standard profile also stretches it, the still Greenland one not.
+  struct Case {
+    const char* name;
+    bool greenland, melt, surface;
+    float surfaceLoss, oceanFraction;
+  } cases[] = {
+      {"standard, ocean melt on", false, true, true, 0.0f, 0.5f},
+      {"standard, ocean melt off", false, false, true, 0.0f, 0.1f},
+      {"Greenland, both on", true, true, true, 0.289f, 0.5f},
+      {"Greenland, surface melt off", true, true, false, 0.039f, 0.5f},
+      {"Greenland, ocean melt off", true, false, true, 0.289f, 0.1f},
+  };
+  auto run = [](const Case& c, bool melting) {
+    GlaciumSystem s;
+    s.bedrockCurve = FlatCurve(-1000.0f);
+    s.Start();
+    s.greenlandMode = c.greenland;
+    s.debugSlidingVelocity = 0.0f;
+    s.debugVelocityAtGroundingLine = 0.0f;
+    s.currentMeltRate = melting ? 0.5f : 0.0f;
+    s.minMeltRate = melting ? 0.1f : 0.0f;
+    s.currentSurfaceMeltRate = melting ? 0.3f : 0.0f;
+    s.minSurfaceMeltRate = melting ? 0.05f : 0.0f;
+    s.enableMeltRate = c.melt;
+    s.enableSurfaceMeltRate = c.surface;
+    s.iceBlocks.push_back(MakeBlock(30.0f, 32.0f, 10.0f, -1000.0f));
+    s.Simulate(1.0f);
+    return s.iceBlocks.back().thickness;
+  };
+  for (const Case& c : cases) {
+    float stretched = run(c, false);
+    if (c.greenland) {
+      EXPECT_EQ(stretched, 10.0f);
+    }
+    float expected = (stretched - c.surfaceLoss) * (1.0f - c.oceanFraction);
+    EXPECT_FLOAT_EQ(run(c, true), expected) << c.name;
+  }
 }
 
 TEST_F(GlaciumSystemTest, OceanMeltBelowItsMinimumIsUsedDuringThatStep) {
@@ -233,19 +291,23 @@ TEST_F(GlaciumSystemTest, GreenlandBlocksSeawardOfTheGroundingLineKeepTheirVeloc
   EXPECT_EQ(moved.eastWall, 33.0f);
 }
 
-TEST_F(GlaciumSystemTest, GreenlandGroundingLineNeverMovesBackAcrossDrivers) {
+TEST_F(GlaciumSystemTest, GreenlandGroundingLineOnlyMovesSeawardsUntilTheSheetIsReset) {
   MakeStillGreenland();
   system.iceBlocks.push_back(MakeBlock(0.0f, 200.0f, 10.0f, 5.0f));
   system.Simulate(0.0f);
   EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  system.iceBlocks.back() = MakeBlock(0.0f, 150.0f, 10.0f, 5.0f);
+  system.Simulate(0.0f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f) << "within a sheet it never moves back";
 
-  GlaciumSystem next;
-  next.greenlandMode = true;
-  next.bedrockCurve = FlatCurve(5.0f);
-  next.Start();
-  next.iceBlocks.push_back(MakeBlock(0.0f, 150.0f, 10.0f, 5.0f));
-  next.Simulate(0.0f);
-  EXPECT_EQ(IceVelocity::GroundingLineX(), 200.0f);
+  // A new sheet (after game over, or the next level's) is fitted afresh.
+  system.ResetGlaciumSystem();
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 16.0f);
+  EXPECT_FALSE(IceVelocity::GroundedCoefficients().has_value());
+  EXPECT_FALSE(IceVelocity::FloatingCoefficients().has_value());
+  system.iceBlocks.push_back(MakeBlock(0.0f, 150.0f, 10.0f, 5.0f));
+  system.Simulate(0.0f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 150.0f);
 }
 
 TEST_F(GlaciumSystemTest, BeginEndAndReset) {

@@ -155,6 +155,22 @@ TEST(IceBlock, GreenlandAdvectionUsesTheElevationBeforeTheStep) {
   EXPECT_TRUE(b.destroyFlag);
 }
 
+TEST(IceBlock, GreenlandSurfaceMeltComesAfterTheStretch) {
+  // Grounded on a bed at -5 with its surface at 5; the east wall moves 1 faster than the west.
+  IceBlock b;
+  b.Init(11.0f, 10.0f, 12.0f, 10.0f, 1.0f, 2.0f, Flat(-5.0f), false);
+  ASSERT_TRUE(b.grounded);
+  b.Advection(0.5f, Flat(-5.0f), 0.1f, 0.5f);
+  // Stretch 1 * 0.5 / 2 = 0.25 of 10 leaves 7.5; then surface melt 0.5 - 0.005 - 0.25 = 0.245
+  // for half a unit of time; grounded ice has no ocean melt. Melting first would leave 7.408.
+  EXPECT_FLOAT_EQ(b.thickness, 7.3775f);
+  EXPECT_FLOAT_EQ(b.elevation, 2.3775f);
+  EXPECT_TRUE(b.grounded);
+  EXPECT_FLOAT_EQ(b.westWall, 10.5f);
+  EXPECT_FLOAT_EQ(b.eastWall, 13.0f);
+  EXPECT_FLOAT_EQ(b.center, 11.75f);
+}
+
 TEST(IceBlock, PostGroundingLineShrinkOnlyTouchesGroundedIce) {
   IceBlock b;
   b.thickness = 10.0f;

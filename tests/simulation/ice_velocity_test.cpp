@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/simulation/sheet_fixture.h"
@@ -18,10 +19,7 @@ Flat NoSideRock() {
   return Flat(-1000.0f);
 }
 
-class IceVelocityTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::ResetVelocityState(); }
-};
+class IceVelocityTest : public ::testing::Test {};
 
 TEST_F(IceVelocityTest, EmptySheetWithDriverDefaults) {
   IceVelocity::CalCoefficients({}, 0.2f, 0.2f, 1.0f, NoSideRock());
@@ -90,6 +88,47 @@ TEST_F(IceVelocityTest, WallContactSumsFromTheGroundingBlockOrOverAllWhenNoneIsG
   float rise = a0 + 16.0f / (0.2f * 0.2f * wall);
   EXPECT_FLOAT_EQ((*IceVelocity::GroundedCoefficients())[2], rise / 256.0f);
   EXPECT_FLOAT_EQ((*IceVelocity::FloatingCoefficients())[1], 1.0f * 0.1f / (wall * 0.2f));
+}
+
+// Whole fits of hand-built sheets, the expected numbers worked out by hand.
+TEST_F(IceVelocityTest, StandardFitOfHandBuiltSheets) {
+  struct Case {
+    const char* name;
+    std::vector<IceBlock> sheet;
+    float siderock;
+    IceVelocity::Coefficients grounded, floating;
+  } cases[] = {
+      // Grounded on beds 2 and 0, then a shelf over deep water; side rock at 5. Means 7 and 5.25
+      // put c at its cap of 1. Wall contact from the grounding block (1) on: 5 * 4 + 6 * 12 +
+      // 4 * 10 = 132, so W = 133 (the first block's 3 * 4 would make it 145). Grounding
+      // thickness 8, front at 30 with thickness 4.
+      {"grounded sheet with a shelf",
+       {MakeBlock(0, 4, 10, 2), MakeBlock(4, 8, 8, 0), MakeBlock(8, 20, 6, -100),
+        MakeBlock(20, 30, 4, -100)},
+       5.0f,
+       {1.5f, 0.0f, 0.0117334352f},
+       {4.5037594f, 0.0150375940f, 0.000250689223f}},
+      // A thin shelf alone: mean thickness (0.2 + 0.4 + 0.3) / 3 = 0.3, mean elevation 0.03, so
+      // c = 0.03 * 0.3 * 100 / (16 * 0.2) = 0.28125 and a0 = 0.78125; grounding thickness 16.
+      {"thin shelf, nothing grounded",
+       {MakeBlock(0, 2, 0.2f, -100), MakeBlock(2, 4, 0.4f, -100), MakeBlock(4, 6, 0.3f, -100)},
+       -1000.0f,
+       {0.78125f, 0.0f, 400.78125f / 256.0f},
+       {401.5625f, 0.15f, (0.15f - 8.0005f) / -34.0f}},
+  };
+  for (const Case& c : cases) {
+    IceVelocity::Reset();
+    IceVelocity::CalCoefficients(c.sheet, 0.2f, 0.2f, 1.0f, Flat(c.siderock));
+    EXPECT_EQ(IceVelocity::GroundingLineX(), 16.0f) << c.name;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR((*IceVelocity::GroundedCoefficients())[k], c.grounded[k],
+                  1e-5f * std::fabs(c.grounded[k]))
+          << c.name << " a" << k;
+      EXPECT_NEAR((*IceVelocity::FloatingCoefficients())[k], c.floating[k],
+                  1e-5f * std::fabs(c.floating[k]))
+          << c.name << " b" << k;
+    }
+  }
 }
 
 TEST_F(IceVelocityTest, GreenlandGroundingLineOnlyMovesSeawards) {

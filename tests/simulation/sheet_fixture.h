@@ -5,19 +5,6 @@
 
 namespace glacium::testing {
 
-/// Puts the process-wide solver back where a fresh process starts: a standard fit of one grounded
-/// block that ends west of 16 sets the grounding line to 16.
-inline void ResetVelocityState() {
-  IceBlock block;
-  block.westWall = 0.0f;
-  block.eastWall = 1.0f;
-  block.thickness = 1.0f;
-  block.grounded = true;
-  IceBlock blocks[] = {block};
-  engine::Curve none;
-  IceVelocity::CalCoefficients(blocks, 0.2f, 0.2f, 1.0f, HeightLookup(none));
-}
-
 /// A flat height for a test; a temporary lives long enough for the call it is passed to.
 class Flat {
  public:

@@ -35,7 +35,6 @@ GlaciumSnapshot TwoBlockSnapshot(bool greenland) {
 class SnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetVelocityState();
     system.bedrockCurve = engine::Curve({{0.0f, 5.0f, 0.0f, 0.0f}});
     system.currentInputVolumeRate = 2.0f;
     system.currentMeltRate = 0.05f;
