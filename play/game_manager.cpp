@@ -13,6 +13,7 @@
 #include "play/level_start.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
+#include "quiz/quiz_manager.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -232,6 +233,13 @@ void GameManager::SetLevelDetails(const Level& level) {
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
+    if (quizManager)
+      quizManager->LoadQuiz(currLevelID);
+    else
+      engine::Log::Error("GAME MANAGER: quiz level {0} not started: the scene has no quiz",
+                         level.id);
+    // The map opens on the region of the last level played, quizzes included.
+    isOnGreenlandSystem = level.greenlandMode;
     SetCurrentState(GameState::MENU);
     isQuizLevel = true;
     return;
