@@ -67,14 +67,14 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& qu
                             {"Hard", "Hard: 3 points", 3, &QuizManager::hardDifficulty}};
   for (const Marker& marker : markers) {
     engine::GameObject* panel = MenuWidgets::Panel(
-        scene, canvas, marker.name, Place::At({1.0f, 1.0f}, {-290.0f, -75.0f}, {540.0f, 110.0f}));
+        scene, canvas, marker.name, Place::At({1.0f, 1.0f}, {-330.0f, -75.0f}, {620.0f, 110.0f}));
     panel->GetComponent<engine::Image>()->SetRaycastTarget(false);
     for (int i = 0; i < marker.stars; ++i)
       MenuWidgets::Picture(
           scene, panel, std::string(marker.name) + " Star", "art/icon_star.svg",
           Place::At({0.0f, 0.5f}, {50.0f + 52.0f * float(i), 4.0f}, {56.0f, 56.0f}));
     MenuWidgets::Label(scene, panel, std::string(marker.name) + " Label", marker.caption, 40,
-                       {{0.0f, 0.0f}, {1.0f, 1.0f}, {95.0f, 4.0f}, {-230.0f, -16.0f}},
+                       {{0.0f, 0.0f}, {1.0f, 1.0f}, {87.5f, 4.0f}, {-225.0f, -16.0f}},
                        engine::TextAlignment::MIDDLE_LEFT);
     quiz.*marker.slot = panel;
     panel->SetActive(false);
@@ -87,7 +87,7 @@ void AddQuestionPanel(engine::Scene& scene, engine::GameObject* canvas, QuizMana
   panel->GetComponent<engine::Image>()->SetRaycastTarget(false);
   quiz.questionText =
       MenuWidgets::Label(scene, panel, "Question Text", "", 52,
-                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 4.0f}, {-90.0f, -60.0f}});
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 6.0f}, {-130.0f, -110.0f}});
   quiz.questionText->SetBestFitMinSize(28);
 }
 
@@ -160,7 +160,7 @@ void AddMapButton(engine::Scene& scene, engine::GameObject* card, const std::str
                   const std::string& caption, QuizManager& quiz) {
   engine::Ref<QuizManager> ref = &quiz;
   MenuWidgets::PanelButton(scene, card, name, caption, "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 150.0f}), 52)
+                           Place::At({0.5f, 0.0f}, {0.0f, 175.0f}, {640.0f, 150.0f}), 48)
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
       });
