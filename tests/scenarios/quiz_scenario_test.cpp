@@ -78,8 +78,14 @@ TEST_F(QuizScenario, APlayerAnswersAQuizFromTheMapToTheResultAndItsPointsAndStar
   struct Case {
     const char* name;
     bool everyAnswerRight;
+    const char* start;
+    const char* script;
   };
-  for (const Case& c : {Case{"shipped questions", false}, Case{"every answer right", true}}) {
+  const Case cases[] = {
+      {"from the map", false, "--scene Map", "quiz_map_to_result.script"},
+      {"from the map, every answer right", true, "--scene Map", "quiz_map_to_result.script"},
+      {"from the command line", false, "--level 13", "quiz_answers.script"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
     fs::path content = fs::path(GLACIUM_SOURCE_DIR) / "content";
