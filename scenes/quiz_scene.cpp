@@ -200,7 +200,7 @@ void AddNoQuestionsNotice(engine::Scene& scene, engine::GameObject* canvas, Quiz
   MenuWidgets::Label(scene, card, "No Questions Title", "No questions yet", 80,
                      Place::At({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 120.0f}));
   MenuWidgets::Label(scene, card, "No Questions Text",
-                     "This quiz has no questions to ask yet.\nPick another level on the map!", 52,
+                     "This quiz has no questions yet.\nPick another level on the map!", 52,
                      Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 260.0f}));
   AddMapButton(scene, card, "No Questions Map", "Back to the map", quiz);
   quiz.noQuestionsGroup = shade;
