@@ -335,6 +335,16 @@ TEST_F(QuizManagerTest, ALevelWithoutQuestionsSaysSoAndLeadsBackToTheMap) {
   EXPECT_FALSE(PrefsManager::Store().HasKey("Points13"));
 }
 
+// The map opens on the region of the last level played, a quiz as much as any other.
+TEST_F(QuizManagerTest, AGreenlandQuizSendsThePlayerBackToTheGreenlandMap) {
+  for (bool greenland : {true, false}) {
+    Level level = IceLevel(QUIZ_LEVEL);
+    level.greenlandMode = greenland;
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1)}, level);
+    EXPECT_EQ(GameManager::Instance()->isOnGreenlandSystem, greenland);
+  }
+}
+
 TEST_F(QuizManagerTest, AQuizSceneReachedWithoutALevelSaysThereAreNoQuestions) {
   questions_ = {MakeQuestion(QUIZ_LEVEL, 1, 1)};
   engine_.LoadSceneNow("QuizGUI");
