@@ -2,6 +2,7 @@
 // answered by a click, up to the result panel with the level's points and stars stored; and a
 // broken questions file, which keeps the quiz from starting.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -55,7 +56,9 @@ class QuizScenario : public testing::Test {
   /// An empty folder for the run, holding a settings file.
   void Fresh() {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(testing::TempDir()) / ("quiz-scenario-" + std::string(info->name()));
+    // The process id keeps runs of other checkouts on the same machine apart.
+    folder_ = fs::path(testing::TempDir()) /
+              ("quiz-scenario-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     prefs_ = folder_ / "settings.json";
