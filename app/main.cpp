@@ -24,6 +24,7 @@
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
 #include "scenes/build_order.h"
+#include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene_controls.h"
 
@@ -114,7 +115,16 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
     return std::nullopt;
   }
   glacium::LevelCatalog::Result found = glacium::LevelCatalog::Find(ContentFolder(line), id);
-  if (!found.level) error = "--level " + line.level + ": " + found.error;
+  if (!found.level) {
+    error = "--level " + line.level + ": " + found.error;
+    return std::nullopt;
+  }
+  // A quiz that cannot read its questions would not start, so the run is refused.
+  std::string questions = glacium::QuizScene::QuestionsProblem(*found.level);
+  if (!questions.empty()) {
+    error = "--level " + line.level + ": " + questions;
+    return std::nullopt;
+  }
   return found.level;
 }
 

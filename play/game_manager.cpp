@@ -14,6 +14,7 @@
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
 #include "play/scene_change.h"
+#include "quiz/quiz_manager.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -223,6 +224,13 @@ void GameManager::SetLevelDetails(const Level& level) {
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
+    if (quizManager)
+      quizManager->LoadQuiz(currLevelID);
+    else
+      engine::Log::Error("GAME MANAGER: quiz level {0} not started: the scene has no quiz",
+                         level.id);
+    // The map opens on the region of the last level played, quizzes included.
+    isOnGreenlandSystem = level.greenlandMode;
     SetCurrentState(GameState::MENU);
     isQuizLevel = true;
     return;

@@ -23,6 +23,7 @@
 
 namespace glacium {
 
+class QuizManager;
 class ShopManager;
 
 /// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
@@ -100,6 +101,9 @@ class GameManager : public engine::Component {
   bool TeacherMode() const;
   void SetTeacherMode(bool value);
 
+  /// Registration slot of the quiz scene's manager, which a quiz level start hands its level to.
+  void SetQuizManager(engine::Ref<QuizManager> quiz) { quizManager = quiz; }
+
   /// Registration slots of the two shops; null until a shop of that kind has been created.
   ShopManager* PenguinShopManager() const { return penguinShopManager.Get(); }
   void SetPenguinShopManager(engine::Ref<ShopManager> shop) { penguinShopManager = shop; }
@@ -163,6 +167,7 @@ class GameManager : public engine::Component {
   // The main camera's controller, panned each frame while the level is in play; looked up again
   // once the scene that had it is gone.
   engine::Ref<glacium::CameraController> cameraController;
+  engine::Ref<QuizManager> quizManager;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
   engine::Ref<ShopManager> penguinShopManager;
   engine::Ref<ShopManager> sealShopManager;

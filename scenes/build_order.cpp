@@ -6,6 +6,7 @@
 #include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
+#include "scenes/quiz_scene.h"
 #include "scenes/shop_managers.h"
 #include "scenes/shop_scene.h"
 #include "scenes/test_scene.h"
@@ -23,6 +24,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
   engine.RegisterScene(MapScene::NAME, MapScene::Build);
   engine.RegisterScene(TestScene::NAME, TestScene::Build);
+  engine.RegisterScene(QuizScene::NAME, QuizScene::Build);
   engine.RegisterScene(ShopScene::PENGUIN_SHOP, ShopScene::BuildPenguinShop);
   engine.RegisterScene(ShopScene::SEAL_SHOP, ShopScene::BuildSealShop);
 }

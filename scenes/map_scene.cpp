@@ -17,6 +17,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
 
@@ -103,6 +104,19 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
       ->AddListener([menu, shop] { menu->OnOpenScene(shop); });
 }
 
+/// Go, unless the selected level is a quiz whose questions cannot be read: the player then stays
+/// on the map and the problem is logged.
+void PressGo(MapMenu& map) {
+  if (map.selectedLevel) {
+    std::string problem = QuizScene::QuestionsProblem(*map.selectedLevel);
+    if (!problem.empty()) {
+      engine::Log::Error("{0}", problem);
+      return;
+    }
+  }
+  map.OnPressGo();
+}
+
 void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
   engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
@@ -117,7 +131,9 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",
                                Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72);
-  go->AddListener([menu] { menu->OnPressGo(); });
+  go->AddListener([menu] {
+    if (menu) PressGo(*menu);
+  });
   map.goButton = &go->gameObject();
 }
 

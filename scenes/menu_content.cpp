@@ -43,7 +43,8 @@ MenuContent::Menus MenuContent::ReadMenus() {
 MenuContent::Links MenuContent::ReadLinks() {
   return ReadFile<Links>("links.json", [](JsonReader& r, const Json& json, Links& out) {
     r.ReadString(json, "$", "about", out.about) &&
-        r.ReadString(json, "$", "teachers", out.teachers);
+        r.ReadString(json, "$", "teachers", out.teachers) &&
+        r.ReadString(json, "$", "quizFollowUp", out.quizFollowUp);
   });
 }
 

@@ -9,7 +9,8 @@ namespace glacium {
 
 /// The authored settings of the intro, the main menu and the map:
 /// - `scenes/menus.json`: `{"introSeconds", "antarcticaTutorialLevel", "greenlandTutorialLevel"}`
-/// - `links.json`: `{"about", "teachers"}`, the web pages the menu opens
+/// - `links.json`: `{"about", "teachers", "quizFollowUp"}`, the web pages the menu opens and the
+///   page a quiz offers after a wrong answer whose help text holds a link
 /// - `map.json`: `{"shops":{"antarctica","greenland"}, "buttons":[{"level","region","position"}]}`
 ///   with a region "antarctica" or "greenland" and a position as fractions [x, y] of the map
 ///   picture from its bottom-left corner.
@@ -25,6 +26,7 @@ class MenuContent {
   struct Links {
     std::string about;
     std::string teachers;
+    std::string quizFollowUp;
   };
   struct Place {
     int levelID = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/rect_transform.h"
@@ -10,7 +11,10 @@ void Text::Draw(UiPainter& painter, float alpha) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   int pixels = int(std::lround(float(fontSize_) * painter.scale()));
-  painter.DrawText(text_, pixels, bold_, alignment_, rt->screenRect(), TintedColor(alpha));
+  int minimum = bestFitMinSize_ > 0
+                    ? std::max(1, int(std::lround(float(bestFitMinSize_) * painter.scale())))
+                    : 0;
+  painter.DrawText(text_, pixels, bold_, alignment_, rt->screenRect(), TintedColor(alpha), minimum);
 }
 
 }  // namespace engine

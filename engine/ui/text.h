@@ -21,6 +21,10 @@ class Text : public Graphic {
   void SetBold(bool bold) { bold_ = bold; }
   TextAlignment alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  /// Smallest font size (reference units) the text may shrink to so that it fits its
+  /// rectangle's height; 0, the default, keeps `fontSize` whatever the length.
+  int bestFitMinSize() const { return bestFitMinSize_; }
+  void SetBestFitMinSize(int size) { bestFitMinSize_ = size; }
 
   void Draw(UiPainter& painter, float alpha) override;
 
@@ -28,6 +32,7 @@ class Text : public Graphic {
   std::string text_;
   int fontSize_ = 48;
   bool bold_ = false;
+  int bestFitMinSize_ = 0;
   TextAlignment alignment_ = TextAlignment::MIDDLE_CENTER;
 };
 

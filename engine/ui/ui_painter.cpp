@@ -86,8 +86,16 @@ UiPainter::TextEntry* UiPainter::RenderText(const TextKey& key, Color color) {
   return &(texts_[key] = entry);
 }
 
+UiPainter::TextEntry* UiPainter::FindOrRenderText(const TextKey& key, Color color) {
+  TextEntry* entry = nullptr;
+  if (auto it = texts_.find(key); it != texts_.end()) entry = &it->second;
+  if (!entry) entry = RenderText(key, color);
+  if (entry) entry->lastFrame = frame_;
+  return entry;
+}
+
 void UiPainter::DrawText(const std::string& text, int pixelSize, bool bold, TextAlignment alignment,
-                         Rect rect, Color color) {
+                         Rect rect, Color color, int minPixelSize) {
   if (text.empty() || pixelSize < 1 || color.a <= 0.0f) return;
   TextKey key{text,
               pixelSize,
@@ -95,11 +103,14 @@ void UiPainter::DrawText(const std::string& text, int pixelSize, bool bold, Text
               std::max(1, int(rect.width)),
               int(alignment),
               Uint32(Channel(color.r)) << 16 | Uint32(Channel(color.g)) << 8 | Channel(color.b)};
-  TextEntry* entry = nullptr;
-  if (auto it = texts_.find(key); it != texts_.end()) entry = &it->second;
-  if (!entry) entry = RenderText(key, color);
+  TextEntry* entry = FindOrRenderText(key, color);
+  // Every size tried stays cached with the one drawn, so a steady screen renders nothing anew.
+  while (minPixelSize > 0 && entry && float(entry->height) > rect.height &&
+         key.pixelSize > minPixelSize) {
+    key.pixelSize = std::max(minPixelSize, std::min(key.pixelSize - 1, key.pixelSize * 9 / 10));
+    entry = FindOrRenderText(key, color);
+  }
   if (!entry) return;
-  entry->lastFrame = frame_;
   int column = int(alignment) % 3;
   int row = int(alignment) / 3;  // 0 upper, 1 middle, 2 lower
   float w = float(entry->width), h = float(entry->height);

@@ -50,9 +50,10 @@ class UiPainter {
   /// The sprite stretched over `rect`, tinted.
   void DrawSprite(const Sprite& sprite, Rect rect, Color tint);
   /// Text wrapped to the rectangle's width and placed by `alignment`; nothing when the font
-  /// cannot be had.
+  /// cannot be had. With a `minPixelSize` the font shrinks, down to that size, until the
+  /// wrapped text is no taller than the rectangle.
   void DrawText(const std::string& text, int pixelSize, bool bold, TextAlignment alignment,
-                Rect rect, Color color);
+                Rect rect, Color color, int minPixelSize = 0);
   /// Times text was rendered anew (a steady screen renders none).
   long long textRenders() const { return textRenders_; }
 
@@ -74,6 +75,8 @@ class UiPainter {
 
   SDL_FRect ToSdl(Rect rect) const;
   TextEntry* RenderText(const TextKey& key, Color color);
+  /// The cached or newly rendered text of `key`, kept for this frame.
+  TextEntry* FindOrRenderText(const TextKey& key, Color color);
 
   SDL_Renderer* renderer_;
   int outputHeight_ = 0;

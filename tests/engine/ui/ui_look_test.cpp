@@ -119,6 +119,35 @@ TEST_F(UiLookTest, GroupAlphaFadesTheSubtree) {
   EXPECT_EQ(c.b, 245);
 }
 
+// A long text in a short box: without best fit it spills over the box's top and bottom; with
+// it the font shrinks until the text sits inside, and steady frames render nothing anew.
+TEST_F(UiLookTest, BestFitShrinksLongTextIntoItsRectangle) {
+  const std::string text =
+      "When the rock gets deeper inland, a grounding line that moves back meets thicker ice, "
+      "so more ice flows out and the line keeps on moving back.";
+  Text* label = Label("Long", text, {200, 300, 600, 120}, 90);
+  label->SetColor(Color::Black());
+  // Dark pixels in the bands of 30 rows just below and just above the label's rectangle.
+  auto inkOutside = [this, label] {
+    Rect box = label->rectTransform()->screenRect();
+    int ink = 0;
+    for (int row = 1; row <= 30; ++row)
+      for (float y : {box.y - float(row), box.y + box.height + float(row)})
+        for (int x = int(box.x); x < int(box.x + box.width); x += 2)
+          ink += PixelAt(x, int(y)).r < 150;
+    return ink;
+  };
+  ui->engine().RunFrame(1.0 / 60);
+  EXPECT_GT(inkOutside(), 0);
+
+  label->SetBestFitMinSize(12);
+  ui->engine().RunFrame(1.0 / 60);
+  EXPECT_EQ(inkOutside(), 0);
+  long long renders = painter->textRenders();
+  ui->engine().RunFrame(1.0 / 60);
+  EXPECT_EQ(painter->textRenders(), renders);
+}
+
 TEST_F(UiLookTest, MissingFontLogsOnceAndDrawsNoText) {
   std::string root = AssetFolder::root();
   AssetFolder::SetRoot((std::filesystem::path(testing::TempDir()) / "no_assets_here").string());

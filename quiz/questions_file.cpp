@@ -1,0 +1,60 @@
+#include "quiz/questions_file.h"
+
+#include "simulation/json_reader.h"
+
+namespace glacium {
+
+namespace {
+
+/// A problem when `key` is absent: a question without it cannot be asked.
+bool Require(JsonReader& r, const Json& object, const std::string& path, const char* key) {
+  if (!r.ok()) return false;
+  if (object.contains(key)) return true;
+  return r.Fail(JsonReader::Child(path, key), "missing");
+}
+
+bool ReadAnswer(JsonReader& r, const Json& question, const std::string& path, const char* key,
+                Answer& out) {
+  if (!Require(r, question, path, key)) return false;
+  const Json& answer = question[key];
+  std::string at = JsonReader::Child(path, key);
+  return r.RequireObject(answer, at) && Require(r, answer, at, "content") &&
+         r.ReadString(answer, at, "content", out.content) &&
+         r.ReadBool(answer, at, "isCorrect", out.isCorrect);
+}
+
+bool ReadQuestion(JsonReader& r, const Json& entry, const std::string& at, Question& out) {
+  if (!r.RequireObject(entry, at)) return false;
+  for (const char* key : {"level", "ID", "difficulty", "question"})
+    if (!Require(r, entry, at, key)) return false;
+  return r.ReadInt(entry, at, "level", out.level) && r.ReadInt(entry, at, "ID", out.ID) &&
+         r.ReadInt(entry, at, "difficulty", out.difficulty, 1) &&
+         r.ReadString(entry, at, "question", out.question) &&
+         r.ReadString(entry, at, "helpText", out.helpText) &&
+         ReadAnswer(r, entry, at, "answer1", out.answer1) &&
+         ReadAnswer(r, entry, at, "answer2", out.answer2) &&
+         ReadAnswer(r, entry, at, "answer3", out.answer3);
+}
+
+}  // namespace
+
+QuestionsFile::Result QuestionsFile::Read(const std::string& path) {
+  JsonReader reader(path);
+  std::optional<Json> json = reader.Load();
+  if (!json) return {{}, reader.error()};
+  const Json* list = reader.FindArray(*json, "$", "questions");
+  if (!list) {
+    if (reader.ok()) reader.Fail("$.questions", "missing");
+    return {{}, reader.error()};
+  }
+  std::vector<Question> questions;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    Question question;
+    if (!ReadQuestion(reader, (*list)[i], JsonReader::Element("$.questions", i), question))
+      return {{}, reader.error()};
+    questions.push_back(std::move(question));
+  }
+  return {std::move(questions), {}};
+}
+
+}  // namespace glacium

@@ -1,0 +1,161 @@
+#include "quiz/quiz_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/application.h"
+#include "play/game_manager.h"
+
+namespace glacium {
+
+namespace {
+
+constexpr const char* MAP_SCENE = "Map";
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void QuizManager::Awake() {
+  if (GameManager* manager = GameManager::Instance())
+    manager->SetQuizManager(this);
+  else
+    engine::Log::Error("QUIZ MANAGER: no game manager to register with; answers are not scored");
+  for (const Question& question : allQuestions) questionDict[question.level].push_back(question);
+}
+
+void QuizManager::Start() {
+  if (!quizLoaded) ShowNoQuestions();
+}
+
+void QuizManager::LoadQuiz(int levelID) {
+  quizLoaded = true;
+  GetAllQuestionsFromLevel(levelID);
+  quizLength = int(levelQuestions.size());
+  if (levelQuestions.empty()) {
+    engine::Log::Error("QUIZ MANAGER: no question is authored for level {0}", levelID);
+    ShowNoQuestions();
+    return;
+  }
+  LoadAndRemoveNextQuestion();
+}
+
+void QuizManager::GetAllQuestionsFromLevel(int level) {
+  auto found = questionDict.find(level);
+  levelQuestions = found == questionDict.end() ? std::vector<Question>{} : found->second;
+  std::stable_sort(
+      levelQuestions.begin(), levelQuestions.end(),
+      [](const Question& a, const Question& b) { return a.difficulty < b.difficulty; });
+}
+
+void QuizManager::LoadAndRemoveNextQuestion() {
+  currentQuestion = levelQuestions.front();
+  levelQuestions.erase(levelQuestions.begin());
+  std::vector<int> freePositions{0, 1, 2};
+  for (const Answer* answer :
+       {&currentQuestion.answer1, &currentQuestion.answer2, &currentQuestion.answer3})
+    AssignAnswerText(*answer, freePositions);
+  if (questionText) questionText->SetText(currentQuestion.question);
+  if (progressText)
+    progressText->SetText(
+        fmt::format("Question {0} of {1}", quizLength - int(levelQuestions.size()), quizLength));
+  DisplayDifficulty(currentQuestion.difficulty);
+}
+
+void QuizManager::AssignAnswerText(const Answer& answer, std::vector<int>& freePositions) {
+  int pick = engine::Random::Range(0, int(freePositions.size()));
+  int position = freePositions[std::size_t(pick)];
+  freePositions.erase(freePositions.begin() + pick);
+  if (std::size_t(position) >= answers.size() || !answers[std::size_t(position)]) {
+    engine::Log::Error("QUIZ MANAGER: no answer button at position {0} for \"{1}\"", position,
+                       answer.content);
+    return;
+  }
+  answers[std::size_t(position)]->AssignData(
+      answer.content, answer.isCorrect ? correctColor : wrongColor, answer.isCorrect);
+}
+
+void QuizManager::DisplayDifficulty(int difficulty) {
+  SetShown(easyDifficulty, difficulty == 1);
+  SetShown(mediumDifficulty, difficulty == 2);
+  SetShown(hardDifficulty, difficulty == 3);
+}
+
+void QuizManager::AnswerQuestion(QuizAnswer& answer) {
+  for (const engine::Ref<QuizAnswer>& button : answers)
+    if (button) button->Reveal();
+  if (nextButton) nextButton->SetInteractable(true);
+  bool right = answer.IsCorrect();
+  if (right) {
+    if (questionText) questionText->SetText(RIGHT_ANSWER_TEXT);
+    if (GameManager* manager = GameManager::Instance())
+      manager->ScoreSystem().AddToCurrentScore(currentQuestion.difficulty);
+  } else {
+    if (currentQuestion.helpText.find("http") != std::string::npos) isLink = true;
+    if (questionText) questionText->SetText(currentQuestion.helpText);
+  }
+  ShowFollowUp(isLink);
+  engine::Analytics::CustomEvent(fmt::format("Question {0} Answered", currentQuestion.ID),
+                                 {{CORRECT_ANSWER_KEY, right}});
+}
+
+void QuizManager::OpenSite() {
+  if (isLink) engine::Application::OpenURL(followUpURL);
+}
+
+void QuizManager::NextAnswer() {
+  isLink = false;
+  ShowFollowUp(false);
+  if (nextButton) nextButton->SetInteractable(false);
+  if (!levelQuestions.empty()) {
+    LoadAndRemoveNextQuestion();
+    return;
+  }
+  ShowResult();
+}
+
+void QuizManager::ShowResult() {
+  GameManager* manager = GameManager::Instance();
+  int score = manager ? manager->ScoreSystem().CurrentScore() : 0;
+  int stars = manager ? manager->ScoreSystem().ThresholdsMet() : 0;
+  if (gameOverText)
+    gameOverText->SetText(
+        fmt::format("You Earned {0} Points,\nSo you get {1} Star(s)!", score, stars));
+  for (std::size_t i = 0; i < resultStars.size(); ++i) SetShown(resultStars[i], int(i) < stars);
+  if (gameOverGroup) {
+    gameOverGroup->SetAlpha(1.0f);
+    gameOverGroup->SetBlocksRaycasts(true);
+    gameOverGroup->SetInteractable(true);
+  }
+  if (manager) manager->SetCurrentState(GameManager::GameState::GAMEOVER);
+}
+
+void QuizManager::OnQuitToMap() {
+  if (GameManager* manager = GameManager::Instance())
+    manager->SetCurrentState(GameManager::GameState::MENU);
+  engine::SceneManager::LoadScene(MAP_SCENE);
+}
+
+void QuizManager::ShowFollowUp(bool shown) {
+  SetShown(followUpControl, shown);
+}
+
+void QuizManager::ShowNoQuestions() {
+  for (const engine::Ref<QuizAnswer>& button : answers)
+    if (button) button->gameObject().SetActive(false);
+  if (nextButton) nextButton->gameObject().SetActive(false);
+  DisplayDifficulty(0);
+  if (questionText) questionText->SetText("");
+  if (progressText) progressText->SetText("");
+  SetShown(noQuestionsGroup, true);
+}
+
+}  // namespace glacium

@@ -1,0 +1,126 @@
+#include "quiz/questions_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace glacium {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ANSWER = R"({"content":"Snow","isCorrect":true})";
+
+std::string QuestionWith(const std::string& fields) {
+  return std::string(R"({"level":13,"ID":1,"difficulty":2,"question":"Where from?",)") + fields +
+         "}";
+}
+std::string Answers() {
+  return std::string(R"("answer1":)") + ANSWER + R"(,"answer2":{"content":"Rain"},)" +
+         R"("answer3":{"content":"Sea","isCorrect":false})";
+}
+
+class QuestionsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    file_ = fs::path(testing::TempDir()) /
+            ("questions-" + std::string(info->name()) + "-" + std::to_string(::getpid()) + ".json");
+  }
+  void TearDown() override { fs::remove(file_); }
+
+  QuestionsFile::Result ReadText(const std::string& text) {
+    std::ofstream(file_) << text;
+    return QuestionsFile::Read(file_.string());
+  }
+
+  fs::path file_;
+};
+
+TEST_F(QuestionsFileTest, ReadsEveryFieldInAuthoredOrder) {
+  QuestionsFile::Result read = ReadText(
+      R"({"questions":[)" + QuestionWith(R"("helpText":"Snow builds it.",)" + Answers()) + "," +
+      R"({"level":14,"ID":7,"difficulty":1,"question":"Floats?","answer1":{"content":"Yes"},)"
+      R"("answer2":{"content":"No","isCorrect":true},"answer3":{"content":"Maybe"}}]})");
+  ASSERT_EQ(read.error, "");
+  ASSERT_EQ(read.questions.size(), 2u);
+  const Question& first = read.questions[0];
+  EXPECT_EQ(first.level, 13);
+  EXPECT_EQ(first.ID, 1);
+  EXPECT_EQ(first.difficulty, 2);
+  EXPECT_EQ(first.question, "Where from?");
+  EXPECT_EQ(first.helpText, "Snow builds it.");
+  EXPECT_EQ(first.answer1.content, "Snow");
+  EXPECT_TRUE(first.answer1.isCorrect);
+  EXPECT_EQ(first.answer2.content, "Rain");
+  EXPECT_FALSE(first.answer2.isCorrect);  // left out: wrong
+  EXPECT_FALSE(first.answer3.isCorrect);
+  EXPECT_EQ(read.questions[1].ID, 7);
+  EXPECT_EQ(read.questions[1].helpText, "");
+  EXPECT_TRUE(read.questions[1].answer2.isCorrect);
+}
+
+TEST_F(QuestionsFileTest, AnEmptyListIsNoProblem) {
+  QuestionsFile::Result read = ReadText(R"({"questions":[]})");
+  EXPECT_EQ(read.error, "");
+  EXPECT_TRUE(read.questions.empty());
+}
+
+TEST_F(QuestionsFileTest, ABrokenFileIsRefusedWholeWithTheFileTheFieldAndTheProblem) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::string wrapped = R"({"questions":[)";
+  const Case cases[] = {
+      {"{\"questions\": [", "$: not JSON"},
+      {"[]", "$: expected an object, got an array"},
+      {"{}", "$.questions: missing"},
+      {R"({"questions":{}})", "$.questions: expected an array, got an object"},
+      {wrapped + "3]}", "$.questions[0]: expected an object, got a number"},
+      {wrapped + R"({"ID":1,"difficulty":1,"question":"?",)" + Answers() + "}]}",
+       "$.questions[0].level: missing"},
+      {wrapped + QuestionWith(Answers()) + "," +
+           R"({"level":13,"ID":"two","difficulty":1,"question":"?",)" + Answers() + "}]}",
+       "$.questions[1].ID: expected an integer, got a string"},
+      {wrapped + R"({"level":13,"ID":1,"difficulty":0,"question":"?",)" + Answers() + "}]}",
+       "$.questions[0].difficulty: 0 is below the minimum 1"},
+      {wrapped + R"({"level":13,"ID":1,"difficulty":1,)" + Answers() + "}]}",
+       "$.questions[0].question: missing"},
+      {wrapped + QuestionWith(R"("helpText":7,)" + Answers()) + "]}",
+       "$.questions[0].helpText: expected a string, got a number"},
+      {wrapped + QuestionWith(std::string(R"("answer1":)") + ANSWER + R"(,"answer3":)" + ANSWER) +
+           "]}",
+       "$.questions[0].answer2: missing"},
+      {wrapped + QuestionWith(R"("answer1":"Snow","answer2":"Rain","answer3":"Sea")") + "]}",
+       "$.questions[0].answer1: expected an object, got a string"},
+      {wrapped +
+           QuestionWith(std::string(R"("answer1":{"isCorrect":true},"answer2":)") + ANSWER +
+                        R"(,"answer3":)" + ANSWER) +
+           "]}",
+       "$.questions[0].answer1.content: missing"},
+      {wrapped +
+           QuestionWith(std::string(R"("answer1":)") + ANSWER + R"(,"answer2":)" + ANSWER +
+                        R"(,"answer3":{"content":"Sea","isCorrect":"yes"})") +
+           "]}",
+       "$.questions[0].answer3.isCorrect: expected true or false, got a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QuestionsFile::Result read = ReadText(c.text);
+    EXPECT_TRUE(read.questions.empty());
+    EXPECT_EQ(read.error.rfind(file_.string() + ": " + c.message, 0), 0u) << read.error;
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+}
+
+TEST_F(QuestionsFileTest, AMissingFileIsNamed) {
+  QuestionsFile::Result read = QuestionsFile::Read((file_.string() + ".absent"));
+  EXPECT_EQ(read.error, file_.string() + ".absent: $: cannot open the file");
+}
+
+}  // namespace
+}  // namespace glacium

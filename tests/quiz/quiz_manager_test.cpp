@@ -1,0 +1,368 @@
+#include "quiz/quiz_manager.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/application.h"
+#include "engine/ui/image.h"
+#include "tests/play/game_flow_fixture.h"
+
+namespace glacium {
+namespace {
+
+constexpr int QUIZ_LEVEL = 13;
+
+Question MakeQuestion(int level, int id, int difficulty, const std::string& helpText = "Because.",
+                      std::array<bool, 3> right = {true, false, false}) {
+  Question question;
+  question.level = level;
+  question.ID = id;
+  question.difficulty = difficulty;
+  question.question = "Question " + std::to_string(id) + "?";
+  question.helpText = helpText;
+  question.answer1 = {"first " + std::to_string(id), right[0]};
+  question.answer2 = {"second " + std::to_string(id), right[1]};
+  question.answer3 = {"third " + std::to_string(id), right[2]};
+  return question;
+}
+
+/// A quiz scene holding `questions_`, with a game manager, three answer buttons, Next, the
+/// markers, the result panel and a way to the map.
+class QuizManagerTest : public GameFlowTest {
+ protected:
+  void SetUp() override {
+    GameFlowTest::SetUp();
+    engine::Log::SetListener([this](engine::Log::Level level, const std::string& line) {
+      (level == engine::Log::Level::ERROR ? errors_ : infos_).push_back(line);
+    });
+    engine_.RegisterScene("QuizGUI", [this](engine::Scene& scene) { Build(scene); });
+    engine_.RegisterScene("Map", [](engine::Scene&) {});
+    analytics_ = folder_ / "analytics.jsonl";
+    engine::Analytics::SetFile(analytics_);
+  }
+  void TearDown() override {
+    engine::Application::SetHeadless(false);
+    engine::Analytics::SetFile({});
+    GameFlowTest::TearDown();
+  }
+
+  void Build(engine::Scene& scene) {
+    scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    quiz_ = scene.CreateGameObject("QuizManager")->AddComponent<QuizManager>();
+    quiz_->allQuestions = questions_;
+    quiz_->followUpURL = "https://example.org/more";
+    quiz_->questionText = scene.CreateGameObject("Question")->AddComponent<engine::Text>();
+    quiz_->gameOverText = scene.CreateGameObject("Result")->AddComponent<engine::Text>();
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject* object = scene.CreateGameObject("Answer " + std::to_string(i + 1));
+      auto* answer = object->AddComponent<QuizAnswer>();
+      answer->button = object->AddComponent<engine::Button>();
+      answer->topImage = object->AddComponent<engine::Image>();
+      answer->pressedImage = scene.CreateGameObject("Badge")->AddComponent<engine::Image>();
+      answer->text = scene.CreateGameObject("Label")->AddComponent<engine::Text>();
+      answer->button->AddListener(
+          [quiz = engine::Ref<QuizManager>(quiz_), answer = engine::Ref<QuizAnswer>(answer)] {
+            quiz->AnswerQuestion(*answer);
+          });
+      quiz_->answers.push_back(answer);
+    }
+    quiz_->nextButton = scene.CreateGameObject("Next")->AddComponent<engine::Button>();
+    quiz_->nextButton->SetInteractable(false);
+    engine::GameObject* panel = scene.CreateGameObject("Result Panel");
+    quiz_->gameOverGroup = panel->AddComponent<engine::CanvasGroup>();
+    quiz_->gameOverGroup->SetAlpha(0.0f);
+    quiz_->gameOverGroup->SetInteractable(false);
+    quiz_->gameOverGroup->SetBlocksRaycasts(false);
+    quiz_->easyDifficulty = scene.CreateGameObject("Easy");
+    quiz_->mediumDifficulty = scene.CreateGameObject("Medium");
+    quiz_->hardDifficulty = scene.CreateGameObject("Hard");
+    quiz_->followUpControl = scene.CreateGameObject("Find Out More");
+    quiz_->noQuestionsGroup = scene.CreateGameObject("No Questions");
+    quiz_->noQuestionsGroup->SetActive(false);
+    for (int i = 0; i < 3; ++i) quiz_->resultStars.push_back(scene.CreateGameObject("Star"));
+  }
+
+  /// Loads the quiz scene and starts `level` in it as the map's Go does.
+  void StartQuiz(std::vector<Question> questions, Level level) {
+    questions_ = std::move(questions);
+    engine_.LoadSceneNow("QuizGUI");
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    level.isQuiz = true;
+    GameManager::Instance()->SetLevelDetails(level);
+    engine_.RunFrame(0.02);
+  }
+  void StartQuiz(std::vector<Question> questions) {
+    StartQuiz(std::move(questions), IceLevel(QUIZ_LEVEL));
+  }
+
+  QuizAnswer& ButtonShowing(const std::string& content) {
+    for (const auto& answer : quiz_->answers)
+      if (answer->text->text() == content) return *answer;
+    ADD_FAILURE() << "no button shows " << content;
+    return *quiz_->answers[0];
+  }
+  /// Clicks the button showing the question's answer `which` (1 to 3).
+  void Choose(int which) {
+    const Question& question = quiz_->CurrentQuestion();
+    const Answer* answers[] = {&question.answer1, &question.answer2, &question.answer3};
+    ButtonShowing(answers[which - 1]->content).button->Click();
+  }
+  /// Clicks a right answer of the current question, or a wrong one.
+  void ChooseRight(bool right) {
+    const Question& question = quiz_->CurrentQuestion();
+    for (const Answer* answer : {&question.answer1, &question.answer2, &question.answer3})
+      if (answer->isCorrect == right) return ButtonShowing(answer->content).button->Click();
+    ADD_FAILURE() << "no answer of that kind";
+  }
+  int Score() const { return GameManager::Instance()->ScoreSystem().CurrentScore(); }
+
+  std::vector<nlohmann::json> AnalyticsEvents() const {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(analytics_);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+  }
+
+  std::vector<Question> questions_;
+  QuizManager* quiz_ = nullptr;
+  std::vector<std::string> infos_;
+  std::filesystem::path analytics_;
+};
+
+TEST_F(QuizManagerTest, QuestionsAreAskedEasiestFirstAndEqualDifficultiesKeepTheirAuthoredOrder) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 3), MakeQuestion(QUIZ_LEVEL, 2, 1),
+             MakeQuestion(QUIZ_LEVEL + 1, 9, 1), MakeQuestion(QUIZ_LEVEL, 3, 2),
+             MakeQuestion(QUIZ_LEVEL, 4, 1)});
+  std::vector<int> asked{quiz_->CurrentQuestion().ID};
+  for (const Question& left : quiz_->LevelQuestions()) asked.push_back(left.ID);
+  EXPECT_EQ(asked, (std::vector<int>{2, 4, 3, 1}));
+  // The grouping keeps the authored order; only the asking order is sorted.
+  const std::vector<Question>& grouped = quiz_->QuestionDict().at(QUIZ_LEVEL);
+  ASSERT_EQ(grouped.size(), 4u);
+  EXPECT_EQ(grouped[0].ID, 1);
+  EXPECT_EQ(grouped[3].ID, 4);
+  EXPECT_EQ(quiz_->questionText->text(), "Question 2?");
+}
+
+TEST_F(QuizManagerTest, AnAnswerRevealsEveryButtonScoresOrExplainsAndUnlocksNext) {
+  struct Case {
+    const char* name;
+    std::array<bool, 3> right;
+    int chosen;
+    bool counted;
+  };
+  const Case cases[] = {{"right", {true, false, false}, 1, true},
+                        {"wrong", {true, false, false}, 3, false},
+                        {"no right answer", {false, false, false}, 2, false},
+                        {"two right, first chosen", {false, true, true}, 2, true},
+                        {"two right, second chosen", {false, true, true}, 3, true},
+                        {"two right, the wrong one chosen", {false, true, true}, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 5, 3, "Snow builds the sheet.", c.right)});
+    EXPECT_FALSE(quiz_->nextButton->interactable());
+    Choose(c.chosen);
+    EXPECT_EQ(Score(), c.counted ? 3 : 0);
+    EXPECT_EQ(quiz_->questionText->text(), c.counted ? "Nice One!" : "Snow builds the sheet.");
+    EXPECT_TRUE(quiz_->nextButton->interactable());
+    for (const auto& answer : quiz_->answers) {
+      EXPECT_FALSE(answer->button->interactable());
+      engine::Color shown = answer->IsCorrect() ? quiz_->correctColor : quiz_->wrongColor;
+      EXPECT_EQ(answer->topImage->color(), shown);
+      EXPECT_EQ(answer->pressedImage->color(), shown);
+    }
+    int right = 0;
+    for (const auto& answer : quiz_->answers) right += answer->IsCorrect();
+    EXPECT_EQ(right, c.right[0] + c.right[1] + c.right[2]);
+  }
+}
+
+TEST_F(QuizManagerTest, TheNextQuestionShowsFreshButtonsAndItsDifficultyMarker) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1), MakeQuestion(QUIZ_LEVEL, 2, 2),
+             MakeQuestion(QUIZ_LEVEL, 3, 3), MakeQuestion(QUIZ_LEVEL, 4, 7)});
+  for (int shown : {1, 2, 3, 0}) {
+    SCOPED_TRACE(quiz_->CurrentQuestion().ID);
+    EXPECT_EQ(quiz_->easyDifficulty->activeSelf(), shown == 1);
+    EXPECT_EQ(quiz_->mediumDifficulty->activeSelf(), shown == 2);
+    EXPECT_EQ(quiz_->hardDifficulty->activeSelf(), shown == 3);
+    for (const auto& answer : quiz_->answers) {
+      EXPECT_TRUE(answer->button->interactable());
+      EXPECT_EQ(answer->topImage->color(), engine::Color::White());
+    }
+    ChooseRight(true);
+    quiz_->NextAnswer();
+  }
+}
+
+TEST_F(QuizManagerTest, AllRightScoresTheSumOfTheDifficultiesAndAllWrongScoresNothing) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "all right" : "all wrong");
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 3), MakeQuestion(QUIZ_LEVEL, 2, 1),
+               MakeQuestion(QUIZ_LEVEL, 3, 2), MakeQuestion(QUIZ_LEVEL, 4, 1)});
+    for (int i = 0; i < 4; ++i) {
+      ChooseRight(right);
+      quiz_->NextAnswer();
+    }
+    EXPECT_EQ(Score(), right ? 7 : 0);
+  }
+}
+
+TEST_F(QuizManagerTest, AfterTheLastQuestionTheResultShowsAndThePointsAndStarsAreStored) {
+  Level level = IceLevel(QUIZ_LEVEL);
+  level.bronzeScore = 2;
+  level.silverScore = 5;
+  level.goldScore = 9;
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 3), MakeQuestion(QUIZ_LEVEL, 2, 2),
+             MakeQuestion(QUIZ_LEVEL, 3, 3)},
+            level);
+  for (bool right : {true, true, false}) {  // asked as 2, 1, 3: 2 + 3 points
+    EXPECT_EQ(quiz_->gameOverGroup->alpha(), 0.0f);
+    ChooseRight(right);
+    quiz_->NextAnswer();
+  }
+  EXPECT_EQ(quiz_->gameOverText->text(), "You Earned 5 Points,\nSo you get 2 Star(s)!");
+  EXPECT_EQ(quiz_->gameOverGroup->alpha(), 1.0f);
+  EXPECT_TRUE(quiz_->gameOverGroup->interactable());
+  EXPECT_TRUE(quiz_->gameOverGroup->blocksRaycasts());
+  EXPECT_FALSE(quiz_->nextButton->interactable());
+  EXPECT_TRUE(quiz_->resultStars[0]->activeSelf());
+  EXPECT_TRUE(quiz_->resultStars[1]->activeSelf());
+  EXPECT_FALSE(quiz_->resultStars[2]->activeSelf());
+  EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::GAMEOVER);
+  EXPECT_EQ(PrefsManager::GetPointsForLevel(QUIZ_LEVEL), 5);
+  EXPECT_EQ(PrefsManager::GetStarsForLevel(QUIZ_LEVEL), 2);
+  EXPECT_EQ(PrefsManager::Points(), 5);
+  EXPECT_EQ(PrefsManager::Stars(), 2);
+}
+
+TEST_F(QuizManagerTest, TheFollowUpLinkIsOfferedOnlyAfterAWrongAnswerWhoseHelpTextHoldsHttp) {
+  struct Case {
+    const char* helpText;
+    bool right;
+    bool offered;
+  };
+  const Case cases[] = {{"Read on at https://example.org/more", false, true},
+                        {"Read on at https://example.org/more", true, false},
+                        {"No link in here.", false, false},
+                        {"Read on at HTTPS://EXAMPLE.ORG", false, false}};
+  engine::Application::SetHeadless(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpText);
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1, c.helpText), MakeQuestion(QUIZ_LEVEL, 2, 1)});
+    infos_.clear();
+    ChooseRight(c.right);
+    EXPECT_EQ(quiz_->IsLink(), c.offered);
+    EXPECT_EQ(quiz_->followUpControl->activeSelf(), c.offered);
+    quiz_->OpenSite();
+    bool opened = std::find(infos_.begin(), infos_.end(), "Open URL: https://example.org/more") !=
+                  infos_.end();
+    EXPECT_EQ(opened, c.offered);
+    quiz_->NextAnswer();
+    EXPECT_FALSE(quiz_->IsLink());
+    EXPECT_FALSE(quiz_->followUpControl->activeSelf());
+    infos_.clear();
+    quiz_->OpenSite();
+    EXPECT_TRUE(infos_.empty());
+  }
+}
+
+TEST_F(QuizManagerTest, EveryAnswerIsRecordedAsAnEventNamedAfterItsQuestion) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 12, 1), MakeQuestion(QUIZ_LEVEL, 40, 2)});
+  ChooseRight(false);
+  quiz_->NextAnswer();
+  ChooseRight(true);
+  std::vector<nlohmann::json> events = AnalyticsEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["event"], "Question 12 Answered");
+  EXPECT_EQ(events[0]["values"], (nlohmann::json{{"Correct Answer", false}}));
+  EXPECT_EQ(events[1]["event"], "Question 40 Answered");
+  EXPECT_EQ(events[1]["values"], (nlohmann::json{{"Correct Answer", true}}));
+}
+
+// The three answers go to the buttons in a uniformly random order: over many loads each of the
+// six orders turns up about equally often, so each button holds the right answer a third of the
+// time. A chi-square bound at the 0.1% level keeps the fixed-seed run far from the edge.
+TEST_F(QuizManagerTest, OverManyLoadsTheAnswersSpreadEvenlyOverTheButtons) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1)});
+  engine::Random::InitState(20261223);
+  constexpr int LOADS = 6000;
+  std::map<std::string, int> orders;
+  std::array<int, 3> rightAt{};
+  for (int i = 0; i < LOADS; ++i) {
+    quiz_->LoadQuiz(QUIZ_LEVEL);
+    std::string order;
+    for (std::size_t b = 0; b < 3; ++b) {
+      order += quiz_->answers[b]->text->text().substr(0, 1);
+      rightAt[b] += quiz_->answers[b]->IsCorrect();
+    }
+    ++orders[order];
+  }
+  ASSERT_EQ(orders.size(), 6u);
+  double orderChi = 0.0;
+  for (const auto& [order, seen] : orders) {
+    double expected = LOADS / 6.0;
+    orderChi += (seen - expected) * (seen - expected) / expected;
+  }
+  EXPECT_LT(orderChi, 20.5);  // 5 degrees of freedom
+  double rightChi = 0.0;
+  for (int seen : rightAt) {
+    double expected = LOADS / 3.0;
+    rightChi += (seen - expected) * (seen - expected) / expected;
+  }
+  EXPECT_LT(rightChi, 13.8);  // 2 degrees of freedom
+}
+
+TEST_F(QuizManagerTest, ALevelWithoutQuestionsSaysSoAndLeadsBackToTheMap) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL + 1, 1, 1)});
+  EXPECT_TRUE(quiz_->noQuestionsGroup->activeSelf());
+  for (const auto& answer : quiz_->answers) EXPECT_FALSE(answer->gameObject().activeSelf());
+  EXPECT_FALSE(quiz_->nextButton->gameObject().activeSelf());
+  EXPECT_TRUE(Logged("QUIZ MANAGER: no question is authored for level 13"));
+  EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::MENU);
+  quiz_->OnQuitToMap();
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Map");
+  EXPECT_FALSE(PrefsManager::Store().HasKey("Points13"));
+}
+
+// The map opens on the region of the last level played, a quiz as much as any other.
+TEST_F(QuizManagerTest, AGreenlandQuizSendsThePlayerBackToTheGreenlandMap) {
+  for (bool greenland : {true, false}) {
+    Level level = IceLevel(QUIZ_LEVEL);
+    level.greenlandMode = greenland;
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1)}, level);
+    EXPECT_EQ(GameManager::Instance()->isOnGreenlandSystem, greenland);
+  }
+}
+
+TEST_F(QuizManagerTest, AQuizSceneReachedWithoutALevelSaysThereAreNoQuestions) {
+  questions_ = {MakeQuestion(QUIZ_LEVEL, 1, 1)};
+  engine_.LoadSceneNow("QuizGUI");
+  engine_.RunFrame(0.02);
+  EXPECT_TRUE(quiz_->noQuestionsGroup->activeSelf());
+}
+
+TEST_F(QuizManagerTest, QuittingMidQuizGoesToTheMapAndStoresNothing) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 2), MakeQuestion(QUIZ_LEVEL, 2, 2)});
+  ChooseRight(true);
+  quiz_->OnQuitToMap();
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Map");
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::MENU);
+  EXPECT_EQ(PrefsManager::Points(), 0);
+  EXPECT_EQ(PrefsManager::GetPointsForLevel(QUIZ_LEVEL), 0);
+}
+
+}  // namespace
+}  // namespace glacium
