@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -54,7 +55,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 TEST(CommandLine, ABrokenLevelFileStopsALevelRunWithOneLine) {
-  std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "broken_content";
+  std::filesystem::path content =
+      std::filesystem::path(testing::TempDir()) / ("broken_content-" + std::to_string(getpid()));
   std::filesystem::create_directories(content / "levels");
   std::ofstream(content / "levels" / "1-broken.json") << R"({"id": 1, "meltRate": "fast"})";
   RunResult run = RunGlacium("--headless --frames 1 --level 1 --content " + content.string());
@@ -76,7 +78,9 @@ TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {
 
 TEST(CommandLine, ProgressLinesReachTheTerminalOnlyAtLogLevelInfo) {
   const std::string level = "--headless --frames 2 --size 320x180 --level 1 --prefs " +
-                            (std::filesystem::path(testing::TempDir()) / "log_level.json").string();
+                            (std::filesystem::path(testing::TempDir()) /
+                             ("log_level-" + std::to_string(getpid()) + ".json"))
+                                .string();
   RunResult quiet = RunGlacium(level);
   RunResult chatty = RunGlacium(level + " --log-level info");
   ASSERT_EQ(quiet.status, 0) << quiet.output;

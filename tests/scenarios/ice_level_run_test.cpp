@@ -1,6 +1,7 @@
 // A whole Antarctic level played headless through the same start as the map's Go button: the run
 // reaches game over and the level's result is in the settings file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -28,7 +29,8 @@ std::string RunGlacium(const std::string& arguments) {
 /// earns a star whatever the penguins collect: stars are stored only when they improve.
 fs::path ContentWithAStarForAnyScore() {
   fs::path source = fs::path(GLACIUM_SOURCE_DIR) / "content";
-  fs::path content = fs::path(::testing::TempDir()) / "ice_level_run_content";
+  fs::path content =
+      fs::path(::testing::TempDir()) / ("ice_level_run_content-" + std::to_string(getpid()));
   fs::remove_all(content);
   fs::create_directories(content / "levels");
   fs::copy(source / "scenes", content / "scenes");
@@ -41,7 +43,8 @@ fs::path ContentWithAStarForAnyScore() {
 
 TEST(IceLevelRun, SeventySecondsEndInGameOverWithTheResultStored) {
   fs::path content = ContentWithAStarForAnyScore();
-  std::string prefs = ::testing::TempDir() + "ice_level_run_prefs.json";
+  std::string prefs =
+      ::testing::TempDir() + "ice_level_run_prefs-" + std::to_string(getpid()) + ".json";
   fs::remove(prefs);
   // A small frame keeps the software renderer quick; the game does the same at any size.
   std::string output = RunGlacium("--headless --level 1 --seconds 70 --size 320x180 --prefs " +

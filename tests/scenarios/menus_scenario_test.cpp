@@ -1,6 +1,7 @@
 // Headless runs from the intro through the main menu and the map into a level, with the
 // mouse, as a player would go: on to game over and back to the map, and through the shop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -48,7 +49,8 @@ std::filesystem::path ContentWithAStarForAnyScore(const std::filesystem::path& f
 }
 
 TEST(MenusScenario, APlayerGoesFromTheIntroThroughTheMenuAndTheMapIntoTheFirstLevel) {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "menus-scenario";
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("menus-scenario-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::string line = SummaryLine("--headless --size 640x360 --seconds 20 --prefs " +
@@ -61,7 +63,8 @@ TEST(MenusScenario, APlayerGoesFromTheIntroThroughTheMenuAndTheMapIntoTheFirstLe
 }
 
 TEST(MenusScenario, APlayerPlaysTheFirstLevelToTheEndAndGoesBackToTheMapWithItsStar) {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "menus-game-over";
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("menus-game-over-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::path content = ContentWithAStarForAnyScore(folder);
@@ -84,7 +87,8 @@ TEST(MenusScenario, APlayerPlaysTheFirstLevelToTheEndAndGoesBackToTheMapWithItsS
 }
 
 TEST(MenusScenario, ASkinBoughtInTheShopFromTheMainMenuIsThePenguinOfTheLevelStartedAfter) {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "menus-shop";
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("menus-shop-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::path prefs = folder / "settings.json";

@@ -1,5 +1,6 @@
 // Headless runs of the game: a skin bought in the shop is the one the next level uses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -30,7 +31,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 TEST(ShopScenario, ASkinBoughtInTheShopIsTheNextLevelsPenguin) {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "shop-scenario";
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("shop-scenario-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::path prefs = folder / "settings.json";
