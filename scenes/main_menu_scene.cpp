@@ -12,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "menus/button_hyperlink.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
 #include "menus/main_menu_audio.h"
@@ -22,6 +21,7 @@
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
+#include "scenes/teachers_panel.h"
 
 namespace glacium {
 
@@ -121,10 +121,7 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   MenuWidgets::PanelButton(scene, canvas, "About", "About", "art/icon_info.svg",
                            Place::At({1.0f, 0.0f}, {-200.0f, 280.0f}, {320.0f, 110.0f}), 44)
       ->AddListener([menu] { menu->OnPressAbout(); });
-  engine::Button* teachers = MenuWidgets::PanelButton(
-      scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
-      Place::At({1.0f, 0.0f}, {-200.0f, 160.0f}, {320.0f, 110.0f}), 36);
-  teachers->gameObject().AddComponent<ButtonHyperlink>()->url = links.teachers;
+  TeachersPanel::Made teachers = TeachersPanel::Build(scene, canvas, links.teachers);
 
   engine::Button* privacy =
       MenuWidgets::PanelButton(scene, canvas, "Privacy", "Privacy", "",
@@ -137,6 +134,10 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   menu->dataPrivacyText = text;
   engine::Ref<engine::GameObject> textRef = text;
   privacy->AddListener([textRef] { textRef->SetActive(!textRef->activeSelf()); });
+  // The two panels open in the same place, so one closes the other.
+  engine::Ref<engine::GameObject> teachersRef = teachers.panel;
+  privacy->AddListener([teachersRef] { teachersRef->SetActive(false); });
+  teachers.open->AddListener([textRef] { textRef->SetActive(false); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devtools/debug_adjust_stars.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -152,6 +153,7 @@ void MapScene::Build(engine::Scene& scene) {
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
+  scene.CreateGameObject("Debug Stars")->AddComponent<DebugAdjustStars>();
 }
 
 }  // namespace glacium
