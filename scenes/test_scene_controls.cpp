@@ -93,8 +93,8 @@ void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slid
   tab->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   auto* exact = tab->AddComponent<DebugViewSliderValue>();
   exact->slider = &slider;
-  exact->text = Label(*Widget(scene, "Exact Value Text", *tab, {0.5f, 0.5f}, {}, {240, 50}), "",
-                      30, engine::TextAlignment::MIDDLE_CENTER);
+  exact->text = Label(*Widget(scene, "Exact Value Text", *tab, {0.5f, 0.5f}, {}, {240, 50}), "", 30,
+                      engine::TextAlignment::MIDDLE_CENTER);
 }
 
 /// One rate's panel: icon, word, slider and its value (and the exact value in teacher mode).
