@@ -4,6 +4,10 @@ set(GLACIUM_APP_ID org.example.glacium)
 set(GLACIUM_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/art/glacium_icon.svg)
 set(GLACIUM_ICON_SIZES 16 24 32 48 64 128 256 512)
 
+# `make install` and `cpack` install what the Makefile built (the program and its icons)
+# without first building every test and benchmark.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 install(TARGETS glacium RUNTIME DESTINATION bin)
 # The scripts that made the sounds and the notes for authors stay in the source tree.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/content

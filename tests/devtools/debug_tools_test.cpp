@@ -4,6 +4,7 @@
 #include "devtools/debug_change_velocity_calc.h"
 #include "devtools/debug_var_change.h"
 #include "devtools/debug_view_slider_value.h"
+#include "devtools/teacher_mode_view.h"
 #include "devtools/test_script.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -110,6 +111,25 @@ TEST_F(DebugToolsTest, ThePlaceholdersLeaveTheDriversFactorsAlone) {
   const float after[] = {driver->debugSimSpeedMod, driver->debugIslandMeltMod,
                          driver->debugSlidingVelocity, driver->debugVelocityAtGroundingLine};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << i;
+}
+
+TEST_F(DebugToolsTest, TeachersToolsShowExactlyWhileTeacherModeIsOn) {
+  engine::Scene& scene = engine::SceneManager::GetActiveScene();
+  scene.BeginBuild();  // wired before it wakes, as a scene builds it
+  engine::GameObject* panel = scene.CreateGameObject("Panel");
+  engine::GameObject* tools = scene.CreateGameObject("Tools");
+  tools->transform().SetParent(&panel->transform());
+  panel->AddComponent<TeacherModeView>()->target = tools;
+  scene.EndBuild();
+  EXPECT_FALSE(tools->activeSelf()) << "hidden from the first frame without teacher mode";
+  engine_.RunFrame(0.02);
+  EXPECT_FALSE(tools->activeSelf());
+  PrefsManager::SetTeacherMode(true);
+  engine_.RunFrame(0.02);
+  EXPECT_TRUE(tools->activeSelf());
+  PrefsManager::SetTeacherMode(false);
+  engine_.RunFrame(0.02);
+  EXPECT_FALSE(tools->activeSelf());
 }
 
 }  // namespace
