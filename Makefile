@@ -1,12 +1,14 @@
 # The two commands of the README: `make play` and `make test`. Both install what the build needs.
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool
+            libbenchmark-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev
 JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
-.PHONY: play test bench deps
+PREFIX ?= /usr/local
+
+.PHONY: play test bench deps install package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -37,3 +39,15 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# The game, its data, desktop entry, icons and metainfo under PREFIX (bin/, share/).
+install: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target glacium icons
+	cmake --install build/release --prefix $(PREFIX) --strip
+
+# A Debian package of the same files, installed under /usr, left in build/release/.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target glacium icons
+	cd build/release && cpack

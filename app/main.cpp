@@ -102,7 +102,7 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
 }
 
 std::string ContentFolder(const CommandLine& line) {
-  return line.content.empty() ? std::string(GLACIUM_SOURCE_DIR) + "/content" : line.content;
+  return line.content.empty() ? glacium::SceneContent::root() : line.content;
 }
 
 /// The level `--level` names, or nullopt with the one-line problem in `error`.
@@ -132,11 +132,18 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
 
 int main(int argc, char** argv) {
   CLI::App app("Glacium: an ice sheet flows from its divide to the sea.", "glacium");
+  app.set_version_flag("--version", "glacium " GLACIUM_VERSION, "Print the version and exit");
+  app.footer(
+      "With no options the game opens in a window at the intro.\n"
+      "Progress and settings are kept in $XDG_DATA_HOME/glacium/settings.json\n"
+      "(~/.local/share/glacium/settings.json when XDG_DATA_HOME is not set).\n"
+      "A quick check without a window:\n"
+      "  glacium --headless --level 1 --seconds 70 --size 320x180");
   CommandLine line;
   DefineOptions(app, line);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {  // --help or --version
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "glacium: " << e.what() << " (see glacium --help)\n";

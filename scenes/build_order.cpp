@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "play/game_manager.h"
+#include "scenes/debug_scene.h"
 #include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(QuizScene::NAME, QuizScene::Build);
   engine.RegisterScene(ShopScene::PENGUIN_SHOP, ShopScene::BuildPenguinShop);
   engine.RegisterScene(ShopScene::SEAL_SHOP, ShopScene::BuildSealShop);
+  engine.RegisterScene(DebugScene::NAME, DebugScene::Build);
 }
 
 }  // namespace glacium

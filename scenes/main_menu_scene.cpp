@@ -12,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "menus/button_hyperlink.h"
 #include "menus/escape_key.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
@@ -23,6 +22,7 @@
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
+#include "scenes/teachers_panel.h"
 
 namespace glacium {
 
@@ -122,25 +122,27 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   MenuWidgets::PanelButton(scene, canvas, "About", "About", "art/icon_info.svg",
                            Place::At({1.0f, 0.0f}, {-230.0f, 285.0f}, {400.0f, 100.0f}), 44)
       ->AddListener([menu] { menu->OnPressAbout(); });
-  engine::Button* teachers = MenuWidgets::PanelButton(
-      scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
-      Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
-  teachers->gameObject().AddComponent<ButtonHyperlink>()->url = links.teachers;
+  TeachersPanel::Made teachers = TeachersPanel::Build(scene, canvas, links.teachers);
 
   engine::Button* privacy =
       MenuWidgets::PanelButton(scene, canvas, "Privacy", "Privacy", "",
                                Place::At({1.0f, 0.0f}, {-230.0f, 70.0f}, {400.0f, 84.0f}), 36);
   engine::GameObject* text = MenuWidgets::Panel(
-      scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-620.0f, 170.0f}, {480.0f, 300.0f}));
+      scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-680.0f, 170.0f}, {480.0f, 300.0f}));
   MenuWidgets::Label(scene, text, "Privacy Words", PRIVACY_TEXT, 32, Place::Fill(36.0f));
   text->SetActive(false);
   menu->dataPrivacyButton = privacy;
   menu->dataPrivacyText = text;
   engine::Ref<engine::GameObject> textRef = text;
   privacy->AddListener([textRef] { textRef->SetActive(!textRef->activeSelf()); });
+  // The two panels open in the same place, so one closes the other.
+  engine::Ref<engine::GameObject> teachersRef = teachers.panel;
+  privacy->AddListener([teachersRef] { teachersRef->SetActive(false); });
+  teachers.open->AddListener([textRef] { textRef->SetActive(false); });
   // The menu is the first screen: Escape closes what is open on it, never the game.
-  canvas->AddComponent<EscapeKey>()->onEscape = [textRef] {
-    if (textRef) textRef->SetActive(false);
+  canvas->AddComponent<EscapeKey>()->onEscape = [textRef, teachersRef] {
+    for (const auto& open : {textRef, teachersRef})
+      if (open) open->SetActive(false);
   };
 }
 

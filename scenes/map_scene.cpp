@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devtools/debug_adjust_stars.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -175,6 +176,7 @@ void MapScene::Build(engine::Scene& scene) {
   canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
     if (menu) menu->OnOpenScene(MainMenuScene::NAME);
   };
+  scene.CreateGameObject("Debug Stars")->AddComponent<DebugAdjustStars>();
 }
 
 }  // namespace glacium

@@ -1,11 +1,13 @@
 #include "scenes/scene_content.h"
 
+#include "engine/platform/share_folder.h"
+
 namespace glacium {
 
 namespace {
 
 std::string& Folder() {
-  static std::string folder = std::string(GLACIUM_SOURCE_DIR) + "/content";
+  static std::string folder = (engine::ShareFolder::Path() / "content").string();
   return folder;
 }
 

@@ -4,8 +4,8 @@
 
 namespace glacium {
 
-/// The folder the scene files read their authored data from: the source tree's `content/`
-/// unless `SetRoot` names another (the `--content` option).
+/// The folder the scene files read their authored data from: `content/` in the game's share
+/// folder unless `SetRoot` names another (the `--content` option).
 class SceneContent {
  public:
   static const std::string& root();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "devtools/debug_view_slider_value.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/art_library.h"
@@ -21,6 +22,7 @@
 #include "input/slider_panel_visibility.h"
 #include "input/snow_feedback_view.h"
 #include "input/water_feedback_view.h"
+#include "play/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
 #include "simulation/glacium_system.h"
@@ -71,7 +73,19 @@ engine::Text* Words(engine::Scene& scene, engine::GameObject& parent, const std:
   return text;
 }
 
-/// One rate's panel: icon, word, slider and its value. Returns the slider.
+/// The slider's exact value on a tab above its panel, for a teacher who wants the numbers.
+void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slider& slider) {
+  engine::GameObject* tab =
+      MenuWidgets::Node(scene, &panel, "Exact Value", Place::Pinned({1, 1}, {0, 56}, {260, 56}));
+  tab->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
+  auto* exact = tab->AddComponent<DebugViewSliderValue>();
+  exact->slider = &slider;
+  exact->text = Words(scene, *tab, "Exact Value Text", "", 30,
+                      Place::At({0.5f, 0.5f}, {}, {240, 50}), engine::TextAlignment::MIDDLE_CENTER);
+}
+
+/// One rate's panel: icon, word, slider and its value (and the exact value in teacher mode).
+/// Returns the slider.
 engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
                           const RateControl& control) {
   float x = control.anchorX;
@@ -94,6 +108,7 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;
   value->text = text;
+  if (PrefsManager::TeacherMode()) AddExactValue(scene, *panel, *slider);
   return slider;
 }
 

@@ -1,10 +1,12 @@
 #include "engine/platform/asset_folder.h"
 
+#include "engine/platform/share_folder.h"
+
 namespace engine {
 
 namespace {
 std::string& Root() {
-  static std::string folder = std::string(GLACIUM_SOURCE_DIR) + "/assets";
+  static std::string folder = (ShareFolder::Path() / "assets").string();
   return folder;
 }
 }  // namespace

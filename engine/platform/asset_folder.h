@@ -7,7 +7,7 @@ namespace engine {
 /// Where art, sounds, fonts and controllers are read from (the game's `assets/` folder).
 class AssetFolder {
  public:
-  /// The folder; the source tree's `assets/` until `SetRoot` is called.
+  /// The folder; `assets/` in the game's share folder until `SetRoot` is called.
   static const std::string& root();
   static void SetRoot(std::string folder);
   /// `relative` (for example "art/penguin.svg") inside the folder.

@@ -1,0 +1,83 @@
+#include "scenes/teachers_panel.h"
+
+#include <vector>
+
+#include "devtools/debug_greenland_change_level.h"
+#include "devtools/greenlands_demo.h"
+#include "devtools/teacher_mode_view.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "menus/button_hyperlink.h"
+#include "menus/level_list.h"
+#include "menus/main_menu.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_content.h"
+
+namespace glacium {
+
+namespace {
+
+using Place = MenuWidgets::Place;
+
+/// The levels of the Greenland ice sheet itself, by id: quizzes and the mini-game play elsewhere.
+std::vector<Level> GreenlandLevels() {
+  LevelList::Result list = LevelList::Load(SceneContent::root());
+  std::vector<Level> levels;
+  for (Level& level : list.levels)
+    if (level.greenlandMode && !level.isQuiz && !level.isDuckDrop) levels.push_back(level);
+  return levels;
+}
+
+void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
+  engine::GameObject* demo =
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.68f}, {}, {}});
+  panel->AddComponent<TeacherModeView>()->target = demo;
+  MenuWidgets::Label(scene, demo, "Demo Title", "Greenland levels (keys A, S)", 28,
+                     {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
+  auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
+  changer->levelIndexText = MenuWidgets::Label(scene, demo, "Current Level", "Current Level: ", 28,
+                                               {{0.0f, 0.12f}, {1.0f, 0.32f}, {}, {-40.0f, 0.0f}});
+  engine::Ref<DebugGreenlandChangeLevel> ref = changer;
+  // The music of the menus stops as for every other way into a level.
+  MenuWidgets::PanelButton(scene, demo, "Demo Previous", "Back", "art/icon_back.svg",
+                           Place::At({0.27f, 0.56f}, {}, {250.0f, 84.0f}), 36)
+      ->AddListener([ref] {
+        MainMenu::EndMenuMusic();
+        ref->LoadPreviousLevel();
+      });
+  MenuWidgets::PanelButton(scene, demo, "Demo Next", "Next", "art/icon_play.svg",
+                           Place::At({0.73f, 0.56f}, {}, {250.0f, 84.0f}), 36)
+      ->AddListener([ref] {
+        MainMenu::EndMenuMusic();
+        ref->LoadNextLevel();
+      });
+}
+
+}  // namespace
+
+TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObject* canvas,
+                                         const std::string& teachersURL) {
+  auto* demo = scene.CreateGameObject("Greenlands Demo")->AddComponent<GreenlandsDemo>();
+  demo->levelDetails = GreenlandLevels();
+
+  engine::Button* open = MenuWidgets::PanelButton(
+      scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
+      Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
+  engine::GameObject* panel =
+      MenuWidgets::Panel(scene, canvas, "Teachers Panel",
+                         Place::At({1.0f, 0.0f}, {-720.0f, 175.0f}, {560.0f, 330.0f}));
+  MenuWidgets::PanelButton(scene, panel, "Teachers Page", "Ice sheet lessons online",
+                           "art/icon_info.svg",
+                           Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 32)
+      ->gameObject()
+      .AddComponent<ButtonHyperlink>()
+      ->url = teachersURL;
+  AddDemo(scene, panel);
+  panel->SetActive(false);
+  engine::Ref<engine::GameObject> panelRef = panel;
+  open->AddListener([panelRef] { panelRef->SetActive(!panelRef->activeSelf()); });
+  return {open, panel};
+}
+
+}  // namespace glacium

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace glacium {
+
+/// The main menu's "For teachers" button and the panel it opens: the link to the teachers' web
+/// page and, only while teacher mode is on, the cycler that shows the Greenland levels one after
+/// another (previous and next buttons, the A and S keys in a level, the position label).
+class TeachersPanel {
+ public:
+  struct Made {
+    /// Opens and closes the panel.
+    engine::Button* open = nullptr;
+    engine::GameObject* panel = nullptr;
+  };
+
+  /// Adds the button and the hidden panel under `canvas`, and the cycler to the scene.
+  static Made Build(engine::Scene& scene, engine::GameObject* canvas,
+                    const std::string& teachersURL);
+};
+
+}  // namespace glacium
