@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "play/game_manager.h"
+#include "scenes/duck_drop_scene.h"
 #include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
@@ -23,6 +24,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
   engine.RegisterScene(MapScene::NAME, MapScene::Build);
   engine.RegisterScene(TestScene::NAME, TestScene::Build);
+  engine.RegisterScene(DuckDropScene::NAME, DuckDropScene::Build);
   engine.RegisterScene(ShopScene::PENGUIN_SHOP, ShopScene::BuildPenguinShop);
   engine.RegisterScene(ShopScene::SEAL_SHOP, ShopScene::BuildSealShop);
 }

@@ -33,6 +33,8 @@ TEST(AuthoredLevels, EveryFileLoadsWithAUniqueIdAndItsOwnTexts) {
     EXPECT_TRUE(ids.insert(level.id).second) << "id " << level.id << " is used twice";
     EXPECT_FALSE(level.name.empty()) << level.id;
     EXPECT_FALSE(level.description.empty()) << level.id;
+    // The mini-game plays on its own scene, with no ice-sheet model to start.
+    if (level.isDuckDrop) continue;
     EXPECT_GE(level.bedrock.length(), 2) << level.id;
     EXPECT_FALSE(level.backgroundTemplate.empty()) << level.id;
     EXPECT_GT(level.inputVolume, 0.0f) << level.id;
