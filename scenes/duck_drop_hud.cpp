@@ -46,7 +46,9 @@ void BuildTopBar(engine::Scene& scene, GameObject* canvas, DuckDropDirector& dir
                          {{0.0f, 0.0f}, {1.0f, 0.45f}, {0.0f, 14.0f}, {-40.0f, 0.0f}});
   GameObject* clock = MenuWidgets::Panel(scene, canvas, "Time Panel",
                                          Place::At({0.5f, 1.0f}, {0.0f, -95.0f}, {480.0f, 130.0f}));
-  director.timeUI = MenuWidgets::Label(scene, clock, "Time", "", 60, Place::Fill(12.0f));
+  director.timeUI = MenuWidgets::Label(
+      scene, clock, "Time", DuckDropDirector::FormatSeconds(director.timeLimit) + " seconds", 60,
+      Place::Fill(12.0f));
 }
 
 engine::Slider* BuildTemperatureControl(engine::Scene& scene, GameObject* canvas,
@@ -59,7 +61,7 @@ engine::Slider* BuildTemperatureControl(engine::Scene& scene, GameObject* canvas
   MenuWidgets::Label(scene, panel, "Cold", "Cold", 44,
                      Place::At({0.0f, 0.5f}, {265.0f, 4.0f}, {150.0f, 80.0f}));
   MenuWidgets::Label(scene, panel, "Warm", "Warm", 44,
-                     Place::At({1.0f, 0.5f}, {-100.0f, 4.0f}, {170.0f, 80.0f}));
+                     Place::At({1.0f, 0.5f}, {-115.0f, 4.0f}, {170.0f, 80.0f}));
   engine::Slider* slider =
       MenuWidgets::Slider(scene, panel, "Temperature Slider",
                           Place::At({0.5f, 0.5f}, {40.0f, 4.0f}, {1000.0f, 110.0f}));
@@ -77,11 +79,11 @@ GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   MenuWidgets::Picture(scene, card, "Duck", "art/duck.svg",
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
   MenuWidgets::Label(scene, card, "How To Play",
-                     "Warm the ice and the melt ponds fill up:\nducks swim in them.\n"
+                     "Warm the ice and the melt ponds fill up: ducks swim in them.\n"
                      "When a pond drains, its ducks fall down the moulin!\n"
-                     "Cool it to freeze the ponds and let ducks walk\n"
+                     "Cool the ice to freeze the ponds, so the ducks walk on\n"
                      "through the shining gate to score.",
-                     38, Place::At({0.5f, 0.5f}, {110.0f, 40.0f}, {960.0f, 300.0f}));
+                     34, Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
   MenuWidgets::PanelButton(scene, card, "Start Button", "Start", "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f}), 64)
       ->AddListener([director = DirectorRef(&director)] {
@@ -216,7 +218,7 @@ void DuckDropHud::Build(engine::Scene& scene, DuckDropDirector& director) {
   GameObject* pause = BuildPausePanel(scene, panels, director, *gameUI);
   engine::Ref<GameObject> pauseRef = pause;
   MenuWidgets::PanelButton(scene, canvas, "Pause Button", "Pause", "art/icon_pause.svg",
-                           Place::At({1.0f, 1.0f}, {-190.0f, -95.0f}, {320.0f, 130.0f}), 52)
+                           Place::At({1.0f, 1.0f}, {-210.0f, -95.0f}, {380.0f, 130.0f}), 48)
       ->AddListener([director = DirectorRef(&director), pauseRef] {
         if (pauseRef) pauseRef->SetActive(true);
         if (director) director->Pause(true);
