@@ -128,14 +128,16 @@ struct ResultPanel {
 /// An icon at the left of a block of "= n" lines.
 engine::Text* IconLines(engine::Scene& scene, GameObject* card, const std::string& name, float y,
                         std::initializer_list<const char*> icons) {
-  float height = 100.0f * float(icons.size());
+  // One icon beside each line of the label.
+  constexpr float LINE = 76.0f;
+  float height = LINE * float(icons.size());
   GameObject* block =
       MenuWidgets::Node(scene, card, name, Place::At({0.5f, 1.0f}, {0.0f, y}, {520.0f, height}));
-  float top = -50.0f;
+  float top = -0.5f * LINE;
   for (const char* icon : icons) {
     MenuWidgets::Picture(scene, block, name + " Icon", icon,
-                         Place::At({0.0f, 1.0f}, {50.0f, top}, {90.0f, 90.0f}));
-    top -= 100.0f;
+                         Place::At({0.0f, 1.0f}, {50.0f, top}, {70.0f, 70.0f}));
+    top -= LINE;
   }
   return MenuWidgets::Label(scene, block, name + " Lines", "", 64,
                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {70.0f, 0.0f}, {-140.0f, 0.0f}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,11 @@ struct DuckDropLayout {
     /// Shaft points after the dip's bottom, relative to it, joined by smooth segments.
     std::vector<engine::Vector3> shaft;
   };
-  /// One goal: a gate standing on the surface at `x`.
+  /// One goal: a gate standing on the surface at `x`, or, with `y`, anywhere (a gate across a
+  /// moulin's shaft counts the ducks that fall through it).
   struct Goal {
     float x = 0.0f;
+    std::optional<float> y;
     engine::Vector2 size{1.6f, 2.2f};
     float activeTime = 5.0f;
     std::int32_t pointValue = 5;

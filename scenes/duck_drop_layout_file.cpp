@@ -48,6 +48,10 @@ void ReadPond(JsonReader& r, const Json& pond, const Path& at, DuckDropLayout::P
 
 void ReadGoal(JsonReader& r, const Json& goal, const Path& at, DuckDropLayout::Goal& out) {
   r.ReadFloat(goal, at, "x", out.x);
+  if (goal.contains("y")) {
+    float y = 0.0f;
+    if (r.ReadFloat(goal, at, "y", y)) out.y = y;
+  }
   r.ReadVector2(goal, at, "size", out.size);
   r.ReadFloat(goal, at, "activeTime", out.activeTime, 0.0f);
   r.ReadInt(goal, at, "pointValue", out.pointValue, 0);

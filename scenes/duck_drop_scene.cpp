@@ -261,7 +261,7 @@ void BuildGoal(engine::Scene& scene, const DuckDropLayout& layout, const DuckDro
                int number) {
   std::string name = "Goal " + std::to_string(number);
   GameObject* object = scene.CreateGameObject(name);
-  object->transform().SetPosition({goal.x, layout.surfaceHeight, 0.0f});
+  object->transform().SetPosition({goal.x, goal.y.value_or(layout.surfaceHeight), 0.0f});
   AddSprite(*object, "art/goal_gate.svg", goal.size, {0.5f, 0.0f}, SceneLayers::PICKUPS, 5);
   auto* area = object->AddComponent<engine::BoxCollider2D>();
   area->SetSize({goal.size.x * 0.8f, goal.size.y});
