@@ -95,7 +95,7 @@ GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
 GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDirector& director,
                             GameUI& gameUI) {
   GameObject* card = nullptr;
-  GameObject* panel = Overlay(scene, canvas, "Pause Panel", {1000.0f, 640.0f}, card);
+  GameObject* panel = Overlay(scene, canvas, "Pause Panel", {1100.0f, 640.0f}, card);
   MenuWidgets::Label(scene, card, "Title", "Paused", 84,
                      Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 110.0f}));
   MenuWidgets::Picture(scene, card, "Volume Icon", "art/icon_music.svg",
@@ -107,13 +107,13 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   });
   engine::Ref<GameObject> shown = panel;
   MenuWidgets::PanelButton(scene, card, "Resume Button", "Resume", "art/icon_play.svg",
-                           Place::At({0.5f, 0.0f}, {-220.0f, 130.0f}, {400.0f, 140.0f}))
+                           Place::At({0.5f, 0.0f}, {-250.0f, 130.0f}, {460.0f, 140.0f}), 52)
       ->AddListener([director = DirectorRef(&director), shown] {
         if (shown) shown->SetActive(false);
         if (director) director->Pause(false);
       });
   MenuWidgets::PanelButton(scene, card, "Pause Map Button", "Map", "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {220.0f, 130.0f}, {400.0f, 140.0f}))
+                           Place::At({0.5f, 0.0f}, {250.0f, 130.0f}, {460.0f, 140.0f}), 52)
       ->AddListener([ui = engine::Ref<GameUI>(&gameUI)] {
         if (ui) ui->OnQuitToFromDuckDrop();
       });
