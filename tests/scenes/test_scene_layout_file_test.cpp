@@ -26,6 +26,8 @@ TEST(TestSceneLayoutFile, TheShippedLayoutHasABackgroundForEveryLevel) {
     if (entry.path().extension() != ".json") continue;
     LevelFile::Result level = LevelFile::Read(entry.path().string());
     ASSERT_TRUE(level.level) << level.error;
+    // The mini-game's levels play in a scene of their own.
+    if (level.level->isDuckDrop) continue;
     EXPECT_TRUE(layout.backgrounds.count(level.level->backgroundTemplate))
         << entry.path() << " names " << level.level->backgroundTemplate;
   }
