@@ -79,10 +79,10 @@ GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   MenuWidgets::Picture(scene, card, "Duck", "art/duck.svg",
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
   MenuWidgets::Label(scene, card, "How To Play",
-                     "Warm the ice and the melt ponds fill up: ducks swim in them.\n"
-                     "When a pond drains, its ducks fall down the moulin!\n"
-                     "Cool the ice to freeze the ponds, so the ducks walk on\n"
-                     "through the shining gate to score.",
+                     "Warm the ice: the melt ponds fill and ducks swim.\n"
+                     "Full ponds drain: ducks fall down the moulin!\n"
+                     "Cool the ice: ponds freeze and ducks walk on.\n"
+                     "Get ducks through the shining gate to score!",
                      34, Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
   MenuWidgets::PanelButton(scene, card, "Start Button", "Start", "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f}), 64)
