@@ -8,6 +8,7 @@
 #include "behaviours/destroy_on_exit.h"
 #include "behaviours/enable_collider_on_state.h"
 #include "behaviours/finished_animation_check.h"
+#include "behaviours/play_sound_on_state.h"
 #include "engine/anim/state_machine_behaviour_factory.h"
 
 namespace glacium {
@@ -25,6 +26,16 @@ std::unique_ptr<engine::StateMachineBehaviour> MakeRandomiser(const nlohmann::js
   return randomiser;
 }
 
+std::unique_ptr<engine::StateMachineBehaviour> MakeSoundPlayer(const nlohmann::json& fields) {
+  auto player = std::make_unique<PlaySoundOnState>();
+  if (!fields.is_object()) return player;
+  auto clip = fields.find("clip");
+  if (clip != fields.end() && clip->is_string()) player->clip = *clip;
+  auto loop = fields.find("loop");
+  if (loop != fields.end() && loop->is_boolean()) player->loop = *loop;
+  return player;
+}
+
 }  // namespace
 
 void StateBehaviours::Register() {
@@ -33,6 +44,7 @@ void StateBehaviours::Register() {
   Factory::Register<DestroyOnExit>("DestroyOnExit");
   Factory::Register<EnableColliderOnState>("EnableColliderOnState");
   Factory::Register<FinishedAnimationCheck>("FinishedAnimationCheck");
+  Factory::Register("PlaySoundOnState", MakeSoundPlayer);
 }
 
 }  // namespace glacium

@@ -4,7 +4,8 @@ namespace glacium {
 
 /// Makes the game's animation-state behaviours known to animator controllers by their class
 /// names: "AnimRandomiser" (fields "IntParameterName", "StateCount"), "DestroyOnExit",
-/// "EnableColliderOnState" and "FinishedAnimationCheck".
+/// "EnableColliderOnState", "FinishedAnimationCheck" and "PlaySoundOnState" (fields "clip",
+/// "loop").
 class StateBehaviours {
  public:
   StateBehaviours() = delete;

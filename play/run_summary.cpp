@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "duckdrop/duck_drop_director.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -44,6 +45,14 @@ const GlaciumSystem* FindDriver(const GameManager* manager) {
   return nullptr;
 }
 
+/// The Zaza Vira director of the loaded scenes, or null.
+const DuckDropDirector* FindDirector() {
+  for (engine::Scene* scene : engine::Engine::Current()->loadedScenes())
+    for (const auto& object : scene->objects())
+      if (auto* director = object->GetComponent<DuckDropDirector>()) return director;
+  return nullptr;
+}
+
 }  // namespace
 
 nlohmann::ordered_json RunSummary::Gather(long long frames) {
@@ -58,6 +67,12 @@ nlohmann::ordered_json RunSummary::Gather(long long frames) {
       manager ? nlohmann::ordered_json(manager->ScoreSystem().CurrentScore()) : nullptr;
   summary["stars"] =
       manager ? nlohmann::ordered_json(manager->ScoreSystem().ThresholdsMet()) : nullptr;
+  // The mini-game keeps its own state and score.
+  if (const DuckDropDirector* director = FindDirector()) {
+    summary["gameState"] = DuckDropDirector::StateName(director->CurrentState());
+    summary["score"] = director->score;
+    summary["stars"] = director->ScoreSystem().ThresholdsMet();
+  }
   summary["blocks"] = driver ? nlohmann::ordered_json(driver->iceBlocks.size()) : nullptr;
   const PenguinManager* penguins = manager ? manager->PenguinManager() : nullptr;
   summary["penguins"] = penguins ? nlohmann::ordered_json(penguins->PenguinCount()) : nullptr;

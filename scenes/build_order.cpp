@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "play/game_manager.h"
 #include "scenes/debug_scene.h"
+#include "scenes/duck_drop_scene.h"
 #include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(MapScene::NAME, MapScene::Build);
   engine.RegisterScene(TestScene::NAME, TestScene::Build);
   engine.RegisterScene(QuizScene::NAME, QuizScene::Build);
+  engine.RegisterScene(DuckDropScene::NAME, DuckDropScene::Build);
   engine.RegisterScene(ShopScene::PENGUIN_SHOP, ShopScene::BuildPenguinShop);
   engine.RegisterScene(ShopScene::SEAL_SHOP, ShopScene::BuildSealShop);
   engine.RegisterScene(DebugScene::NAME, DebugScene::Build);

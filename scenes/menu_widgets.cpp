@@ -83,6 +83,16 @@ engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject*
   return panel;
 }
 
+engine::Slider* MenuWidgets::Slider(engine::Scene& scene, engine::GameObject* parent,
+                                    const std::string& name, const Place& place, float minValue,
+                                    float maxValue) {
+  auto* slider = Node(scene, parent, name, place)->AddComponent<engine::Slider>();
+  slider->SetMinValue(minValue);
+  slider->SetMaxValue(maxValue);
+  slider->SetValueWithoutNotify(minValue);
+  return slider;
+}
+
 engine::Button* MenuWidgets::PanelButton(engine::Scene& scene, engine::GameObject* parent,
                                          const std::string& name, const std::string& label,
                                          const std::string& icon, const Place& place,

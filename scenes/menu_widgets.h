@@ -5,6 +5,7 @@
 #include "engine/core/vector2.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_painter.h"
 
@@ -66,6 +67,10 @@ class MenuWidgets {
                                      const std::string& name, const std::string& label,
                                      const std::string& icon, const Place& place,
                                      int fontSize = 56);
+  /// A horizontal slider from `minValue` to `maxValue` filling its place, at `minValue`.
+  static engine::Slider* Slider(engine::Scene& scene, engine::GameObject* parent,
+                                const std::string& name, const Place& place, float minValue = 0.0f,
+                                float maxValue = 1.0f);
   /// A white rounded panel behind other widgets.
   static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,
                                    const std::string& name, const Place& place);

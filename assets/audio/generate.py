@@ -55,8 +55,32 @@ def buzz(t):
     return 0.35 * square * min(1.0, (0.35 - t) / 0.02, t / 0.005)
 
 
+def quack(t):
+    # A nasal buzz that drops in pitch: odd harmonics of a falling tone, twice.
+    part = t if t < 0.16 else t - 0.2
+    if part < 0:
+        return 0.0
+    freq = 520.0 - 900.0 * part
+    phase = 2 * math.pi * freq * part
+    voice = sum(math.sin(k * phase) / k for k in (1, 3, 5, 7))
+    return 0.45 * voice * envelope(part, 0.16, 0.008)
+
+
+def trickle(t, noise=random.Random(7)):
+    # Meltwater running into a pond: soft noise of steady level with small bubbling tones. It is
+    # played in a loop; 2 s hold whole cycles of the bubbles and their wobble, so it joins evenly.
+    trickle.state += 0.08 * (noise.uniform(-1, 1) - trickle.state)
+    bubble = math.sin(2 * math.pi * (300.0 + 120.0 * math.sin(2 * math.pi * 3.0 * t)) * t)
+    gate = max(0.0, math.sin(2 * math.pi * 4.0 * t)) ** 4
+    return 0.9 * trickle.state + 0.12 * bubble * gate
+
+
+trickle.state = 0.0
+
+
 SOUNDS = {"coin": (coin, 0.25), "splash": (splash, 0.6), "hit": (thud, 0.3),
-          "buy": (chime, 0.6), "refuse": (buzz, 0.35)}
+          "buy": (chime, 0.6), "refuse": (buzz, 0.35), "quack": (quack, 0.38),
+          "water_fill": (trickle, 2.0)}
 
 
 def write(name, voice, length):

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator_subsystem.h"
 #include "engine/anim/state_machine_behaviour_factory.h"
 #include "engine/core/engine.h"
@@ -164,7 +166,17 @@ void Animator::Advance(float deltaTime) {
     layers_[l].time += double(deltaTime) * speed_ * state.speed;
     TryTransitions(l);
   }
+  FollowTimeParameters();
   Pose();
+}
+
+void Animator::FollowTimeParameters() {
+  for (int l = 0; l < layerCount(); ++l) {
+    int parameter = controller_->layers()[l].states[layers_[l].state].timeParameter;
+    if (parameter < 0) continue;
+    float normalized = std::clamp(values_[parameter].f, 0.0f, 1.0f);
+    layers_[l].time = double(normalized) * StateLength(l, layers_[l].state);
+  }
 }
 
 bool Animator::Holds(const AnimatorController::Transition& transition, int layer) const {
@@ -207,7 +219,8 @@ void Animator::TryTransitions(int layer) {
   const auto& data = controller_->layers()[layer];
   const LayerRun& run = layers_[layer];
   for (const auto& transition : data.anyStateTransitions) {
-    if (transition.to != run.state && Holds(transition, layer)) {
+    bool allowed = transition.to != run.state || transition.canTransitionToSelf;
+    if (allowed && Holds(transition, layer)) {
       Fire(transition, layer);
       return;
     }
@@ -266,6 +279,18 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
   if (subsystem_) subsystem_->Remove(*this);
   subsystem_ = nullptr;
+  if (!keepStateOnDisable_) Rewind();
+}
+
+void Animator::Rewind() {
+  if (!controller_) return;
+  const auto& parameters = controller_->parameters();
+  for (std::size_t i = 0; i < parameters.size(); ++i) values_[i] = parameters[i].defaultValue;
+  for (int l = 0; l < layerCount(); ++l) {
+    layers_[l].state = controller_->layers()[l].defaultState;
+    layers_[l].time = 0.0;
+  }
+  entered_ = false;
 }
 
 }  // namespace engine

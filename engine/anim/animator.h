@@ -54,6 +54,11 @@ class Animator : public Component {
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
+  /// True (the default) when disabling keeps parameters and states; false makes a disabled
+  /// animator start afresh when enabled again: default values, default states, nothing entered.
+  bool keepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
+  void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+
   /// Factor on the game time the animator advances by.
   float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
@@ -85,6 +90,10 @@ class Animator : public Component {
   void Exit(int layer);
   void Pose();
   float StateLength(int layer, int state) const;
+  /// Puts the layers of a state with a time parameter at that parameter's time.
+  void FollowTimeParameters();
+  /// Default values and default states, as `SetController` leaves them.
+  void Rewind();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<AnimatorController::Value> values_;
@@ -92,6 +101,7 @@ class Animator : public Component {
   std::set<std::string> reported_;
   float speed_ = 1.0f;
   bool entered_ = false;
+  bool keepStateOnDisable_ = true;
   AnimatorSubsystem* subsystem_ = nullptr;
 };
 

@@ -162,6 +162,12 @@ AnimatorController::State AnimatorController::ReadState(const nlohmann::json& da
   State state;
   state.name = data.at("name").get<std::string>();
   state.speed = data.value("speed", 1.0f);
+  if (data.contains("timeParameter")) {
+    std::string name = data.at("timeParameter").get<std::string>();
+    state.timeParameter = FindParameter(name);
+    if (state.timeParameter < 0 || parameters_[state.timeParameter].type != ParameterType::FLOAT)
+      Fail("state '" + state.name + "': time parameter '" + name + "' is not a float parameter");
+  }
   if (data.contains("clip")) {
     std::string clip = data.at("clip").get<std::string>();
     for (const auto& [name, loaded] : clips_)
@@ -189,6 +195,7 @@ AnimatorController::Transition AnimatorController::ReadTransition(const nlohmann
   transition.hasExitTime = data.value("hasExitTime", false);
   transition.exitTime = data.value("exitTime", 1.0f);
   transition.duration = data.value("duration", 0.0f);
+  transition.canTransitionToSelf = data.value("canTransitionToSelf", false);
   for (const auto& condition : data.value("conditions", nlohmann::json::array()))
     transition.conditions.push_back(ReadCondition(condition));
   return transition;

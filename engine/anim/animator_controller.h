@@ -25,11 +25,13 @@ namespace engine {
 ///       "name": "Base", "weight": 1.0, "defaultState": "Idle",    // default: the first state
 ///       "states": [
 ///         {"name": "Idle", "clip": "idle", "speed": 1.0,           // "clip" may be left out
+///          "timeParameter": "Fill",                                 // optional, see below
 ///          "behaviours": ["DestroyOnExit", {"type": "Randomiser", "fields": {"count": 3}}]}
 ///       ],
 ///       "transitions": [
 ///         {"from": "Idle", "to": "Walk",                            // "from": "any" = any state
 ///          "hasExitTime": false, "exitTime": 1.0, "duration": 0.0,
+///          "canTransitionToSelf": false,
 ///          "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]}
 ///       ]
 ///     }]
@@ -37,9 +39,11 @@ namespace engine {
 /// Condition modes: "if" (trigger set, bool true; the default), "ifNot" (bool false), and for
 /// int and float parameters "greater", "less", "equals", "notEqual" against "threshold".
 /// A transition fires when all its conditions hold and, with `hasExitTime`, once the state's
-/// normalised time has reached `exitTime`. "Any state" transitions are tried first and never fire
-/// into the state already playing. Transitions switch at once (`duration` is read and not
-/// blended).
+/// normalised time has reached `exitTime`. "Any state" transitions are tried first and fire into
+/// the state already playing (starting it over) only with `canTransitionToSelf`. Transitions
+/// switch at once (`duration` is read and not blended). A state with a `timeParameter` (a float
+/// parameter) does not run on the clock: its normalised time is that parameter's value, clamped
+/// to 0..1, so a value can scrub through its clip.
 class AnimatorController {
  public:
   enum class ParameterType { TRIGGER, BOOL, INT, FLOAT };
@@ -66,6 +70,7 @@ class AnimatorController {
     bool hasExitTime = false;
     float exitTime = 1.0f;
     float duration = 0.0f;
+    bool canTransitionToSelf = false;
   };
   struct BehaviourEntry {
     std::string type;
@@ -75,6 +80,8 @@ class AnimatorController {
     std::string name;
     const AnimationClip* clip = nullptr;
     float speed = 1.0f;
+    /// The float parameter whose value is the normalised time, or -1 to run on the clock.
+    int timeParameter = -1;
     std::vector<BehaviourEntry> behaviours;
     std::vector<Transition> transitions;
   };

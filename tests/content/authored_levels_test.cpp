@@ -33,8 +33,8 @@ TEST(AuthoredLevels, EveryFileLoadsWithAUniqueIdAndItsOwnTexts) {
     EXPECT_TRUE(ids.insert(level.id).second) << "id " << level.id << " is used twice";
     EXPECT_FALSE(level.name.empty()) << level.id;
     EXPECT_FALSE(level.description.empty()) << level.id;
-    // A quiz runs no ice sheet.
-    if (level.isQuiz) continue;
+    // Quizzes and the mini-game run no ice sheet.
+    if (level.isQuiz || level.isDuckDrop) continue;
     EXPECT_GE(level.bedrock.length(), 2) << level.id;
     EXPECT_FALSE(level.backgroundTemplate.empty()) << level.id;
     EXPECT_GT(level.inputVolume, 0.0f) << level.id;

@@ -289,6 +289,68 @@ TEST_F(AnimatorTest, UnknownParameterIsReportedOnceAndIgnored) {
   EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
 }
 
+TEST_F(AnimatorTest, AnyStateTransitionRestartsItsTargetOnlyWhenAllowedToTransitionToItself) {
+  Animator& animator = Make(
+      Controller(R"({"name": "Again", "type": "trigger"})",
+                 R"({"name": "A", "clip": "second", "behaviours": [{"type": "StateRecorder"}]})",
+                 R"({"from": "any", "to": "A", "canTransitionToSelf": true,
+          "conditions": [{"parameter": "Again"}]})"));
+  Frames(2);
+  animator.SetTrigger("Again");
+  Frames(1);
+  // Started over, and the trigger used up rather than left waiting.
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  EXPECT_EQ(stateEvents, (std::vector<std::string>{"r.enter:A@0", "r.exit:A@0", "r.enter:A@0"}));
+  Frames(1);
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
+TEST_F(AnimatorTest, StateWithATimeParameterShowsItsClipAtThatParameterClamped) {
+  Animator& animator =
+      Make(Controller(R"({"name": "Fill", "type": "float"})",
+                      R"({"name": "A", "clip": "second", "timeParameter": "Fill"})", ""));
+  struct Step {
+    float fill;
+    float x;
+  };
+  for (Step step : {Step{0.3f, 0.3f}, Step{0.3f, 0.3f}, Step{0.8f, 0.8f}, Step{1.2f, 1.0f},
+                    Step{-0.1f, 0.0f}}) {
+    animator.SetFloat("Fill", step.fill);
+    Frames(1);  // the clock moves on, the time follows the parameter
+    EXPECT_NEAR(object->transform().localPosition().x, step.x, 1e-5f) << step.fill;
+  }
+}
+
+TEST_F(AnimatorTest, TimeParameterMustNameAFloatParameter) {
+  EXPECT_EQ(AnimatorController::Parse(Controller(R"({"name": "Fill", "type": "bool"})",
+                                                 R"({"name": "A", "timeParameter": "Fill"})", ""),
+                                      "test controller"),
+            nullptr);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(AnimatorTest, AnAnimatorThatDoesNotKeepItsStateStartsAfreshWhenEnabledAgain) {
+  const std::string json =
+      Controller(R"({"name": "Go", "type": "trigger"}, {"name": "Level", "type": "float"})",
+                 ABC_STATES, R"({"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]})");
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    Animator& animator = Make(json);
+    animator.SetKeepAnimatorStateOnDisable(keep);
+    animator.SetTrigger("Go");
+    Frames(1);
+    animator.SetFloat("Level", 0.5f);
+    animator.SetTrigger("Go");  // left waiting: B has no way on
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(Current(animator), keep ? "B" : "A");
+    EXPECT_FLOAT_EQ(animator.GetFloat("Level"), keep ? 0.5f : 0.0f);
+    Frames(1);
+    // The stale trigger does not carry a fresh animator on to B.
+    EXPECT_EQ(Current(animator), keep ? "B" : "A");
+  }
+}
+
 struct BrokenFile {
   const char* name;
   const char* text;  // null: the file is not there
