@@ -20,8 +20,8 @@ T ReadFile(const std::string& relative, Fill fill) {
 
 bool ReadPlace(JsonReader& r, const Json& entry, const std::string& at, MenuContent::Place& out) {
   std::string region;
-  if (!r.RequireObject(entry, at) || !r.ReadInt(entry, at, "level", out.levelID) ||
-      !r.ReadString(entry, at, "region", region) ||
+  if (!r.RequireObject(entry, at) || !r.OnlyKeys(entry, at, {"level", "region", "position"}) ||
+      !r.ReadInt(entry, at, "level", out.levelID) || !r.ReadString(entry, at, "region", region) ||
       !r.ReadVector2(entry, at, "position", out.position))
     return false;
   if (region != "antarctica" && region != "greenland")
@@ -34,7 +34,8 @@ bool ReadPlace(JsonReader& r, const Json& entry, const std::string& at, MenuCont
 
 MenuContent::Menus MenuContent::ReadMenus() {
   return ReadFile<Menus>("scenes/menus.json", [](JsonReader& r, const Json& json, Menus& out) {
-    r.ReadFloat(json, "$", "introSeconds", out.introSeconds, 0.0f) &&
+    r.OnlyKeys(json, "$", {"introSeconds", "antarcticaTutorialLevel", "greenlandTutorialLevel"}) &&
+        r.ReadFloat(json, "$", "introSeconds", out.introSeconds, 0.0f, 600.0f) &&
         r.ReadInt(json, "$", "antarcticaTutorialLevel", out.antarcticaTutorialLevel) &&
         r.ReadInt(json, "$", "greenlandTutorialLevel", out.greenlandTutorialLevel);
   });
@@ -42,16 +43,17 @@ MenuContent::Menus MenuContent::ReadMenus() {
 
 MenuContent::Links MenuContent::ReadLinks() {
   return ReadFile<Links>("links.json", [](JsonReader& r, const Json& json, Links& out) {
-    r.ReadString(json, "$", "about", out.about) &&
+    r.OnlyKeys(json, "$", {"about", "teachers"}) && r.ReadString(json, "$", "about", out.about) &&
         r.ReadString(json, "$", "teachers", out.teachers);
   });
 }
 
 MenuContent::Map MenuContent::ReadMap() {
   return ReadFile<Map>("map.json", [](JsonReader& r, const Json& json, Map& out) {
-    auto shops = json.find("shops");
-    if (shops != json.end()) {
+    if (!r.OnlyKeys(json, "$", {"shops", "buttons"})) return;
+    if (const Json* shops = JsonReader::Find(json, "shops")) {
       if (!r.RequireObject(*shops, "$.shops") ||
+          !r.OnlyKeys(*shops, "$.shops", {"antarctica", "greenland"}) ||
           !r.ReadString(*shops, "$.shops", "antarctica", out.antarcticShopScene) ||
           !r.ReadString(*shops, "$.shops", "greenland", out.greenlandShopScene))
         return;
