@@ -10,11 +10,14 @@ namespace {
 
 /// Reads one file through `fill`, logging the first problem.
 template <typename T, typename Fill>
-T ReadFile(const std::string& relative, Fill fill) {
+T ReadFile(const std::string& relative, std::string* error, Fill fill) {
   T out;
   JsonReader reader(SceneContent::Path(relative));
   if (std::optional<Json> json = reader.Load()) fill(reader, *json, out);
-  if (!reader.ok()) engine::Log::Error("{0}", reader.error());
+  if (error)
+    *error = reader.error();
+  else if (!reader.ok())
+    engine::Log::Error("{0}", reader.error());
   return out;
 }
 
@@ -32,24 +35,26 @@ bool ReadPlace(JsonReader& r, const Json& entry, const std::string& at, MenuCont
 
 }  // namespace
 
-MenuContent::Menus MenuContent::ReadMenus() {
-  return ReadFile<Menus>("scenes/menus.json", [](JsonReader& r, const Json& json, Menus& out) {
-    r.OnlyKeys(json, "$", {"introSeconds", "antarcticaTutorialLevel", "greenlandTutorialLevel"}) &&
-        r.ReadFloat(json, "$", "introSeconds", out.introSeconds, 0.0f, 600.0f) &&
-        r.ReadInt(json, "$", "antarcticaTutorialLevel", out.antarcticaTutorialLevel) &&
-        r.ReadInt(json, "$", "greenlandTutorialLevel", out.greenlandTutorialLevel);
-  });
+MenuContent::Menus MenuContent::ReadMenus(std::string* error) {
+  return ReadFile<Menus>(
+      "scenes/menus.json", error, [](JsonReader& r, const Json& json, Menus& out) {
+        r.OnlyKeys(json, "$",
+                   {"introSeconds", "antarcticaTutorialLevel", "greenlandTutorialLevel"}) &&
+            r.ReadFloat(json, "$", "introSeconds", out.introSeconds, 0.0f, 600.0f) &&
+            r.ReadInt(json, "$", "antarcticaTutorialLevel", out.antarcticaTutorialLevel) &&
+            r.ReadInt(json, "$", "greenlandTutorialLevel", out.greenlandTutorialLevel);
+      });
 }
 
-MenuContent::Links MenuContent::ReadLinks() {
-  return ReadFile<Links>("links.json", [](JsonReader& r, const Json& json, Links& out) {
+MenuContent::Links MenuContent::ReadLinks(std::string* error) {
+  return ReadFile<Links>("links.json", error, [](JsonReader& r, const Json& json, Links& out) {
     r.OnlyKeys(json, "$", {"about", "teachers"}) && r.ReadString(json, "$", "about", out.about) &&
         r.ReadString(json, "$", "teachers", out.teachers);
   });
 }
 
-MenuContent::Map MenuContent::ReadMap() {
-  return ReadFile<Map>("map.json", [](JsonReader& r, const Json& json, Map& out) {
+MenuContent::Map MenuContent::ReadMap(std::string* error) {
+  return ReadFile<Map>("map.json", error, [](JsonReader& r, const Json& json, Map& out) {
     if (!r.OnlyKeys(json, "$", {"shops", "buttons"})) return;
     if (const Json* shops = JsonReader::Find(json, "shops")) {
       if (!r.RequireObject(*shops, "$.shops") ||

@@ -73,14 +73,19 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,
-                                                                    const std::string& source) {
+                                                                    const std::string& source,
+                                                                    std::string* error) {
+  auto refuse = [&](const std::string& problem) -> std::shared_ptr<const AnimatorController> {
+    if (error)
+      *error = source + ": $: " + problem;
+    else
+      Log::Error("Animator controller {0}: {1}", source, problem);
+    return nullptr;
+  };
   auto controller = std::make_shared<AnimatorController>();
   std::string problem;
   std::optional<nlohmann::json> data = JsonText::Parse<nlohmann::json>(text, problem);
-  if (!data) {
-    Log::Error("Animator controller {0}: not JSON: {1}", source, problem);
-    return nullptr;
-  }
+  if (!data) return refuse("not JSON: " + problem);
   try {
     AnimJson::OnlyKeys(*data, "the file", {"parameters", "clips", "layers"});
     controller->ReadParameters(*data);
@@ -88,8 +93,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
     for (const auto& layer : AnimJson::List(*data, "layers")) controller->ReadLayer(layer);
     if (controller->layers_.empty()) Fail("no layers");
   } catch (const std::exception& e) {
-    Log::Error("Animator controller {0}: {1}", source, e.what());
-    return nullptr;
+    return refuse(e.what());
   }
   return controller;
 }

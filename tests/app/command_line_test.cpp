@@ -75,3 +75,37 @@ TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {
 }
 
 }  // namespace
+
+TEST(CheckContent, TheShippedContentReadsAndExitsZero) {
+  RunResult run = RunGlacium("--check-content");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("every content file reads"), std::string::npos) << run.output;
+}
+
+TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
+  namespace fs = std::filesystem;
+  fs::path content = fs::path(testing::TempDir()) / "check_content";
+  fs::remove_all(content);
+  fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  auto write = [&](const char* relative, const std::string& text) {
+    std::ofstream(content / relative) << text;
+  };
+  write("levels/2-warming-waters.json", R"({"id": 2, "meltrate": 0.4})");
+  write("snapshots/2-settled-shelf.json", std::string(3000, '[') + std::string(3000, ']'));
+  write("map.json", R"({"buttons": [{"level": 1, "region": "mars", "position": [0, 0]}]})");
+  fs::remove(content / "links.json");
+  RunResult run = RunGlacium("--check-content " + content.string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  const std::string expected[] = {
+      (content / "levels/2-warming-waters.json").string() +
+          ": $.meltrate: unknown key \"meltrate\" (did you mean \"meltRate\"?)",
+      // The level that names the broken snapshot is refused with it.
+      (content / "snapshots/2-settled-shelf.json").string() + ": $: not JSON: nested more than",
+      (content / "map.json").string() + ": $.buttons[0].region: expected",
+      (content / "links.json").string() + ": $: cannot open the file",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  EXPECT_EQ(run.output.find("every content file reads"), std::string::npos);
+  fs::remove_all(content);
+}
