@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "play/game_manager.h"
+#include "scenes/content_problem_panel.h"
+#include "scenes/map_scene.h"
 #include "scenes/shop_managers.h"
 #include "shop/gui_shop.h"
 #include "shop/gui_shop_item.h"
@@ -165,6 +167,8 @@ void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {
   BuildHeader(scene, root, title, *controller);
   int count = int(shop->shopItems.size());
   for (int slot = 0; slot < count; ++slot) BuildEntry(scene, root, isSeal, slot, count);
+  // A shop file that reads always has an item; none means it was refused.
+  if (count == 0) ContentProblemPanel::Show(scene, MapScene::NAME, "Back to the map");
 }
 
 }  // namespace

@@ -109,3 +109,37 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   EXPECT_EQ(run.output.find("every content file reads"), std::string::npos);
   fs::remove_all(content);
 }
+
+TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* start;
+    const char* back;
+  } cases[] = {
+      {"scenes/test-scene.json", R"({"sky":{"size":[1e30,1]}})", "--level 1", "\"scene\":\"Map\""},
+      {"map.json", R"({"buttons":7})", "--scene Map", "\"scene\":\"MainMenu\""},
+      {"shop.json", R"({"penguinShop":[]})", "--scene PenguinShop", "\"scene\":\"Map\""},
+  };
+  fs::path root = fs::path(testing::TempDir()) / "refused_scene";
+  fs::path script = root / "back.txt";
+  for (const Case& c : cases) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", root / "content",
+             fs::copy_options::recursive);
+    std::ofstream(root / "content" / c.file) << c.text;
+    std::ofstream(script) << "1.0 click ContentProblemBack\n";
+    RunResult run = RunGlacium(std::string("--headless --seconds 2 --size 320x180 ") + c.start +
+                               " --content " + (root / "content").string() + " --prefs " +
+                               (root / "prefs.json").string() + " --script " + script.string());
+    EXPECT_EQ(run.status, 0) << c.file << "\n" << run.output;
+    // The refusal is in the log, naming the file; the button took the player back.
+    EXPECT_NE(run.output.find(std::string("error: ") + (root / "content" / c.file).string()),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(c.back), std::string::npos) << c.file << "\n" << run.output;
+  }
+  fs::remove_all(root);
+}
