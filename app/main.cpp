@@ -50,6 +50,7 @@ struct CommandLine {
   std::string analytics;
   bool touchControls = false;
   std::string checkContent;
+  std::optional<std::uint32_t> monkey;
 };
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
@@ -85,6 +86,9 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   app.add_option("--log", line.log, "Also write the log to this file");
   app.add_option("--analytics", line.analytics, "Analytics events file");
   app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+  app.add_option("--monkey", line.monkey,
+                 "Headless soak run: random presses, drags and keys over every scene, from SEED")
+      ->needs(app.get_option("--headless"));
   app.add_option("--check-content", line.checkContent,
                  "Read every content file of DIR (default: the content folder), print each "
                  "problem and exit non-zero on any")
@@ -100,6 +104,7 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   options.seconds = line.seconds;
   options.frameDt = line.frameDt;
   options.screenshotPath = line.screenshot;
+  options.monkeySeed = line.monkey;
   return options;
 }
 

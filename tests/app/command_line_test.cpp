@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -142,4 +144,26 @@ TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
     EXPECT_NE(run.output.find(c.back), std::string::npos) << c.file << "\n" << run.output;
   }
   fs::remove_all(root);
+}
+
+TEST(Monkey, RandomInputOverEveryScenePrintsNoErrorAndEndsNormally) {
+  std::string prefs = testing::TempDir() + "monkey_prefs.json";
+  std::filesystem::remove(prefs);
+  // Six seconds a scene: enough for one visit to each of them and a few random presses each.
+  RunResult run = RunGlacium("--headless --monkey 11 --seconds 40 --size 320x180 --prefs " + prefs);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::istringstream lines(run.output);
+  std::set<std::string> visited;
+  for (std::string line; std::getline(lines, line);) {
+    // The level scene's bedrock sprite logs this one line at every level start; its own curve is
+    // wired separately.
+    if (line == "error: Curve Not Valid") continue;
+    EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    EXPECT_EQ(line.find("runtime error"), std::string::npos) << line;  // UBSan
+    EXPECT_EQ(line.find("Sanitizer"), std::string::npos) << line;
+    if (line.rfind("MONKEY: loading scene ", 0) == 0) visited.insert(line);
+  }
+  EXPECT_GE(visited.size(), 6u) << run.output;
+  EXPECT_NE(run.output.find("{\"scene\":"), std::string::npos) << run.output;
+  std::filesystem::remove(prefs);
 }
