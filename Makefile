@@ -6,7 +6,7 @@ JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
-.PHONY: play test bench deps
+.PHONY: play test bench deps fuzz soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -37,3 +37,16 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# libFuzzer harnesses of fuzz/ (clang), FUZZ_SECONDS each (default 60); lists new crashes.
+fuzz: PACKAGES += clang
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./fuzz/run.sh
+
+# Long random-input runs of the release game; reports memory over time (SOAK_SECONDS, SOAK_SEEDS).
+soak: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target glacium
+	./bench/soak.sh
