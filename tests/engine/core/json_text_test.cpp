@@ -27,7 +27,9 @@ TEST(JsonText, NestingIsBoundedOutsideStringsOnly) {
     std::string problem;
     auto parsed = JsonText::Parse<nlohmann::json>(c.text, problem);
     EXPECT_EQ(parsed.has_value(), c.accepted) << c.text.substr(0, 80) << " " << problem;
-    if (!c.accepted) EXPECT_FALSE(problem.empty());
+    if (!c.accepted) {
+      EXPECT_FALSE(problem.empty());
+    }
   }
   std::string problem;
   JsonText::Parse<nlohmann::json>(nested(5000), problem);
