@@ -39,7 +39,7 @@ bench: deps
 	@for b in build/release/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 # libFuzzer harnesses of fuzz/ (clang), FUZZ_SECONDS each (default 60); lists new crashes.
-fuzz: PACKAGES += clang
+fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
