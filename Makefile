@@ -8,7 +8,7 @@ SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test bench deps install package
+.PHONY: play test bench deps install package fuzz soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -51,3 +51,16 @@ package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target glacium icons
 	cd build/release && cpack
+
+# libFuzzer harnesses of fuzz/ (clang), FUZZ_SECONDS each (default 60); lists new crashes.
+fuzz: PACKAGES += clang libclang-rt-14-dev
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./fuzz/run.sh
+
+# Long random-input runs of the release game; reports memory over time (SOAK_SECONDS, SOAK_SEEDS).
+soak: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target glacium
+	./bench/soak.sh

@@ -17,6 +17,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/asset_folder.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
 #include "play/level_catalog.h"
@@ -24,6 +25,7 @@
 #include "play/prefs_manager.h"
 #include "play/run_summary.h"
 #include "scenes/build_order.h"
+#include "scenes/content_check.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene_controls.h"
@@ -49,6 +51,8 @@ struct CommandLine {
   std::string logLevel = "error";
   std::string analytics;
   bool touchControls = false;
+  std::string checkContent;
+  std::optional<std::uint32_t> monkey;
 };
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
@@ -88,6 +92,14 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
       ->check(CLI::IsMember({"error", "info"}));
   app.add_option("--analytics", line.analytics, "Analytics events file");
   app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+  app.add_option("--monkey", line.monkey,
+                 "Headless soak run: random presses, drags and keys over every scene, from SEED")
+      ->needs(app.get_option("--headless"));
+  app.add_option("--check-content", line.checkContent,
+                 "Read every content file of DIR (default: the content folder), print each "
+                 "problem and exit non-zero on any")
+      ->expected(0, 1)
+      ->type_name("[DIR]");
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -98,6 +110,7 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   options.seconds = line.seconds;
   options.frameDt = line.frameDt;
   options.screenshotPath = line.screenshot;
+  options.monkeySeed = line.monkey;
   return options;
 }
 
@@ -128,6 +141,17 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
   return found.level;
 }
 
+/// `--check-content`: every problem on its own line, exit status 2 when there is any.
+int CheckContent(const CommandLine& line) {
+  std::string folder = line.checkContent.empty() ? ContentFolder(line) : line.checkContent;
+  engine::Log::SetQuiet(true);
+  std::vector<std::string> problems =
+      glacium::ContentCheck::Run(folder, engine::AssetFolder::root());
+  for (const std::string& problem : problems) std::cout << problem << "\n";
+  if (problems.empty()) std::cout << folder << ": every content file reads\n";
+  return problems.empty() ? 0 : EXIT_BAD_INPUT;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +176,7 @@ int main(int argc, char** argv) {
 
   engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
                                                        : engine::Log::Level::ERROR);
+  if (app.count("--check-content")) return CheckContent(line);
   if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
     std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
     return EXIT_BAD_INPUT;

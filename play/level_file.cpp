@@ -9,6 +9,11 @@ namespace glacium {
 
 namespace {
 
+// Bounds a level's curves must keep: the bedrock is drawn into a texture at 20 pixels a unit
+// down to at least -15, so these keep it within the largest texture the sprite accepts, and keep
+// the model's lookups along the flow line in numbers it can work with.
+const JsonReader::CurveLimits CURVE_LIMITS{0.0f, 150.0f, -50.0f, 50.0f, 100.0f};
+
 void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefinition>& out) {
   const Json* list = r.FindArray(root, "$", "tutorials");
   if (!list) return;
@@ -20,6 +25,7 @@ void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefiniti
     // Any number is kept as data: the sequencer treats unknown ones as a click.
     int dismiss = 0;
     if (!r.RequireObject(step, stepAt) ||
+        !r.OnlyKeys(step, stepAt, {"message", "location", "dismissEvent", "touchMessage"}) ||
         !r.ReadString(step, stepAt, "message", definition.message) ||
         !r.ReadString(step, stepAt, "touchMessage", definition.touchMessage) ||
         !r.ReadVector2(step, stepAt, "location", definition.location) ||
@@ -34,8 +40,8 @@ void ReadTutorials(JsonReader& r, const Json& root, std::vector<TutorialDefiniti
 /// Loads the snapshot the level names; its problems are reported against the snapshot file.
 void ReadSnapshot(JsonReader& r, const Json& root, const std::string& levelPath,
                   std::shared_ptr<const GlaciumSnapshot>& out) {
-  auto it = root.find("snapshot");
-  if (it == root.end() || it->is_null()) return;
+  const Json* it = JsonReader::Find(root, "snapshot");
+  if (!it) return;
   if (!it->is_string()) {
     r.Fail("$.snapshot", "expected a path relative to the content folder or null");
     return;
@@ -57,6 +63,36 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
   if (!root) return {std::nullopt, r.error()};
   const Json& j = *root;
   Level level;
+  r.OnlyKeys(j, "$",
+             {"name",
+              "isQuiz",
+              "isDuckDrop",
+              "id",
+              "description",
+              "image",
+              "inputVolume",
+              "meltRate",
+              "surfaceMeltRate",
+              "greenlandMode",
+              "starsRequired",
+              "bronzeScore",
+              "silverScore",
+              "goldScore",
+              "bedrock",
+              "siderock",
+              "backgroundTemplate",
+              "enableInputVolume",
+              "enableMeltRate",
+              "enableSurfaceMeltRate",
+              "enableClassroomMode",
+              "customCoinPositionsMin",
+              "customCoinPositionsMax",
+              "customCoinPositions",
+              "customFishPositions",
+              "customSealPositions",
+              "customBearPositions",
+              "tutorials",
+              "snapshot"});
   r.ReadString(j, "$", "name", level.name);
   r.ReadBool(j, "$", "isQuiz", level.isQuiz);
   r.ReadBool(j, "$", "isDuckDrop", level.isDuckDrop);
@@ -71,8 +107,8 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
   r.ReadInt(j, "$", "bronzeScore", level.bronzeScore, 0);
   r.ReadInt(j, "$", "silverScore", level.silverScore, 0);
   r.ReadInt(j, "$", "goldScore", level.goldScore, 0);
-  r.ReadCurve(j, "$", "bedrock", level.bedrock);
-  r.ReadCurve(j, "$", "siderock", level.siderock);
+  r.ReadCurve(j, "$", "bedrock", level.bedrock, CURVE_LIMITS);
+  r.ReadCurve(j, "$", "siderock", level.siderock, CURVE_LIMITS);
   r.ReadString(j, "$", "backgroundTemplate", level.backgroundTemplate);
   r.ReadBool(j, "$", "enableInputVolume", level.enableInputVolume);
   r.ReadBool(j, "$", "enableMeltRate", level.enableMeltRate);

@@ -58,16 +58,22 @@ float CurveToSprite::GetCurveTime(const engine::Curve* curve) {
 std::shared_ptr<engine::Texture2D> CurveToSprite::GenerateTexture(const engine::Curve* curve,
                                                                   int scale, int min) {
   float length = GetCurveTime(curve);
-  int top = ExtensionMethods::RoundUpToInt(GetCurveMaxValue(curve));
+  float highest = GetCurveMaxValue(curve);
   int low = std::min(min, 0);
   yOffset = float(low) + 0.5f;
-  int width = scale * int(length);
-  int height = scale * (top - low);
-  if (width <= 0 || height <= 0) {
-    engine::Log::Error("CURVE TO SPRITE: No texture for a profile of {0} x {1} pixels", width,
-                       height);
+  // Sizes are worked out in double first: a curve far out of range must give an error line, not
+  // an int overflow or an allocation beyond memory.
+  double wide = double(scale) * std::trunc(double(length));
+  double high = double(scale) * (std::ceil(double(highest)) - double(low));
+  if (!(wide > 0.0 && high > 0.0 && wide <= MAX_TEXTURE_SIDE && high <= MAX_TEXTURE_SIDE)) {
+    engine::Log::Error(
+        "CURVE TO SPRITE: No texture for a profile of {0} x {1} pixels (each side must be from 1 "
+        "to {2})",
+        wide, high, MAX_TEXTURE_SIDE);
     return nullptr;
   }
+  int width = int(wide);
+  int height = int(high);
 
   std::vector<int> filledRows(std::size_t(width), 0);
   for (int i = 0; i < width; ++i)

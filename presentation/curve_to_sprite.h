@@ -27,6 +27,8 @@ class CurveToSprite : public engine::Component {
   std::shared_ptr<engine::Sprite> sprite;
   /// Height of the sprite's bottom edge, set by `GenerateTexture`.
   float yOffset = 0.0f;
+  /// Longest side, in pixels, of a texture `GenerateTexture` makes.
+  static constexpr int MAX_TEXTURE_SIDE = 4096;
 
   /// The largest key value; -1 and "Curve Not Valid" logged for a missing or keyless curve.
   static float GetCurveMaxValue(const engine::Curve* curve);
@@ -36,7 +38,8 @@ class CurveToSprite : public engine::Component {
   static float GetCurveTime(const engine::Curve* curve);
 
   /// The drawing of `curve` at `scale` pixels per world unit down to `min` (at most 0), and sets
-  /// `yOffset`. Null, with an error line, when the texture would have no pixels.
+  /// `yOffset`. Null, with an error line, when the texture would have no pixels or a side longer
+  /// than `MAX_TEXTURE_SIDE`.
   std::shared_ptr<engine::Texture2D> GenerateTexture(const engine::Curve* curve, int scale,
                                                      int min);
   /// Draws `animationCurve`, lowering `min` to the floor of the own curve's lowest key when that

@@ -15,6 +15,7 @@
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
+#include "scenes/content_problem_panel.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
@@ -168,7 +169,12 @@ void MapScene::Build(engine::Scene& scene) {
   for (const std::string& error : list.errors) engine::Log::Error("{0}", error);
   map->levelList = std::move(list.levels);
 
-  MenuContent::Map layout = MenuContent::ReadMap();
+  std::string problem;
+  MenuContent::Map layout = MenuContent::ReadMap(&problem);
+  if (!problem.empty()) {
+    engine::Log::Error("{0}", problem);
+    ContentProblemPanel::Show(scene, MainMenuScene::NAME, "Back to the menu");
+  }
   AddRegion(scene, canvas, *map, false, layout);
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);

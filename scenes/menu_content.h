@@ -14,8 +14,8 @@ namespace glacium {
 /// - `map.json`: `{"shops":{"antarctica","greenland"}, "buttons":[{"level","region","position"}]}`
 ///   with a region "antarctica" or "greenland" and a position as fractions [x, y] of the map
 ///   picture from its bottom-left corner.
-/// A broken file is logged as one line naming the file, the field and the problem; the scene is
-/// then built with what could be read.
+/// A broken file is logged as one line naming the file, the field and the problem (or handed to
+/// `error` when given); the scene is then built with what could be read.
 class MenuContent {
  public:
   struct Menus {
@@ -39,9 +39,9 @@ class MenuContent {
     std::vector<Place> buttons;
   };
 
-  static Menus ReadMenus();
-  static Links ReadLinks();
-  static Map ReadMap();
+  static Menus ReadMenus(std::string* error = nullptr);
+  static Links ReadLinks(std::string* error = nullptr);
+  static Map ReadMap(std::string* error = nullptr);
 };
 
 }  // namespace glacium

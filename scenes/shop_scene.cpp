@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "play/game_manager.h"
+#include "scenes/content_problem_panel.h"
+#include "scenes/map_scene.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/shop_managers.h"
 #include "shop/gui_shop.h"
@@ -134,6 +136,8 @@ void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {
   BuildHeader(scene, root, title, *controller);
   int count = int(shop->shopItems.size());
   for (int slot = 0; slot < count; ++slot) BuildEntry(scene, root, isSeal, slot, count);
+  // A shop file that reads always has an item; none means it was refused.
+  if (count == 0) ContentProblemPanel::Show(scene, MapScene::NAME, "Back to the map");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/test_scene.h"
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,6 +18,8 @@
 #include "presentation/parallax_layer.h"
 #include "presentation/parallax_option.h"
 #include "presentation/view_filling_sprite.h"
+#include "scenes/content_problem_panel.h"
+#include "scenes/map_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
 #include "scenes/templates.h"
@@ -28,13 +32,11 @@ namespace glacium {
 
 namespace {
 
-TestSceneLayout ReadLayout() {
+std::optional<TestSceneLayout> ReadLayout() {
   TestSceneLayoutFile::Result read =
       TestSceneLayoutFile::Read(SceneContent::Path(TestScene::LAYOUT_FILE));
-  if (read.layout) return std::move(*read.layout);
-  // The level still plays on a bare scene; the message names what to fix.
-  engine::Log::Error("{0}", read.error);
-  return {};
+  if (!read.layout) engine::Log::Error("{0}", read.error);
+  return std::move(read.layout);
 }
 
 engine::Camera& BuildCamera(engine::Scene& scene, const TestSceneLayout& layout) {
@@ -124,7 +126,11 @@ void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite&
 
 void TestScene::Build(engine::Scene& scene) {
   SceneLayers::Register();
-  TestSceneLayout layout = ReadLayout();
+  std::optional<TestSceneLayout> read = ReadLayout();
+  // The scene is still built bare, so the level's components find what they look for, but the
+  // player only sees the refusal and the way back.
+  if (!read) ContentProblemPanel::Show(scene, MapScene::NAME, "Back to the map");
+  TestSceneLayout layout = read ? std::move(*read) : TestSceneLayout{};
   // Made first, so it is the live manager when the camera controller wakes and registers.
   auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
   engine::Camera& camera = BuildCamera(scene, layout);

@@ -1,5 +1,9 @@
 #include "scenes/test_scene_layout_file.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "simulation/json_reader.h"
 
 namespace glacium {
@@ -8,25 +12,18 @@ namespace {
 
 using Path = std::string;
 
-/// A fixed-length array of numbers under `key`; absent leaves `out` as it was.
-bool ReadNumbers(JsonReader& r, const Json& object, const Path& at, const char* key, float* out,
-                 std::size_t count) {
-  auto it = object.find(key);
-  if (it == object.end()) return r.ok();
-  Path path = JsonReader::Child(at, key);
-  if (!it->is_array() || it->size() != count)
-    return r.Fail(path, "expected an array of " + std::to_string(count) + " numbers");
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!(*it)[i].is_number()) return r.Fail(JsonReader::Element(path, i), "expected a number");
-    out[i] = (*it)[i].get<float>();
-  }
-  return true;
-}
+// A picture is rasterised at its world size times its pixels per unit; these keep every one
+// well inside what the renderer and memory allow.
+constexpr float MAX_WORLD_SIZE = 500.0f;
+constexpr float MAX_PIXELS_PER_UNIT = 200.0f;
+constexpr float MAX_PICTURE_SIDE = 4096.0f;
+// Positions and speeds far beyond any scene's few hundred units are mistakes.
+constexpr float MAX_COORDINATE = 10000.0f;
 
 bool ReadVector3(JsonReader& r, const Json& object, const Path& at, const char* key,
                  engine::Vector3& out) {
   float v[3] = {out.x, out.y, out.z};
-  if (!ReadNumbers(r, object, at, key, v, 3)) return false;
+  if (!r.ReadFloats(object, at, key, v, 3, -MAX_COORDINATE, MAX_COORDINATE)) return false;
   out = {v[0], v[1], v[2]};
   return true;
 }
@@ -34,28 +31,42 @@ bool ReadVector3(JsonReader& r, const Json& object, const Path& at, const char* 
 bool ReadColor(JsonReader& r, const Json& object, const Path& at, const char* key,
                engine::Color& out) {
   float v[4] = {out.r, out.g, out.b, out.a};
-  if (!ReadNumbers(r, object, at, key, v, 4)) return false;
+  if (!r.ReadFloats(object, at, key, v, 4, 0.0f, 1.0f)) return false;
   out = {v[0], v[1], v[2], v[3]};
   return true;
 }
 
 void ReadSpriteLayer(JsonReader& r, const Json& object, const Path& at, SpriteLayer& out) {
-  if (!r.RequireObject(object, at)) return;
+  if (!r.RequireObject(object, at) ||
+      !r.OnlyKeys(object, at,
+                  {"name", "art", "position", "size", "pivot", "pixelsPerUnit", "speedX", "speedY",
+                   "sortingOrder", "color"}))
+    return;
   r.ReadString(object, at, "name", out.name);
   r.ReadString(object, at, "art", out.art);
   ReadVector3(r, object, at, "position", out.position);
-  r.ReadVector2(object, at, "size", out.size);
-  r.ReadVector2(object, at, "pivot", out.pivot);
-  r.ReadFloat(object, at, "pixelsPerUnit", out.pixelsPerUnit, 1.0f);
-  r.ReadFloat(object, at, "speedX", out.speedX);
-  r.ReadFloat(object, at, "speedY", out.speedY);
+  float size[2] = {out.size.x, out.size.y};
+  r.ReadFloats(object, at, "size", size, 2, 0.01f, MAX_WORLD_SIZE);
+  out.size = {size[0], size[1]};
+  float pivot[2] = {out.pivot.x, out.pivot.y};
+  r.ReadFloats(object, at, "pivot", pivot, 2, -MAX_COORDINATE, MAX_COORDINATE);
+  out.pivot = {pivot[0], pivot[1]};
+  r.ReadFloat(object, at, "pixelsPerUnit", out.pixelsPerUnit, 1.0f, MAX_PIXELS_PER_UNIT);
+  r.ReadFloat(object, at, "speedX", out.speedX, -MAX_COORDINATE, MAX_COORDINATE);
+  r.ReadFloat(object, at, "speedY", out.speedY, -MAX_COORDINATE, MAX_COORDINATE);
   r.ReadInt(object, at, "sortingOrder", out.sortingOrder);
   ReadColor(r, object, at, "color", out.color);
+  float side = std::max(out.size.x, out.size.y) * out.pixelsPerUnit;
+  if (r.ok() && side > MAX_PICTURE_SIDE) {
+    r.Fail(JsonReader::Child(at, "size"),
+           fmt::format("the picture would be {0} pixels across at {1} pixels per unit; at most {2}",
+                       side, out.pixelsPerUnit, MAX_PICTURE_SIDE));
+  }
 }
 
 void ReadOptionalLayer(JsonReader& r, const Json& root, const char* key, SpriteLayer& out) {
-  auto it = root.find(key);
-  if (it != root.end()) ReadSpriteLayer(r, *it, JsonReader::Child("$", key), out);
+  if (const Json* layer = JsonReader::Find(root, key))
+    ReadSpriteLayer(r, *layer, JsonReader::Child("$", key), out);
 }
 
 /// The layers of the array `list` found at `path`.
@@ -69,11 +80,15 @@ void ReadLayers(JsonReader& r, const Json& list, const Path& path, std::vector<S
 }
 
 void ReadCamera(JsonReader& r, const Json& root, TestSceneLayout& out) {
-  auto it = root.find("camera");
-  if (it == root.end()) return;
+  const Json* it = JsonReader::Find(root, "camera");
+  if (!it) return;
   Path at = "$.camera";
-  if (!r.RequireObject(*it, at)) return;
-  r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f);
+  if (!r.RequireObject(*it, at) ||
+      !r.OnlyKeys(*it, at,
+                  {"orthographicSize", "bottomLeftPosition", "bottomRightPosition", "minViewWidth",
+                   "maxViewWidth", "backgroundColor"}))
+    return;
+  r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f, MAX_COORDINATE);
   ReadVector3(r, *it, at, "bottomLeftPosition", out.bottomLeftPosition);
   ReadVector3(r, *it, at, "bottomRightPosition", out.bottomRightPosition);
   r.ReadFloat(*it, at, "minViewWidth", out.minViewWidth, 0.0f);
@@ -82,8 +97,8 @@ void ReadCamera(JsonReader& r, const Json& root, TestSceneLayout& out) {
 }
 
 void ReadBackgrounds(JsonReader& r, const Json& root, TestSceneLayout& out) {
-  auto it = root.find("backgrounds");
-  if (it == root.end() || !r.RequireObject(*it, "$.backgrounds")) return;
+  const Json* it = JsonReader::Find(root, "backgrounds");
+  if (!it || !r.RequireObject(*it, "$.backgrounds")) return;
   for (auto entry = it->begin(); entry != it->end() && r.ok(); ++entry) {
     ReadLayers(r, entry.value(), JsonReader::Child("$.backgrounds", entry.key().c_str()),
                out.backgrounds[entry.key()]);
@@ -97,13 +112,16 @@ TestSceneLayoutFile::Result TestSceneLayoutFile::Read(const std::string& path) {
   std::optional<Json> root = r.Load();
   if (!root) return {std::nullopt, r.error()};
   TestSceneLayout layout;
+  r.OnlyKeys(
+      *root, "$",
+      {"camera", "sky", "sea", "bedrockColor", "bedrockCurve", "parallaxLayers", "backgrounds"});
   ReadCamera(r, *root, layout);
   ReadOptionalLayer(r, *root, "sky", layout.sky);
   ReadOptionalLayer(r, *root, "sea", layout.sea);
   ReadColor(r, *root, "$", "bedrockColor", layout.bedrockColor);
-  if (root->contains("bedrockCurve"))
+  if (JsonReader::Find(*root, "bedrockCurve"))
     r.ReadCurve(*root, "$", "bedrockCurve", layout.bedrockCurve.emplace());
-  if (auto it = root->find("parallaxLayers"); it != root->end())
+  if (const Json* it = JsonReader::Find(*root, "parallaxLayers"))
     ReadLayers(r, *it, "$.parallaxLayers", layout.parallaxLayers);
   ReadBackgrounds(r, *root, layout);
   if (!r.ok()) return {std::nullopt, r.error()};

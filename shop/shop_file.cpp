@@ -10,7 +10,7 @@ namespace {
 
 bool Require(JsonReader& r, const Json& object, const std::string& path, const char* key) {
   if (!r.ok()) return false;
-  if (object.contains(key)) return true;
+  if (JsonReader::Find(object, key)) return true;
   return r.Fail(JsonReader::Child(path, key), "missing");
 }
 
@@ -24,10 +24,11 @@ bool RequireText(JsonReader& r, const Json& object, const std::string& path, con
 bool ReadItem(JsonReader& r, const Json& object, const std::string& at, ShopFile::Item& item) {
   int id = 0;
   int cost = 0;
-  if (!r.RequireObject(object, at) || !Require(r, object, at, "id") ||
-      !r.ReadInt(object, at, "id", id, 0) || !Require(r, object, at, "cost") ||
-      !r.ReadInt(object, at, "cost", cost, 0) || !RequireText(r, object, at, "name", item.name) ||
-      !Require(r, object, at, "description") ||
+  if (!r.RequireObject(object, at) ||
+      !r.OnlyKeys(object, at, {"id", "cost", "name", "description", "art"}) ||
+      !Require(r, object, at, "id") || !r.ReadInt(object, at, "id", id, 0) ||
+      !Require(r, object, at, "cost") || !r.ReadInt(object, at, "cost", cost, 0) ||
+      !RequireText(r, object, at, "name", item.name) || !Require(r, object, at, "description") ||
       !r.ReadString(object, at, "description", item.description) ||
       !RequireText(r, object, at, "art", item.art)) {
     return false;
@@ -72,6 +73,7 @@ ShopFile::Result ShopFile::Read(const std::string& path) {
   std::optional<Json> root = r.Load();
   if (!root) return {std::nullopt, r.error()};
   Content content;
+  r.OnlyKeys(*root, "$", {"positiveSound", "negativeSound", "penguinShop", "sealShop"});
   RequireText(r, *root, "$", "positiveSound", content.positiveSound);
   RequireText(r, *root, "$", "negativeSound", content.negativeSound);
   ReadShop(r, *root, "penguinShop", content.penguinShop);

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json_text.h"
+
 namespace glacium {
 
 namespace {
@@ -15,12 +17,6 @@ std::string Described(const Json& value) {
   std::string name = value.type_name();
   bool vowel = name.find_first_of("aeiou") == 0;
   return (vowel ? "an " : "a ") + name;
-}
-
-/// nlohmann's parse messages start with an exception tag the reader has no use for.
-std::string WithoutTag(const std::string& message) {
-  std::size_t end = message.find("] ");
-  return end == std::string::npos ? message : message.substr(end + 2);
 }
 
 }  // namespace
@@ -40,15 +36,33 @@ std::optional<Json> JsonReader::Load() {
   }
   std::stringstream text;
   text << in.rdbuf();
-  Json root;
-  try {
-    root = Json::parse(text.str());
-  } catch (const Json::exception& e) {
-    Fail("$", "not JSON: " + WithoutTag(e.what()));
+  return Parse(text.str());
+}
+
+std::optional<Json> JsonReader::Parse(std::string_view text) {
+  std::string problem;
+  std::optional<Json> root = engine::JsonText::Parse<Json>(text, problem);
+  if (!root) {
+    Fail("$", "not JSON: " + problem);
     return std::nullopt;
   }
-  if (!RequireObject(root, "$")) return std::nullopt;
+  if (!RequireObject(*root, "$")) return std::nullopt;
   return root;
+}
+
+bool JsonReader::OnlyKeys(const Json& object, const std::string& path,
+                          std::initializer_list<std::string_view> known) {
+  if (!ok()) return false;
+  std::optional<std::string> unknown = engine::JsonText::UnknownKey(object, known);
+  if (!unknown) return true;
+  return Fail(Child(path, unknown->c_str()), engine::JsonText::UnknownKeyMessage(*unknown, known));
+}
+
+const Json* JsonReader::Find(const Json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return nullptr;
+  return &*it;
 }
 
 bool JsonReader::RequireObject(const Json& value, const std::string& path) {
@@ -56,83 +70,96 @@ bool JsonReader::RequireObject(const Json& value, const std::string& path) {
   return Fail(path, "expected an object, got " + Described(value));
 }
 
-bool JsonReader::ToFloat(const Json& value, const std::string& path, float& out) {
+bool JsonReader::ToFloat(const Json& value, const std::string& path, float& out, float minimum,
+                         float maximum) {
   if (!value.is_number()) return Fail(path, "expected a number, got " + Described(value));
   float number = value.get<float>();
   if (!std::isfinite(number)) return Fail(path, "the number is not finite");
+  if (number < minimum)
+    return Fail(path, fmt::format("{} is below the minimum {}", number, minimum));
+  if (number > maximum)
+    return Fail(path, fmt::format("{} is above the maximum {}", number, maximum));
   out = number;
   return true;
 }
 
-bool JsonReader::ToVector(const Json& value, const std::string& path, float* out,
-                          std::size_t size) {
+bool JsonReader::ToVector(const Json& value, const std::string& path, float* out, std::size_t size,
+                          float minimum, float maximum) {
   if (!value.is_array() || value.size() != size) {
     return Fail(path, fmt::format("expected an array of {} numbers", size));
   }
   for (std::size_t i = 0; i < size; ++i) {
-    if (!ToFloat(value[i], Element(path, i), out[i])) return false;
+    if (!ToFloat(value[i], Element(path, i), out[i], minimum, maximum)) return false;
   }
   return true;
 }
 
 bool JsonReader::ReadFloat(const Json& object, const std::string& path, const char* key, float& out,
-                           float minimum) {
+                           float minimum, float maximum) {
   if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  std::string at = Child(path, key);
-  float value = 0.0f;
-  if (!ToFloat(*it, at, value)) return false;
-  if (value < minimum) return Fail(at, fmt::format("{} is below the minimum {}", value, minimum));
-  out = value;
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  float number = 0.0f;
+  if (!ToFloat(*value, Child(path, key), number, minimum, maximum)) return false;
+  out = number;
   return true;
 }
 
 bool JsonReader::ReadInt(const Json& object, const std::string& path, const char* key, int& out,
                          int minimum) {
   if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
+  const Json* value = Find(object, key);
+  if (!value) return true;
   std::string at = Child(path, key);
-  if (!it->is_number_integer()) return Fail(at, "expected an integer, got " + Described(*it));
-  if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT32_MAX)) {
+  if (!value->is_number_integer()) return Fail(at, "expected an integer, got " + Described(*value));
+  if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT32_MAX)) {
     return Fail(at, "the integer is out of range");
   }
-  std::int64_t value = it->get<std::int64_t>();
-  if (value > INT32_MAX || value < INT32_MIN) return Fail(at, "the integer is out of range");
-  if (value < minimum) return Fail(at, fmt::format("{} is below the minimum {}", value, minimum));
-  out = int(value);
+  std::int64_t number = value->get<std::int64_t>();
+  if (number > INT32_MAX || number < INT32_MIN) return Fail(at, "the integer is out of range");
+  if (number < minimum) return Fail(at, fmt::format("{} is below the minimum {}", number, minimum));
+  out = int(number);
   return true;
 }
 
 bool JsonReader::ReadBool(const Json& object, const std::string& path, const char* key, bool& out) {
   if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  if (!it->is_boolean()) {
-    return Fail(Child(path, key), "expected true or false, got " + Described(*it));
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (!value->is_boolean()) {
+    return Fail(Child(path, key), "expected true or false, got " + Described(*value));
   }
-  out = it->get<bool>();
+  out = value->get<bool>();
   return true;
 }
 
 bool JsonReader::ReadString(const Json& object, const std::string& path, const char* key,
                             std::string& out) {
   if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  if (!it->is_string()) return Fail(Child(path, key), "expected a string, got " + Described(*it));
-  out = it->get<std::string>();
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (!value->is_string()) {
+    return Fail(Child(path, key), "expected a string, got " + Described(*value));
+  }
+  out = value->get<std::string>();
+  return true;
+}
+
+bool JsonReader::ReadFloats(const Json& object, const std::string& path, const char* key,
+                            float* out, std::size_t count, float minimum, float maximum) {
+  if (!ok()) return false;
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  std::vector<float> numbers(count);
+  if (!ToVector(*value, Child(path, key), numbers.data(), count, minimum, maximum)) return false;
+  std::copy(numbers.begin(), numbers.end(), out);
   return true;
 }
 
 bool JsonReader::ReadVector2(const Json& object, const std::string& path, const char* key,
                              engine::Vector2& out) {
-  if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  float xy[2];
-  if (!ToVector(*it, Child(path, key), xy, 2)) return false;
+  float xy[2] = {out.x, out.y};
+  if (!ReadFloats(object, path, key, xy, 2)) return false;
   out = {xy[0], xy[1]};
   return true;
 }
@@ -154,23 +181,28 @@ bool JsonReader::ReadVector3List(const Json& object, const std::string& path, co
 
 const Json* JsonReader::FindArray(const Json& object, const std::string& path, const char* key) {
   if (!ok()) return nullptr;
-  auto it = object.find(key);
-  if (it == object.end()) return nullptr;
-  if (!it->is_array()) {
-    Fail(Child(path, key), "expected an array, got " + Described(*it));
+  const Json* value = Find(object, key);
+  if (!value) return nullptr;
+  if (!value->is_array()) {
+    Fail(Child(path, key), "expected an array, got " + Described(*value));
     return nullptr;
   }
-  return &*it;
+  return value;
 }
 
 bool JsonReader::ReadCurve(const Json& object, const std::string& path, const char* key,
                            engine::Curve& out) {
+  return ReadCurve(object, path, key, out, CurveLimits{});
+}
+
+bool JsonReader::ReadCurve(const Json& object, const std::string& path, const char* key,
+                           engine::Curve& out, const CurveLimits& limits) {
   if (!ok()) return false;
-  auto it = object.find(key);
-  if (it == object.end()) return true;
+  const Json* curve = Find(object, key);
+  if (!curve) return true;
   std::string at = Child(path, key);
-  if (!RequireObject(*it, at)) return false;
-  const Json* keys = FindArray(*it, at, "keys");
+  if (!RequireObject(*curve, at) || !OnlyKeys(*curve, at, {"keys"})) return false;
+  const Json* keys = FindArray(*curve, at, "keys");
   if (!ok()) return false;
   std::string keysAt = Child(at, "keys");
   // Every lookup along the flow line needs a value: a curve with no keys is a mistake.
@@ -180,10 +212,11 @@ bool JsonReader::ReadCurve(const Json& object, const std::string& path, const ch
     const Json& k = (*keys)[i];
     std::string kAt = Element(keysAt, i);
     engine::Keyframe frame;
-    if (!RequireObject(k, kAt) || !ReadFloat(k, kAt, "time", frame.time) ||
-        !ReadFloat(k, kAt, "value", frame.value) ||
-        !ReadFloat(k, kAt, "inTangent", frame.inTangent) ||
-        !ReadFloat(k, kAt, "outTangent", frame.outTangent)) {
+    if (!RequireObject(k, kAt) || !OnlyKeys(k, kAt, {"time", "value", "inTangent", "outTangent"}) ||
+        !ReadFloat(k, kAt, "time", frame.time, limits.minTime, limits.maxTime) ||
+        !ReadFloat(k, kAt, "value", frame.value, limits.minValue, limits.maxValue) ||
+        !ReadFloat(k, kAt, "inTangent", frame.inTangent, -limits.maxTangent, limits.maxTangent) ||
+        !ReadFloat(k, kAt, "outTangent", frame.outTangent, -limits.maxTangent, limits.maxTangent)) {
       return false;
     }
     frames.push_back(frame);

@@ -41,7 +41,12 @@ std::string SnapshotFile::Write(const std::string& path, const GlaciumSnapshot& 
 bool SnapshotFile::ReadBlock(JsonReader& r, const Json& value, const std::string& path,
                              IceBlock& b) {
   const float zero = 0.0f;
-  if (!r.RequireObject(value, path) || !r.ReadFloat(value, path, "center", b.center) ||
+  if (!r.RequireObject(value, path) ||
+      !r.OnlyKeys(value, path,
+                  {"center", "westWall", "eastWall", "westVelocity", "eastVelocity", "thickness",
+                   "elevation", "mass", "grounded", "isBerg", "willCalve", "destroyFlag",
+                   "minimumUV1", "minimumUV2"}) ||
+      !r.ReadFloat(value, path, "center", b.center) ||
       !r.ReadFloat(value, path, "westWall", b.westWall) ||
       !r.ReadFloat(value, path, "eastWall", b.eastWall) ||
       !r.ReadFloat(value, path, "westVelocity", b.westVelocity) ||
@@ -70,6 +75,8 @@ SnapshotFile::Result SnapshotFile::Read(const std::string& path) {
   std::optional<Json> root = reader.Load();
   if (!root) return {std::nullopt, reader.error()};
   GlaciumSnapshot snapshot;
+  reader.OnlyKeys(*root, "$",
+                  {"isGreenland", "iceBlockArray", "snowInput", "snowMelt", "waterMelt"});
   reader.ReadBool(*root, "$", "isGreenland", snapshot.isGreenland);
   if (const Json* blocks = reader.FindArray(*root, "$", "iceBlockArray")) {
     std::string at = JsonReader::Child("$", "iceBlockArray");

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +25,8 @@ namespace glacium {
 namespace {
 
 constexpr int kExitBadInput = 2;
+// The model ran, but into numbers that are no result.
+constexpr int kExitNonFinite = 1;
 // 62 seconds of fixed steps of 0.02 s: one level.
 constexpr int kLevelSteps = 3100;
 
@@ -97,13 +100,38 @@ std::string ApplySet(const std::string& assignment, GlaciumSystem& system) {
   return "no public numeric or boolean field of the driver has this name";
 }
 
-void PrintSheet(int step, const GlaciumSystem& system) {
+/// The path of the first number in `value` that is not finite, or nullopt.
+std::optional<std::string> FirstNonFinite(const Json& value, const std::string& path) {
+  if (value.is_number_float() && !std::isfinite(value.get<float>())) return path;
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it)
+      if (auto found = FirstNonFinite(it.value(), path + "." + it.key())) return found;
+  }
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      if (auto found = FirstNonFinite(value[i], path + "[" + std::to_string(i) + "]")) return found;
+  }
+  return std::nullopt;
+}
+
+/// Prints one line of the sheet; false, with the reason on stderr and nothing printed, when the
+/// model has left finite numbers: such a row is no result.
+bool PrintSheet(int step, const GlaciumSystem& system) {
   Json blocks = Json::array();
   for (const IceBlock& block : system.iceBlocks) blocks.push_back(SnapshotFile::BlockToJson(block));
   Json line{{"step", step},
             {"groundingLineX", IceVelocity::GroundingLineX()},
             {"blocks", std::move(blocks)}};
+  if (std::optional<std::string> at = FirstNonFinite(line, "$")) {
+    std::fprintf(
+        stderr,
+        "glacium-sim: step %d: %s is not a finite number; the values of the level and of --set are "
+        "beyond what the model can run\n",
+        step, at->c_str());
+    return false;
+  }
   std::printf("%s\n", line.dump().c_str());
+  return true;
 }
 
 int BadInput(const std::string& message) {
@@ -144,12 +172,13 @@ int Run(int argc, char** argv) {
     if (!problem.empty()) return BadInput("--set " + assignment + ": " + problem);
   }
 
-  if (every > 0) PrintSheet(0, system);
+  if (every > 0 && !PrintSheet(0, system)) return kExitNonFinite;
   for (int step = 1; step <= steps; ++step) {
     engine.RunFixedSteps(1);
-    if ((every > 0 && step % every == 0) || step == steps) PrintSheet(step, system);
+    bool print = (every > 0 && step % every == 0) || step == steps;
+    if (print && !PrintSheet(step, system)) return kExitNonFinite;
   }
-  if (steps == 0 && every == 0) PrintSheet(0, system);
+  if (steps == 0 && every == 0 && !PrintSheet(0, system)) return kExitNonFinite;
   if (!capture.empty()) {
     std::string problem = SnapshotFile::Write(capture, system.CreateSnapshot());
     if (!problem.empty()) return BadInput(problem);

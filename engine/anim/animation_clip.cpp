@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <fmt/format.h>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/anim_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -16,6 +18,10 @@
 namespace engine {
 
 namespace {
+
+// Beyond these, frame numbers would not fit the integers they are counted in.
+constexpr float MAX_FRAME_RATE = 240.0f;
+constexpr float MAX_LENGTH = 3600.0f;
 
 const std::map<std::string, int>& PropertyNames() {
   static const std::map<std::string, int> names = {
@@ -52,35 +58,69 @@ void AnimationClip::SetSpriteLoader(SpriteLoader loader) {
 
 std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data,
                                                        std::string* error) {
+  try {
+    return Read(data, error);
+  } catch (const std::exception& e) {
+    *error = e.what();
+    return nullptr;
+  }
+}
+
+std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& data, std::string* error) {
+  AnimJson::OnlyKeys(data, "the clip", {"frames", "frameRate", "curves", "length", "loop"});
   auto clip = std::make_unique<AnimationClip>();
-  clip->framePaths_ = data.value("frames", std::vector<std::string>{});
-  clip->frameRate_ = data.value("frameRate", 0.0f);
+  for (const auto& frame : AnimJson::List(data, "frames")) {
+    if (!frame.is_string()) {
+      *error = "\"frames\": expected art paths";
+      return nullptr;
+    }
+    clip->framePaths_.push_back(frame.get<std::string>());
+  }
+  clip->frameRate_ = AnimJson::Float(data, "frameRate", 0.0f);
   if (!clip->framePaths_.empty() && clip->frameRate_ <= 0.0f) {
     *error = "frames need a frameRate above 0";
+    return nullptr;
+  }
+  if (clip->frameRate_ > MAX_FRAME_RATE) {
+    *error = fmt::format("a frameRate of {0} is above the most a clip may have, {1}",
+                         clip->frameRate_, MAX_FRAME_RATE);
     return nullptr;
   }
   clip->frames_.resize(clip->framePaths_.size());
   clip->frameLoaded_.resize(clip->framePaths_.size(), false);
   float lastKey = 0.0f;
-  const nlohmann::json curves = data.value("curves", nlohmann::json::object());
-  for (const auto& [name, curve] : curves.items()) {
+  for (const auto& [name, curve] : AnimJson::Object(data, "curves").items()) {
     auto property = PropertyNames().find(name);
     if (property == PropertyNames().end()) {
       *error = "unknown curve property '" + name + "'";
       return nullptr;
     }
+    AnimJson::OnlyKeys(curve, "curve '" + name + "'", {"keys"});
     Curve keyed;
-    for (const auto& key : curve.at("keys"))
-      keyed.AddKey({key.at("time").get<float>(), key.at("value").get<float>(),
-                    key.value("inTangent", 0.0f), key.value("outTangent", 0.0f)});
+    for (const auto& key : AnimJson::List(curve, "keys")) {
+      AnimJson::OnlyKeys(key, "a key of '" + name + "'",
+                         {"time", "value", "inTangent", "outTangent"});
+      if (!AnimJson::Has(key, "time") || !AnimJson::Has(key, "value")) {
+        *error = "a key of '" + name + "' needs a time and a value";
+        return nullptr;
+      }
+      keyed.AddKey({AnimJson::Float(key, "time", 0.0f), AnimJson::Float(key, "value", 0.0f),
+                    AnimJson::Float(key, "inTangent", 0.0f),
+                    AnimJson::Float(key, "outTangent", 0.0f)});
+    }
     if (keyed.length() > 0) lastKey = std::max(lastKey, keyed.keys().back().time);
     clip->tracks_.push_back({Property(property->second), std::move(keyed)});
   }
   float frameSpan = clip->framePaths_.empty() ? 0.0f : clip->framePaths_.size() / clip->frameRate_;
-  clip->length_ = data.value("length", std::max(frameSpan, lastKey));
-  clip->loop_ = data.value("loop", false);
+  clip->length_ = AnimJson::Float(data, "length", std::max(frameSpan, lastKey));
+  clip->loop_ = AnimJson::Bool(data, "loop", false);
   if (clip->length_ <= 0.0f) {
     *error = "the clip's length is not above 0 (give \"length\")";
+    return nullptr;
+  }
+  if (clip->length_ > MAX_LENGTH) {
+    *error = fmt::format("a length of {0} seconds is above the most a clip may last, {1}",
+                         clip->length_, MAX_LENGTH);
     return nullptr;
   }
   return clip;

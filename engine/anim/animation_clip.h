@@ -46,6 +46,8 @@ class AnimationClip {
   void Sample(float time, Transform& transform, SpriteRenderer* renderer) const;
 
  private:
+  static std::unique_ptr<AnimationClip> Read(const nlohmann::json& data, std::string* error);
+
   enum class Property { POSITION_X, POSITION_Y, SCALE_X, SCALE_Y, ROTATION, R, G, B, A };
   struct Track {
     Property property;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/anim/anim_json.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
 
@@ -71,17 +73,27 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,
-                                                                    const std::string& source) {
+                                                                    const std::string& source,
+                                                                    std::string* error) {
+  auto refuse = [&](const std::string& problem) -> std::shared_ptr<const AnimatorController> {
+    if (error)
+      *error = source + ": $: " + problem;
+    else
+      Log::Error("Animator controller {0}: {1}", source, problem);
+    return nullptr;
+  };
   auto controller = std::make_shared<AnimatorController>();
+  std::string problem;
+  std::optional<nlohmann::json> data = JsonText::Parse<nlohmann::json>(text, problem);
+  if (!data) return refuse("not JSON: " + problem);
   try {
-    nlohmann::json data = nlohmann::json::parse(text);
-    controller->ReadParameters(data);
-    controller->ReadClips(data);
-    for (const auto& layer : data.at("layers")) controller->ReadLayer(layer);
+    AnimJson::OnlyKeys(*data, "the file", {"parameters", "clips", "layers"});
+    controller->ReadParameters(*data);
+    controller->ReadClips(*data);
+    for (const auto& layer : AnimJson::List(*data, "layers")) controller->ReadLayer(layer);
     if (controller->layers_.empty()) Fail("no layers");
   } catch (const std::exception& e) {
-    Log::Error("Animator controller {0}: {1}", source, e.what());
-    return nullptr;
+    return refuse(e.what());
   }
   return controller;
 }
@@ -100,22 +112,23 @@ int AnimatorController::FindState(int layer, const std::string& name) const {
 }
 
 void AnimatorController::ReadParameters(const nlohmann::json& data) {
-  for (const auto& entry : data.value("parameters", nlohmann::json::array())) {
+  for (const auto& entry : AnimJson::List(data, "parameters")) {
+    AnimJson::OnlyKeys(entry, "a parameter", {"name", "type", "default"});
     Parameter parameter;
-    parameter.name = entry.at("name").get<std::string>();
+    parameter.name = AnimJson::RequiredText(entry, "name");
     if (FindParameter(parameter.name) >= 0) Fail("parameter '" + parameter.name + "' twice");
-    parameter.type = ParameterTypeOf(entry.at("type").get<std::string>());
+    parameter.type = ParameterTypeOf(AnimJson::RequiredText(entry, "type"));
     switch (parameter.type) {
       case ParameterType::TRIGGER:
         break;
       case ParameterType::BOOL:
-        parameter.defaultValue.b = entry.value("default", false);
+        parameter.defaultValue.b = AnimJson::Bool(entry, "default", false);
         break;
       case ParameterType::INT:
-        parameter.defaultValue.i = entry.value("default", 0);
+        parameter.defaultValue.i = AnimJson::Int(entry, "default", 0);
         break;
       case ParameterType::FLOAT:
-        parameter.defaultValue.f = entry.value("default", 0.0f);
+        parameter.defaultValue.f = AnimJson::Float(entry, "default", 0.0f);
         break;
     }
     parameters_.push_back(std::move(parameter));
@@ -123,8 +136,7 @@ void AnimatorController::ReadParameters(const nlohmann::json& data) {
 }
 
 void AnimatorController::ReadClips(const nlohmann::json& data) {
-  const nlohmann::json clips = data.value("clips", nlohmann::json::object());
-  for (const auto& [name, entry] : clips.items()) {
+  for (const auto& [name, entry] : AnimJson::Object(data, "clips").items()) {
     std::string error;
     auto clip = AnimationClip::FromJson(entry, &error);
     if (!clip) Fail("clip '" + name + "': " + error);
@@ -133,20 +145,24 @@ void AnimatorController::ReadClips(const nlohmann::json& data) {
 }
 
 void AnimatorController::ReadLayer(const nlohmann::json& data) {
+  AnimJson::OnlyKeys(data, "a layer", {"name", "weight", "defaultState", "states", "transitions"});
   Layer layer;
-  layer.name = data.value("name", "Layer " + std::to_string(layers_.size()));
-  layer.weight = data.value("weight", 1.0f);
-  for (const auto& state : data.at("states")) layer.states.push_back(ReadState(state));
+  layer.name = AnimJson::Text(data, "name", "Layer " + std::to_string(layers_.size()));
+  layer.weight = AnimJson::Float(data, "weight", 1.0f);
+  for (const auto& state : AnimJson::List(data, "states")) layer.states.push_back(ReadState(state));
   if (layer.states.empty()) Fail("layer '" + layer.name + "' has no states");
   layers_.push_back(std::move(layer));
   Layer& added = layers_.back();
   int index = int(layers_.size()) - 1;
-  if (data.contains("defaultState")) {
-    added.defaultState = FindState(index, data.at("defaultState").get<std::string>());
+  if (AnimJson::Has(data, "defaultState")) {
+    added.defaultState = FindState(index, AnimJson::RequiredText(data, "defaultState"));
     if (added.defaultState < 0) Fail("layer '" + added.name + "': unknown default state");
   }
-  for (const auto& entry : data.value("transitions", nlohmann::json::array())) {
-    std::string from = entry.at("from").get<std::string>();
+  for (const auto& entry : AnimJson::List(data, "transitions")) {
+    AnimJson::OnlyKeys(
+        entry, "a transition",
+        {"from", "to", "hasExitTime", "exitTime", "duration", "canTransitionToSelf", "conditions"});
+    std::string from = AnimJson::RequiredText(entry, "from");
     Transition transition = ReadTransition(entry, added);
     if (from == "any") {
       added.anyStateTransitions.push_back(std::move(transition));
@@ -159,27 +175,30 @@ void AnimatorController::ReadLayer(const nlohmann::json& data) {
 }
 
 AnimatorController::State AnimatorController::ReadState(const nlohmann::json& data) const {
+  AnimJson::OnlyKeys(data, "a state", {"name", "speed", "timeParameter", "clip", "behaviours"});
   State state;
-  state.name = data.at("name").get<std::string>();
-  state.speed = data.value("speed", 1.0f);
-  if (data.contains("timeParameter")) {
-    std::string name = data.at("timeParameter").get<std::string>();
+  state.name = AnimJson::RequiredText(data, "name");
+  state.speed = AnimJson::Float(data, "speed", 1.0f);
+  if (AnimJson::Has(data, "timeParameter")) {
+    std::string name = AnimJson::RequiredText(data, "timeParameter");
     state.timeParameter = FindParameter(name);
     if (state.timeParameter < 0 || parameters_[state.timeParameter].type != ParameterType::FLOAT)
       Fail("state '" + state.name + "': time parameter '" + name + "' is not a float parameter");
   }
-  if (data.contains("clip")) {
-    std::string clip = data.at("clip").get<std::string>();
+  if (AnimJson::Has(data, "clip")) {
+    std::string clip = AnimJson::RequiredText(data, "clip");
     for (const auto& [name, loaded] : clips_)
       if (name == clip) state.clip = loaded.get();
     if (!state.clip) Fail("state '" + state.name + "': unknown clip '" + clip + "'");
   }
-  for (const auto& entry : data.value("behaviours", nlohmann::json::array())) {
-    if (entry.is_string())
+  for (const auto& entry : AnimJson::List(data, "behaviours")) {
+    if (entry.is_string()) {
       state.behaviours.push_back({entry.get<std::string>(), nlohmann::json::object()});
-    else
-      state.behaviours.push_back(
-          {entry.at("type").get<std::string>(), entry.value("fields", nlohmann::json::object())});
+      continue;
+    }
+    AnimJson::OnlyKeys(entry, "a behaviour", {"type", "fields"});
+    state.behaviours.push_back(
+        {AnimJson::RequiredText(entry, "type"), AnimJson::Object(entry, "fields")});
   }
   return state;
 }
@@ -187,29 +206,30 @@ AnimatorController::State AnimatorController::ReadState(const nlohmann::json& da
 AnimatorController::Transition AnimatorController::ReadTransition(const nlohmann::json& data,
                                                                   const Layer& layer) const {
   Transition transition;
-  std::string to = data.at("to").get<std::string>();
+  std::string to = AnimJson::RequiredText(data, "to");
   transition.to = -1;
   for (int i = 0; i < int(layer.states.size()); ++i)
     if (layer.states[i].name == to) transition.to = i;
   if (transition.to < 0) Fail("transition to unknown state '" + to + "'");
-  transition.hasExitTime = data.value("hasExitTime", false);
-  transition.exitTime = data.value("exitTime", 1.0f);
-  transition.duration = data.value("duration", 0.0f);
-  transition.canTransitionToSelf = data.value("canTransitionToSelf", false);
-  for (const auto& condition : data.value("conditions", nlohmann::json::array()))
+  transition.hasExitTime = AnimJson::Bool(data, "hasExitTime", false);
+  transition.exitTime = AnimJson::Float(data, "exitTime", 1.0f);
+  transition.duration = AnimJson::Float(data, "duration", 0.0f);
+  transition.canTransitionToSelf = AnimJson::Bool(data, "canTransitionToSelf", false);
+  for (const auto& condition : AnimJson::List(data, "conditions"))
     transition.conditions.push_back(ReadCondition(condition));
   return transition;
 }
 
 AnimatorController::Condition AnimatorController::ReadCondition(const nlohmann::json& data) const {
+  AnimJson::OnlyKeys(data, "a condition", {"parameter", "mode", "threshold"});
   Condition condition;
-  std::string name = data.at("parameter").get<std::string>();
+  std::string name = AnimJson::RequiredText(data, "parameter");
   condition.parameter = FindParameter(name);
   if (condition.parameter < 0) Fail("condition on unknown parameter '" + name + "'");
-  condition.mode = ConditionModeOf(data.value("mode", "if"));
+  condition.mode = ConditionModeOf(AnimJson::Text(data, "mode", "if"));
   if (!ModeFits(parameters_[condition.parameter].type, condition.mode))
     Fail("condition mode does not suit parameter '" + name + "'");
-  condition.threshold = data.value("threshold", 0.0f);
+  condition.threshold = AnimJson::Float(data, "threshold", 0.0f);
   return condition;
 }
 

@@ -96,9 +96,11 @@ class AnimatorController {
   /// The controller in `path` (relative to the asset folder), read once and cached. Null after
   /// one error line naming the file when it is missing or broken.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path);
-  /// A controller from JSON text; `source` names it in the error line. Null when broken.
+  /// A controller from JSON text; `source` names it in the error line. Null when broken; the
+  /// problem then goes to `error` as `source: $: problem` when given, else to the error log.
   static std::shared_ptr<const AnimatorController> Parse(const std::string& text,
-                                                         const std::string& source);
+                                                         const std::string& source,
+                                                         std::string* error = nullptr);
 
   const std::vector<Parameter>& parameters() const { return parameters_; }
   /// Index of the parameter called `name`, or -1.

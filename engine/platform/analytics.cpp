@@ -29,8 +29,9 @@ std::string UtcNow() {
 
 std::string EventLine(const std::string& name, const Analytics::Values& values) {
   json recorded = json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&recorded, &key](const auto& v) { recorded[key] = v; }, value);
+  for (const auto& entry : values) {
+    const std::string& key = entry.first;
+    std::visit([&recorded, &key](const auto& v) { recorded[key] = v; }, entry.second);
   }
   json event = {{"event", name}, {"time", UtcNow()}, {"values", recorded}};
   // Replacing broken UTF-8 keeps a bad text from costing the whole event.

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/input/input_subsystem.h"
+#include "engine/input/monkey_event_source.h"
 #include "engine/input/script_event_source.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/physics/physics_subsystem.h"
@@ -62,6 +63,8 @@ bool Runtime::Open(std::string* error) {
   if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
   if (options_.script)
     engine_->AddSubsystem(std::make_unique<ScriptEventSource>(*window_, *options_.script));
+  if (options_.monkeySeed)
+    engine_->AddSubsystem(std::make_unique<MonkeyEventSource>(*window_, *options_.monkeySeed));
   engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
   engine_->AddSubsystem(std::make_unique<AnimatorSubsystem>());
   engine_->AddSubsystem(std::make_unique<RenderSubsystem>(*window_));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +23,10 @@ class Runtime {
     int height = 720;
     std::optional<long long> frames;
     std::optional<double> seconds;
-    double frameDt = 1.0 / 60.0;   // headless frame time
-    std::string screenshotPath;    // written from the last frame
-    std::optional<Script> script;  // input of a headless run
+    double frameDt = 1.0 / 60.0;              // headless frame time
+    std::string screenshotPath;               // written from the last frame
+    std::optional<Script> script;             // input of a headless run
+    std::optional<std::uint32_t> monkeySeed;  // random input of a headless soak run
   };
   /// Headless runs without a limit stop after this much virtual time.
   static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;

@@ -88,9 +88,14 @@ std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int
 
 std::shared_ptr<Sprite> ArtLibrary::LoadSprite(const std::string& relativePath, Vector2 worldSize,
                                                float pixelsPerUnit, Vector2 pivot) {
-  if (pixelsPerUnit <= 0.0f) pixelsPerUnit = 100.0f;
-  int width = std::max(1, int(std::lround(worldSize.x * pixelsPerUnit)));
-  int height = std::max(1, int(std::lround(worldSize.y * pixelsPerUnit)));
+  if (!(pixelsPerUnit > 0.0f)) pixelsPerUnit = 100.0f;
+  // Layout files bound their sizes; this keeps any other caller from asking SDL for gigabytes.
+  constexpr double MAX_SIDE = 4096.0;
+  double wide = std::clamp(double(worldSize.x) * pixelsPerUnit, 1.0, MAX_SIDE);
+  double high = std::clamp(double(worldSize.y) * pixelsPerUnit, 1.0, MAX_SIDE);
+  if (std::isnan(wide) || std::isnan(high)) wide = high = 1.0;
+  int width = int(std::lround(wide));
+  int height = int(std::lround(high));
   auto texture = Load(relativePath, width, height);
   // The sprite keeps the asked world size even when the picture came out at another size.
   float ppu = float(texture->height()) / std::max(worldSize.y, 1e-6f);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 
@@ -83,8 +84,16 @@ bool IsInt32(const json& value) {
          value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
 }
 
+// Checked as a double first: a double beyond the float range has no float value at all.
 bool IsFloat(const json& value) {
-  return value.is_number() && std::isfinite(float(value.get<double>()));
+  if (!value.is_number()) return false;
+  double number = value.get<double>();
+  return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
+// A value as the file had it, for a log line; bytes that are not UTF-8 are shown replaced.
+std::string Shown(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // Empty when the document has the shape of a settings file, else what is wrong with it.
@@ -94,7 +103,7 @@ std::string ShapeProblem(const json& document) {
   }
   const json& version = document["version"];
   if (!version.is_number_integer() || version.get<std::int64_t>() != FILE_VERSION) {
-    return fmt::format("has version {0}; this game reads version {1}", version.dump(),
+    return fmt::format("has version {0}; this game reads version {1}", Shown(version),
                        FILE_VERSION);
   }
   for (const char* section : {"int", "float"}) {
@@ -107,7 +116,29 @@ std::string ShapeProblem(const json& document) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
-  Load();
+  RemoveStaleTemporaries();
+  try {
+    Load();
+  } catch (const std::exception& e) {
+    // Nothing in a settings file may keep the game from starting.
+    values_.clear();
+    SetAside(std::string("could not be read (") + e.what() + ")");
+  }
+}
+
+// A save cut off by a kill leaves its temporary file behind; it never became the settings file,
+// so it holds nothing the player has lost.
+void SettingsStore::RemoveStaleTemporaries() const {
+  std::filesystem::path folder = file_.parent_path();
+  std::string prefix = file_.filename().string() + ".tmp";
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0 || !it->is_regular_file()) continue;
+    std::error_code ignored;
+    std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 std::filesystem::path SettingsStore::DefaultPath() {
@@ -214,13 +245,11 @@ void SettingsStore::Load() {
   text << in.rdbuf();
   if (!in) return SetAside("cannot be read");
 
-  json document;
-  try {
-    document = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    return SetAside(fmt::format("is not valid JSON (at byte {0})", e.byte));
-  }
-  std::string problem = ShapeProblem(document);
+  std::string problem;
+  std::optional<json> parsed = JsonText::Parse<json>(text.str(), problem);
+  if (!parsed) return SetAside("is not valid JSON (" + problem + ")");
+  const json& document = *parsed;
+  problem = ShapeProblem(document);
   if (!problem.empty()) return SetAside(problem);
 
   // A bad entry costs only that key: the rest of the player's progress is still good.
@@ -229,7 +258,7 @@ void SettingsStore::Load() {
   for (const auto& [key, value] : ints.items()) {
     if (!IsInt32(value)) {
       Log::Error("Settings file {0}: skipped \"{1}\": {2} is not a 32-bit integer", file_.string(),
-                 key, value.dump());
+                 key, Shown(value));
       continue;
     }
     values_[key] = value.get<std::int32_t>();
@@ -237,7 +266,7 @@ void SettingsStore::Load() {
   for (const auto& [key, value] : floats.items()) {
     if (!IsFloat(value) || values_.count(key)) {
       const char* why = values_.count(key) ? "is also stored as an integer" : "is not a float";
-      Log::Error("Settings file {0}: skipped \"{1}\": {2} {3}", file_.string(), key, value.dump(),
+      Log::Error("Settings file {0}: skipped \"{1}\": {2} {3}", file_.string(), key, Shown(value),
                  why);
       continue;
     }

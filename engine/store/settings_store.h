@@ -15,9 +15,11 @@ class SettingsStore {
   /// What a key holds.
   enum class Type { NONE, INT, FLOAT };
 
-  /// Reads `file`. A missing file gives an empty store. A damaged one gives an empty store, one
-  /// error line, and is kept as `<file>.corrupt`; a bad entry in a good file is skipped with one
-  /// error line naming the key.
+  /// Reads `file`, never throwing. A missing file gives an empty store. A damaged one (not JSON,
+  /// a number out of range, nested too deep, not shaped as a settings file) gives an empty store,
+  /// one error line, and is kept as `<file>.corrupt`; a bad entry in a good file is skipped with
+  /// one error line naming the key. Temporary files `<file>.tmp*` left by a cut-off save are
+  /// removed.
   explicit SettingsStore(std::filesystem::path file = DefaultPath());
 
   /// `settings.json` in the user's data folder.
@@ -51,6 +53,7 @@ class SettingsStore {
   using Value = std::variant<std::int32_t, float>;
 
   void Load();
+  void RemoveStaleTemporaries() const;
   void SetAside(const std::string& problem) const;
 
   std::filesystem::path file_;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -90,3 +92,91 @@ TEST(CommandLine, ProgressLinesReachTheTerminalOnlyAtLogLevelInfo) {
 }
 
 }  // namespace
+
+TEST(CheckContent, TheShippedContentReadsAndExitsZero) {
+  RunResult run = RunGlacium("--check-content");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("every content file reads"), std::string::npos) << run.output;
+}
+
+TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
+  namespace fs = std::filesystem;
+  fs::path content = fs::path(testing::TempDir()) / "check_content";
+  fs::remove_all(content);
+  fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  auto write = [&](const char* relative, const std::string& text) {
+    std::ofstream(content / relative) << text;
+  };
+  write("levels/2-warming-waters.json", R"({"id": 2, "meltrate": 0.4})");
+  write("snapshots/2-settled-shelf.json", std::string(3000, '[') + std::string(3000, ']'));
+  write("map.json", R"({"buttons": [{"level": 1, "region": "mars", "position": [0, 0]}]})");
+  fs::remove(content / "links.json");
+  RunResult run = RunGlacium("--check-content " + content.string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  const std::string expected[] = {
+      (content / "levels/2-warming-waters.json").string() +
+          ": $.meltrate: unknown key \"meltrate\" (did you mean \"meltRate\"?)",
+      // The level that names the broken snapshot is refused with it.
+      (content / "snapshots/2-settled-shelf.json").string() + ": $: not JSON: nested more than",
+      (content / "map.json").string() + ": $.buttons[0].region: expected",
+      (content / "links.json").string() + ": $: cannot open the file",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  EXPECT_EQ(run.output.find("every content file reads"), std::string::npos);
+  fs::remove_all(content);
+}
+
+TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* start;
+    const char* back;
+  } cases[] = {
+      {"scenes/test-scene.json", R"({"sky":{"size":[1e30,1]}})", "--level 1", "\"scene\":\"Map\""},
+      {"map.json", R"({"buttons":7})", "--scene Map", "\"scene\":\"MainMenu\""},
+      {"shop.json", R"({"penguinShop":[]})", "--scene PenguinShop", "\"scene\":\"Map\""},
+  };
+  fs::path root = fs::path(testing::TempDir()) / "refused_scene";
+  fs::path script = root / "back.txt";
+  for (const Case& c : cases) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", root / "content",
+             fs::copy_options::recursive);
+    std::ofstream(root / "content" / c.file) << c.text;
+    std::ofstream(script) << "1.0 click ContentProblemBack\n";
+    RunResult run = RunGlacium(std::string("--headless --seconds 2 --size 320x180 ") + c.start +
+                               " --content " + (root / "content").string() + " --prefs " +
+                               (root / "prefs.json").string() + " --script " + script.string());
+    EXPECT_EQ(run.status, 0) << c.file << "\n" << run.output;
+    // The refusal is in the log, naming the file; the button took the player back.
+    EXPECT_NE(run.output.find(std::string("error: ") + (root / "content" / c.file).string()),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(c.back), std::string::npos) << c.file << "\n" << run.output;
+  }
+  fs::remove_all(root);
+}
+
+TEST(Monkey, RandomInputOverEveryScenePrintsNoErrorAndEndsNormally) {
+  std::string prefs = testing::TempDir() + "monkey_prefs-" + std::to_string(getpid()) + ".json";
+  std::filesystem::remove(prefs);
+  // Six seconds a scene: enough for one visit to each of them and a few random presses each.
+  RunResult run = RunGlacium(
+      "--headless --monkey 11 --seconds 40 --size 320x180 --log-level info --prefs " + prefs);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::istringstream lines(run.output);
+  std::set<std::string> visited;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    EXPECT_EQ(line.find("runtime error"), std::string::npos) << line;  // UBSan
+    EXPECT_EQ(line.find("Sanitizer"), std::string::npos) << line;
+    if (line.rfind("MONKEY: loading scene ", 0) == 0) visited.insert(line);
+  }
+  EXPECT_GE(visited.size(), 6u) << run.output;
+  EXPECT_NE(run.output.find("{\"scene\":"), std::string::npos) << run.output;
+  std::filesystem::remove(prefs);
+}

@@ -104,6 +104,30 @@ TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
   std::filesystem::remove(bad);
 }
 
+TEST(GlaciumSim, ARunIntoNonFiniteNumbersFailsInsteadOfPrintingThem) {
+  std::string level = ::testing::TempDir() + "glacium_sim_flood.json";
+  std::ofstream(level) << R"({"inputVolume":3e38,"enableInputVolume":true,)"
+                       << R"("bedrock":{"keys":[{"time":0,"value":2},{"time":60,"value":-20}]}})";
+  std::string arguments[] = {
+      "--level " + level + " --steps 50",
+      "--level " + ContentLevel("1-first-shelf.json") +
+          " --steps 60 --every 20 --set debugSimSpeedMod=1e30",
+  };
+  for (const std::string& argument : arguments) {
+    Output out = RunSim(argument);
+    EXPECT_EQ(out.status, 1) << argument;
+    // Standard error comes through unbuffered, ahead of the rows printed before the fault.
+    int reasons = 0;
+    for (const std::string& line : out.lines) {
+      reasons += line.find("is not a finite number") != std::string::npos;
+      for (const char* word : {"nan", "inf", "null"})
+        EXPECT_EQ(line.find(word), std::string::npos) << line;
+    }
+    EXPECT_EQ(reasons, 1) << argument;
+  }
+  std::filesystem::remove(level);
+}
+
 }  // namespace
 }  // namespace glacium
 

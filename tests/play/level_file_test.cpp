@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace glacium {
 namespace {
@@ -63,6 +64,55 @@ TEST_F(LevelFileTest, FieldsLeftOutKeepTheValuesOfANewLevel) {
   EXPECT_EQ(read.level->snapshot, nullptr);
 }
 
+TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
+  // Every field of the file, each null: the level reads exactly as an empty file does.
+  const char* fields[] = {"name",
+                          "isQuiz",
+                          "isDuckDrop",
+                          "id",
+                          "description",
+                          "image",
+                          "inputVolume",
+                          "meltRate",
+                          "surfaceMeltRate",
+                          "greenlandMode",
+                          "starsRequired",
+                          "bronzeScore",
+                          "silverScore",
+                          "goldScore",
+                          "bedrock",
+                          "siderock",
+                          "backgroundTemplate",
+                          "enableInputVolume",
+                          "enableMeltRate",
+                          "enableSurfaceMeltRate",
+                          "enableClassroomMode",
+                          "customCoinPositionsMin",
+                          "customCoinPositionsMax",
+                          "customCoinPositions",
+                          "customFishPositions",
+                          "customSealPositions",
+                          "customBearPositions",
+                          "tutorials",
+                          "snapshot"};
+  std::string text = "{";
+  for (const char* field : fields)
+    text += std::string(text.size() > 1 ? "," : "") + "\"" + field + "\":null";
+  text += "}";
+  LevelFile::Result read = LevelFile::Read(Write("levels/1-nulls.json", text));
+  ASSERT_TRUE(read.level) << read.error;
+  EXPECT_EQ(read.level->image, "");
+  EXPECT_EQ(read.level->bedrock.length(), 0);
+  EXPECT_TRUE(read.level->tutorials.empty());
+  EXPECT_EQ(read.level->snapshot, nullptr);
+  // A tutorial step's own fields follow the same rule.
+  read = LevelFile::Read(
+      Write("levels/2-step.json",
+            R"({"tutorials":[{"message":null,"location":null,"dismissEvent":1}]})"));
+  ASSERT_TRUE(read.level) << read.error;
+  EXPECT_EQ(read.level->tutorials.at(0).message, "");
+}
+
 TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {
   Write("snapshots/s.json",
         R"({"isGreenland":true,"iceBlockArray":[{"westWall":0,"eastWall":1,"thickness":2}],)"
@@ -79,10 +129,10 @@ TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {
 
 TEST_F(LevelFileTest, BadInputNamesTheFileTheFieldAndTheProblem) {
   struct Case {
-    const char* text;  // null: no file at all
+    std::optional<std::string> text;  // none: no file at all
     const char* expected;
   } cases[] = {
-      {nullptr, "$: cannot open the file"},
+      {std::nullopt, "$: cannot open the file"},
       {"{\"id\": 1,", "$: not JSON: "},
       {R"({"id":"one"})", "$.id: expected an integer, got a string"},
       {R"({"id":1.5})", "$.id: expected an integer, got a number"},
@@ -100,11 +150,30 @@ TEST_F(LevelFileTest, BadInputNamesTheFileTheFieldAndTheProblem) {
       {R"({"tutorials":[{"message":4}]})",
        "$.tutorials[0].message: expected a string, got a number"},
       {R"({"snapshot":3})", "$.snapshot: expected a path relative to the content folder or null"},
+      // A misspelt key must not fall back to the unset value without a word.
+      {R"({"meltrate":0.4})", "$.meltrate: unknown key \"meltrate\" (did you mean \"meltRate\"?)"},
+      {R"({"tutorials":[{"mesage":"Hi"}]})",
+       "$.tutorials[0].mesage: unknown key \"mesage\" (did you mean \"message\"?)"},
+      {R"({"bedrock":{"keys":[{"time":0,"valeu":1}]}})",
+       "$.bedrock.keys[0].valeu: unknown key \"valeu\" (did you mean \"value\"?)"},
+      {R"({"bedrock":{"kyes":[]}})", "$.bedrock.kyes: unknown key \"kyes\""},
+      // Curves are drawn into a texture and looked up along the flow line: they stay in bounds.
+      {R"({"bedrock":{"keys":[{"time":0,"value":0},{"time":1e30,"value":0}]}})",
+       "$.bedrock.keys[1].time: 1e+30 is above the maximum 150"},
+      {R"({"bedrock":{"keys":[{"time":-1,"value":0}]}})",
+       "$.bedrock.keys[0].time: -1 is below the minimum 0"},
+      {R"({"siderock":{"keys":[{"time":0,"value":-3e38}]}})",
+       "$.siderock.keys[0].value: -3e+38 is below the minimum -50"},
+      {R"({"bedrock":{"keys":[{"time":0,"value":0,"outTangent":1e9}]}})",
+       "$.bedrock.keys[0].outTangent: 1000000000 is above the maximum 100"},
+      {R"({"bedrock":{"keys":[{"time":0,"value":1e39}]}})", "$: not JSON: number overflow"},
+      {"{\"tutorials\":" + std::string(3000, '[') + std::string(3000, ']') + "}",
+       "$: not JSON: nested more than 64 levels deep"},
   };
   for (const Case& c : cases) {
     std::string path = (content / "levels" / "9-bad.json").string();
     fs::remove(path);
-    if (c.text) Write("levels/9-bad.json", c.text);
+    if (c.text) Write("levels/9-bad.json", *c.text);
     LevelFile::Result read = LevelFile::Read(path);
     EXPECT_FALSE(read.level) << c.expected;
     EXPECT_EQ(read.error.rfind(path + ": " + c.expected, 0), 0u) << read.error;

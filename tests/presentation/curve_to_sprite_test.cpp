@@ -166,8 +166,14 @@ TEST_F(CurveToSpriteTest, NothingIsDrawnWhenTheProfileHasNoPixels) {
   Curve keyless;
   Curve onePoint({{0.0f, 3.0f}});
   Curve bedrock({{0.0f, -10.0f}, {40.0f, 2.2f}});
+  // Too large to draw: beyond int, beyond memory, or just past the largest side.
+  Curve farAway({{0.0f, 0.0f}, {3e38f, 1.0f}});
+  Curve sky({{0.0f, 0.0f}, {10.0f, 3e38f}});
+  Curve negativeTime({{-3e38f, 0.0f}, {-1.0f, 1.0f}});
+  Curve justTooWide({{0.0f, 0.0f}, {205.0f, 1.0f}});
   drawer_->Init(&bedrock, 20, -15);
-  const Curve* undrawable[] = {nullptr, &keyless, &onePoint};
+  const Curve* undrawable[] = {nullptr, &keyless,      &onePoint,   &farAway,
+                               &sky,    &negativeTime, &justTooWide};
   for (const Curve* curve : undrawable) {
     errors_.clear();
     drawer_->Init(curve, 20, -15);
@@ -177,6 +183,13 @@ TEST_F(CurveToSpriteTest, NothingIsDrawnWhenTheProfileHasNoPixels) {
     ASSERT_FALSE(errors_.empty());
     EXPECT_NE(errors_.back().find("No texture"), std::string::npos) << errors_.back();
   }
+}
+
+TEST_F(CurveToSpriteTest, TheLargestAllowedSideIsStillDrawn) {
+  Curve wide({{0.0f, 0.0f}, {204.8f, 1.0f}});  // 204 x 20 = 4080 pixels
+  drawer_->Init(&wide, 20, -1);
+  ASSERT_NE(drawer_->tex, nullptr);
+  EXPECT_EQ(drawer_->tex->width(), 4080);
 }
 
 TEST_F(CurveToSpriteTest, WithoutARendererTheTextureIsStillMadeAndTheGapReported) {

@@ -58,6 +58,15 @@ TEST(TestSceneLayoutFile, BadContentNamesTheFieldAndTheProblem) {
       {R"({"backgrounds":{"AntarcticBackground":[{"speedX":"fast"}]}})",
        "$.backgrounds.AntarcticBackground[0].speedX"},
       {R"({"sea":[]})", "$.sea: expected an object"},
+      {R"({"sea":{"colour":[1,1,1,1]}})",
+       R"($.sea.colour: unknown key "colour" (did you mean "color"?))"},
+      {R"({"camrea":{}})", R"($.camrea: unknown key "camrea" (did you mean "camera"?))"},
+      // A picture is rasterised at size x pixels per unit: a huge one is refused, not allocated.
+      {R"({"sky":{"size":[1e30,1]}})", "$.sky.size[0]: 1e+30 is above the maximum 500"},
+      {R"({"sky":{"size":[400,10],"pixelsPerUnit":100}})",
+       "$.sky.size: the picture would be 40000 pixels across"},
+      {R"({"sky":{"pixelsPerUnit":1e9}})", "$.sky.pixelsPerUnit: 1000000000 is above the maximum 200"},
+      {R"({"sky":{"position":[0,1e38,0]}})", "$.sky.position[1]: 1e+38 is above the maximum"},
   };
   std::string path = ::testing::TempDir() + "layout_bad.json";
   for (const Case& c : cases) {

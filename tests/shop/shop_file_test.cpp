@@ -51,6 +51,11 @@ TEST(ShopFileTest, AProblemIsOneLineNamingTheFileAndTheField) {
       {R"([{"id": 0, "cost": 0, "name": "Grey", "description": "Grey", "art": "c.svg"}])", "[]",
        "$.sealShop: a shop needs at least one item"},
       {R"("cost": 40)", R"("cost": "forty")", "$.penguinShop[1].cost"},
+      {R"("cost": 40)", R"("cots": 40)",
+       R"($.penguinShop[1].cots: unknown key "cots" (did you mean "cost"?))"},
+      {R"("sealShop")", R"("sealshop")",
+       R"($.sealshop: unknown key "sealshop" (did you mean "sealShop"?))"},
+      {R"("cost": 40)", R"("cost": null)", "$.penguinShop[1].cost: missing"},
   };
   for (const Case& c : cases) {
     std::string text = GOOD;

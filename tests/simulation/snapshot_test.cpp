@@ -133,6 +133,9 @@ TEST(SnapshotFile, BadFilesGiveOneLineNamingTheField) {
       {R"({"snowInput":1e999})", "$: not JSON: number overflow parsing '1e999'"},
       {R"({"waterMelt":-1})", "$.waterMelt: -1 is below the minimum 0"},
       {R"({"isGreenland":1})", "$.isGreenland: expected true or false, got a number"},
+      {R"({"iceBlockArray":[{"westWall":0,"eastWall":1,"thicknes":2}]})",
+       R"($.iceBlockArray[0].thicknes: unknown key "thicknes" (did you mean "thickness"?))"},
+      {R"({"snowinput":1})", R"($.snowinput: unknown key "snowinput" (did you mean "snowInput"?))"},
   };
   std::string path = ::testing::TempDir() + "bad_snapshot.json";
   for (const Case& c : cases) {

@@ -353,7 +353,8 @@ TEST_F(AnimatorTest, AnAnimatorThatDoesNotKeepItsStateStartsAfreshWhenEnabledAga
 
 struct BrokenFile {
   const char* name;
-  const char* text;  // null: the file is not there
+  const char* text;       // null: the file is not there
+  const char* says = "";  // part of the error line beyond the file name
 };
 
 class AnimatorBrokenFileTest : public AnimatorTest,
@@ -376,6 +377,7 @@ TEST_P(AnimatorBrokenFileTest, LogsOneLineNamingTheFileAndTheAnimatorDoesNothing
   EXPECT_EQ(second, nullptr);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(GetParam().name), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().says), std::string::npos) << errors[0];
 
   object = SceneManager::GetActiveScene().CreateGameObject("penguin");
   auto* animator = object->AddComponent<Animator>();
@@ -385,24 +387,42 @@ TEST_P(AnimatorBrokenFileTest, LogsOneLineNamingTheFileAndTheAnimatorDoesNothing
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, AnimatorBrokenFileTest,
-                         testing::Values(BrokenFile{"missing.json", nullptr},
-                                         BrokenFile{"not-json.json", "{\"layers\": [ oops"},
-                                         BrokenFile{"bad-target.json",
-                                                    R"({"layers": [{"states": [{"name": "A"}],
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnimatorBrokenFileTest,
+    testing::Values(BrokenFile{"missing.json", nullptr},
+                    BrokenFile{"not-json.json", "{\"layers\": [ oops"},
+                    BrokenFile{"bad-target.json",
+                               R"({"layers": [{"states": [{"name": "A"}],
                                    "transitions": [{"from": "A", "to": "Nowhere"}]}]})"},
-                                         BrokenFile{
-                                             "bad-mode.json",
-                                             R"({"parameters": [{"name": "Go", "type": "trigger"}],
+                    BrokenFile{"bad-mode.json",
+                               R"({"parameters": [{"name": "Go", "type": "trigger"}],
                                    "layers": [{"states": [{"name": "A"}], "transitions": [
                                    {"from": "A", "to": "A", "conditions": [
-                                   {"parameter": "Go", "mode": "greater"}]}]}]})"}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           name = name.substr(0, name.find('.'));
-                           std::erase(name, '-');
-                           return name;
-                         });
+                                   {"parameter": "Go", "mode": "greater"}]}]}]})"},
+                    BrokenFile{"misspelt.json",
+                               R"({"layers": [{"states": [{"name": "A"}],
+                                   "transitons": []}]})",
+                               R"(unknown key "transitons" (did you mean "transitions"?))"},
+                    BrokenFile{
+                        "deep.json",
+                        "{\"layers\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                        "[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+                        "nested more than 64 levels deep"},
+                    BrokenFile{"huge-number.json",
+                               R"({"layers": [{"weight": 1e300, "states": [{"name": "A"}]}]})",
+                               R"("weight": the number is out of range)"},
+                    BrokenFile{"fast-frames.json",
+                               R"({"clips": {"c": {"frames": ["a.svg"], "frameRate": 1e30}},
+                                   "layers": [{"states": [{"name": "A", "clip": "c"}]}]})",
+                               "frameRate"},
+                    BrokenFile{"wrong-type.json", R"({"layers": [{"states": [{"name": 7}]}]})",
+                               R"("name": expected a string)"}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      name = name.substr(0, name.find('.'));
+      std::erase(name, '-');
+      return name;
+    });
 
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -149,15 +150,21 @@ TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreWithoutError) {
 
 TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   const std::string damaged[] = {
-      "",                                                 // empty: a write torn by someone else
-      "{\"version\":1,\"int\":{\"Stars\":3",              // cut short
-      "not json at all",                                  //
-      "[1, 2, 3]",                                        // JSON, but no settings file
-      "{\"int\":{\"Stars\":3}}",                          // no version
-      "{\"version\":2,\"int\":{\"Stars\":3}}",            // a newer game's file
-      "{\"version\":\"1\",\"int\":{\"Stars\":3}}",        // version of the wrong type
-      "{\"version\":1,\"int\":[3],\"float\":{}}",         // a section of the wrong type
-      "{\"version\":1,\"int\":{},\"float\":\"Volume\"}",  //
+      "",                                                  // empty: a write torn by someone else
+      "{\"version\":1,\"int\":{\"Stars\":3",               // cut short
+      "not json at all",                                   //
+      "[1, 2, 3]",                                         // JSON, but no settings file
+      "{\"int\":{\"Stars\":3}}",                           // no version
+      "{\"version\":2,\"int\":{\"Stars\":3}}",             // a newer game's file
+      "{\"version\":\"1\",\"int\":{\"Stars\":3}}",         // version of the wrong type
+      "{\"version\":1,\"int\":[3],\"float\":{}}",          // a section of the wrong type
+      "{\"version\":1,\"int\":{},\"float\":\"Volume\"}",   //
+      "{\"version\":1,\"int\":{\"Points\":1e400}}",        // beyond any number type
+      "{\"version\":1,\"float\":{\"Volume\":-1e400}}",     //
+      "{\"version\":1,\"int\":{\"Stars\":\"\xff\xfe\"}}",  // not UTF-8
+      "{\"version\":1e400}",                               //
+      "{\"version\":1,\"int\":{\"Stars\":3}, \"x\":" + std::string(5000, '[') +
+          std::string(5000, ']') + "}",  // nested far too deep
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);
@@ -228,6 +235,24 @@ TEST_F(SettingsStoreTest, ASaveCutOffBeforeTheRenameLeavesTheOldFile) {
     EXPECT_EQ(SettingsStore(file_).GetInt("Stars"), 6);
     EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
   }
+}
+
+TEST_F(SettingsStoreTest, TemporariesOfCutOffSavesAreRemovedAtStart) {
+  SettingsStore old(file_);
+  old.SetInt("Stars", 5);
+  ASSERT_TRUE(old.Save());
+  for (const char* name : {"settings.json.tmp", "settings.json.tmp.4711", "settings.json.tmpAbc"})
+    WriteText(folder_ / name, R"({"version":1,"int":{"Sta)");
+  WriteText(folder_ / "other.json.tmp", "not ours");
+
+  SettingsStore store(file_);
+  EXPECT_EQ(store.GetInt("Stars"), 5);
+  EXPECT_TRUE(errors_.empty());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmp", "settings.json"}));
 }
 
 TEST_F(SettingsStoreTest, ASaveThatCannotBeWrittenReturnsFalseAndKeepsTheOldFile) {

@@ -1,0 +1,100 @@
+#include "scenes/content_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/anim/animator_controller.h"
+#include "play/level_file.h"
+#include "scenes/menu_content.h"
+#include "scenes/scene_content.h"
+#include "scenes/test_scene.h"
+#include "scenes/test_scene_layout_file.h"
+#include "shop/shop_file.h"
+#include "simulation/snapshot_file.h"
+
+namespace glacium {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The problem with one file, empty when it reads.
+using Checker = std::function<std::string(const std::string& path)>;
+
+/// A kind of file: one file, or (ending in '/') every `.json` file of a folder.
+struct Kind {
+  const char* where;
+  Checker check;
+};
+
+std::string ReadAnimator(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": $: cannot open the file";
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  engine::AnimatorController::Parse(text.str(), path, &error);
+  return error;
+}
+
+// A new loader adds its line here.
+const Kind CONTENT[] = {
+    {"levels/", [](const std::string& path) { return LevelFile::Read(path).error; }},
+    {"snapshots/", [](const std::string& path) { return SnapshotFile::Read(path).error; }},
+    {"shop.json", [](const std::string& path) { return ShopFile::Read(path).error; }},
+    {TestScene::LAYOUT_FILE,
+     [](const std::string& path) { return TestSceneLayoutFile::Read(path).error; }},
+    {"scenes/menus.json",
+     [](const std::string&) {
+       std::string error;
+       MenuContent::ReadMenus(&error);
+       return error;
+     }},
+    {"map.json",
+     [](const std::string&) {
+       std::string error;
+       MenuContent::ReadMap(&error);
+       return error;
+     }},
+    {"links.json",
+     [](const std::string&) {
+       std::string error;
+       MenuContent::ReadLinks(&error);
+       return error;
+     }},
+};
+
+/// The files `where` names under `folder`, sorted.
+std::vector<std::string> FilesOf(const fs::path& folder, const std::string& where) {
+  if (where.back() != '/') return {(folder / where).string()};
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::directory_iterator it(folder / where, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == ".json") files.push_back(it->path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::Run(const std::string& contentFolder,
+                                           const std::string& assetFolder) {
+  SceneContent::SetRoot(contentFolder);
+  std::vector<std::string> problems;
+  auto check = [&](const std::string& path, const Checker& checker) {
+    std::string problem = checker(path);
+    if (!problem.empty()) problems.push_back(problem);
+  };
+  for (const Kind& kind : CONTENT) {
+    for (const std::string& path : FilesOf(contentFolder, kind.where)) check(path, kind.check);
+  }
+  for (const std::string& path : FilesOf(assetFolder, "anim/")) check(path, ReadAnimator);
+  return problems;
+}
+
+}  // namespace glacium

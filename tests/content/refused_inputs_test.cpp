@@ -1,0 +1,116 @@
+// Every input under tests/data/refused/<kind>/ (crashes and hangs found by fuzzing, and the
+// faults they stand for) is loaded by the loader of its kind, which must refuse it with one line
+// naming the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/log.h"
+#include "engine/store/settings_store.h"
+#include "play/level_file.h"
+#include "scenes/menu_content.h"
+#include "scenes/scene_content.h"
+#include "scenes/test_scene_layout_file.h"
+#include "shop/shop_file.h"
+#include "simulation/snapshot_file.h"
+
+namespace glacium {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// A copy of `input` as `relative` inside a fresh folder, for loaders that read fixed names.
+fs::path CopyInto(const fs::path& input, const std::string& relative) {
+  fs::path folder = fs::path(::testing::TempDir()) / "refused_input";
+  fs::remove_all(folder);
+  fs::create_directories((folder / relative).parent_path());
+  fs::copy_file(input, folder / relative);
+  return folder;
+}
+
+/// The refusal of one input of a kind; empty when the loader accepted it.
+using Loader = std::function<std::string(const fs::path& input)>;
+
+const std::map<std::string, Loader>& Loaders() {
+  static const std::map<std::string, Loader> loaders = {
+      {"level", [](const fs::path& in) { return LevelFile::Read(in.string()).error; }},
+      {"snapshot", [](const fs::path& in) { return SnapshotFile::Read(in.string()).error; }},
+      {"shop", [](const fs::path& in) { return ShopFile::Read(in.string()).error; }},
+      {"layout", [](const fs::path& in) { return TestSceneLayoutFile::Read(in.string()).error; }},
+      {"animator",
+       [](const fs::path& in) {
+         std::string error;
+         engine::AnimatorController::Parse(ReadText(in), in.string(), &error);
+         return error;
+       }},
+      {"map",
+       [](const fs::path& in) {
+         std::string root = SceneContent::root();
+         SceneContent::SetRoot(CopyInto(in, "map.json").string());
+         std::string error;
+         MenuContent::ReadMap(&error);
+         SceneContent::SetRoot(root);
+         return error;
+       }},
+  };
+  return loaders;
+}
+
+TEST(RefusedInputs, EveryContentInputIsRefusedWithOneLineNamingTheFile) {
+  fs::path data = fs::path(GLACIUM_TEST_DATA) / "refused";
+  int inputs = 0;
+  for (const auto& kind : fs::directory_iterator(data)) {
+    std::string name = kind.path().filename().string();
+    if (name == "settings") continue;  // its own test below: a settings file is set aside
+    auto loader = Loaders().find(name);
+    ASSERT_NE(loader, Loaders().end()) << "no loader for the inputs of " << kind.path();
+    for (const auto& input : fs::directory_iterator(kind.path())) {
+      SCOPED_TRACE(input.path().string());
+      std::string error = loader->second(input.path());
+      EXPECT_FALSE(error.empty());
+      // The map is read under its fixed name from a copy.
+      std::string file = name == "map" ? "map.json" : input.path().filename().string();
+      EXPECT_NE(error.find(file), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+      ++inputs;
+    }
+  }
+  EXPECT_GT(inputs, 0);
+}
+
+TEST(RefusedInputs, EverySettingsInputIsSetAsideAndTheGameStartsAfresh) {
+  std::vector<std::string> errors;
+  engine::Log::SetListener([&errors](engine::Log::Level level, const std::string& line) {
+    if (level == engine::Log::Level::ERROR) errors.push_back(line);
+  });
+  for (const auto& input :
+       fs::directory_iterator(fs::path(GLACIUM_TEST_DATA) / "refused" / "settings")) {
+    SCOPED_TRACE(input.path().string());
+    errors.clear();
+    fs::path folder = CopyInto(input.path(), "settings.json");
+    engine::SettingsStore store(folder / "settings.json");
+    EXPECT_FALSE(store.HasKey("Stars"));
+    EXPECT_FALSE(store.HasKey("Points"));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(ReadText(folder / "settings.json.corrupt"), ReadText(input.path()));
+    store.SetInt("Stars", 1);
+    EXPECT_TRUE(store.Save());
+  }
+  engine::Log::SetListener({});
+}
+
+}  // namespace
+}  // namespace glacium
