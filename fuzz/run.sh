@@ -12,6 +12,8 @@ seeds_of() {
     level) echo content/levels/*.json ;;
     snapshot) echo content/snapshots/*.json ;;
     shop) echo content/shop.json ;;
+    questions) echo content/quiz/questions.json ;;
+    duckdrop) echo content/duckdrop.json ;;
     layout) echo content/scenes/test-scene.json ;;
     menus) echo content/map.json content/links.json content/scenes/menus.json ;;
     settings) echo fuzz/seeds/settings.json ;;

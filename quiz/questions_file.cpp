@@ -18,13 +18,16 @@ bool ReadAnswer(JsonReader& r, const Json& question, const std::string& path, co
   if (!Require(r, question, path, key)) return false;
   const Json& answer = question[key];
   std::string at = JsonReader::Child(path, key);
-  return r.RequireObject(answer, at) && Require(r, answer, at, "content") &&
-         r.ReadString(answer, at, "content", out.content) &&
+  return r.RequireObject(answer, at) && r.OnlyKeys(answer, at, {"content", "isCorrect"}) &&
+         Require(r, answer, at, "content") && r.ReadString(answer, at, "content", out.content) &&
          r.ReadBool(answer, at, "isCorrect", out.isCorrect);
 }
 
 bool ReadQuestion(JsonReader& r, const Json& entry, const std::string& at, Question& out) {
-  if (!r.RequireObject(entry, at)) return false;
+  if (!r.RequireObject(entry, at) || !r.OnlyKeys(entry, at,
+                                                 {"level", "ID", "difficulty", "question",
+                                                  "helpText", "answer1", "answer2", "answer3"}))
+    return false;
   for (const char* key : {"level", "ID", "difficulty", "question"})
     if (!Require(r, entry, at, key)) return false;
   return r.ReadInt(entry, at, "level", out.level) && r.ReadInt(entry, at, "ID", out.ID) &&
@@ -41,7 +44,7 @@ bool ReadQuestion(JsonReader& r, const Json& entry, const std::string& at, Quest
 QuestionsFile::Result QuestionsFile::Read(const std::string& path) {
   JsonReader reader(path);
   std::optional<Json> json = reader.Load();
-  if (!json) return {{}, reader.error()};
+  if (!json || !reader.OnlyKeys(*json, "$", {"questions"})) return {{}, reader.error()};
   const Json* list = reader.FindArray(*json, "$", "questions");
   if (!list) {
     if (reader.ok()) reader.Fail("$.questions", "missing");

@@ -8,6 +8,8 @@
 
 #include "engine/anim/animator_controller.h"
 #include "play/level_file.h"
+#include "quiz/questions_file.h"
+#include "scenes/duck_drop_layout_file.h"
 #include "scenes/menu_content.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene.h"
@@ -59,6 +61,9 @@ const Kind CONTENT[] = {
        MenuContent::ReadMap(&error);
        return error;
      }},
+    {"quiz/questions.json",
+     [](const std::string& path) { return QuestionsFile::Read(path).error; }},
+    {"duckdrop.json", [](const std::string& path) { return DuckDropLayoutFile::Read(path).error; }},
     {"links.json",
      [](const std::string&) {
        std::string error;

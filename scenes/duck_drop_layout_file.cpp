@@ -22,6 +22,8 @@ void ReadList(JsonReader& r, const Json& object, const Path& at, const char* key
 }
 
 void ReadScenery(JsonReader& r, const Json& layer, const Path& at, SpriteLayer& out) {
+  r.OnlyKeys(layer, at,
+             {"name", "art", "position", "size", "pivot", "pixelsPerUnit", "sortingOrder"});
   r.ReadString(layer, at, "name", out.name);
   r.ReadString(layer, at, "art", out.art);
   engine::Vector2 position;
@@ -34,6 +36,9 @@ void ReadScenery(JsonReader& r, const Json& layer, const Path& at, SpriteLayer& 
 }
 
 void ReadPond(JsonReader& r, const Json& pond, const Path& at, DuckDropLayout::Pond& out) {
+  r.OnlyKeys(pond, at,
+             {"x", "width", "depth", "minTempThreshold", "fillRate", "drainRate",
+              "closingTemperature", "splineMovementSpeed", "shaft"});
   r.ReadFloat(pond, at, "x", out.x);
   r.ReadFloat(pond, at, "width", out.width, 0.5f);
   r.ReadFloat(pond, at, "depth", out.depth, 0.1f);
@@ -47,8 +52,9 @@ void ReadPond(JsonReader& r, const Json& pond, const Path& at, DuckDropLayout::P
 }
 
 void ReadGoal(JsonReader& r, const Json& goal, const Path& at, DuckDropLayout::Goal& out) {
+  r.OnlyKeys(goal, at, {"x", "y", "size", "activeTime", "pointValue"});
   r.ReadFloat(goal, at, "x", out.x);
-  if (goal.contains("y")) {
+  if (JsonReader::Find(goal, "y")) {
     float y = 0.0f;
     if (r.ReadFloat(goal, at, "y", y)) out.y = y;
   }
@@ -58,19 +64,20 @@ void ReadGoal(JsonReader& r, const Json& goal, const Path& at, DuckDropLayout::G
 }
 
 void ReadCamera(JsonReader& r, const Json& root, DuckDropLayout& out) {
-  auto it = root.find("camera");
-  if (it == root.end()) return;
+  const Json* it = JsonReader::Find(root, "camera");
+  if (!it) return;
   Path at = "$.camera";
-  if (!r.RequireObject(*it, at)) return;
+  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"orthographicSize", "position"})) return;
   r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f);
   r.ReadVector2(*it, at, "position", out.cameraPosition);
 }
 
 void ReadSurface(JsonReader& r, const Json& root, DuckDropLayout& out) {
-  auto it = root.find("surface");
-  if (it == root.end()) return;
+  const Json* it = JsonReader::Find(root, "surface");
+  if (!it) return;
   Path at = "$.surface";
-  if (!r.RequireObject(*it, at)) return;
+  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"height", "left", "right", "iceBottom"}))
+    return;
   r.ReadFloat(*it, at, "height", out.surfaceHeight);
   r.ReadFloat(*it, at, "left", out.surfaceLeft);
   r.ReadFloat(*it, at, "right", out.surfaceRight);
@@ -80,10 +87,11 @@ void ReadSurface(JsonReader& r, const Json& root, DuckDropLayout& out) {
 }
 
 void ReadDirector(JsonReader& r, const Json& root, DuckDropLayout& out) {
-  auto it = root.find("director");
-  if (it == root.end()) return;
+  const Json* it = JsonReader::Find(root, "director");
+  if (!it) return;
   Path at = "$.director";
-  if (!r.RequireObject(*it, at)) return;
+  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"maxDuckCount", "moveDelay", "timeLimit"}))
+    return;
   r.ReadInt(*it, at, "maxDuckCount", out.maxDuckCount, 0);
   r.ReadInt(*it, at, "moveDelay", out.moveDelay, 100);
   r.ReadFloat(*it, at, "timeLimit", out.timeLimit, 0.0f);
@@ -96,6 +104,8 @@ DuckDropLayoutFile::Result DuckDropLayoutFile::Read(const std::string& path) {
   std::optional<Json> root = r.Load();
   if (!root) return {std::nullopt, r.error()};
   DuckDropLayout layout;
+  r.OnlyKeys(*root, "$",
+             {"level", "camera", "scenery", "surface", "path", "ponds", "goals", "director"});
   r.ReadInt(*root, "$", "level", layout.level);
   ReadCamera(r, *root, layout);
   ReadList(r, *root, "$", "scenery", layout.scenery,

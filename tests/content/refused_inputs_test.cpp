@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
 #include "play/level_file.h"
+#include "quiz/questions_file.h"
+#include "scenes/duck_drop_layout_file.h"
 #include "scenes/menu_content.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene_layout_file.h"
@@ -50,6 +52,8 @@ const std::map<std::string, Loader>& Loaders() {
       {"snapshot", [](const fs::path& in) { return SnapshotFile::Read(in.string()).error; }},
       {"shop", [](const fs::path& in) { return ShopFile::Read(in.string()).error; }},
       {"layout", [](const fs::path& in) { return TestSceneLayoutFile::Read(in.string()).error; }},
+      {"questions", [](const fs::path& in) { return QuestionsFile::Read(in.string()).error; }},
+      {"duckdrop", [](const fs::path& in) { return DuckDropLayoutFile::Read(in.string()).error; }},
       {"animator",
        [](const fs::path& in) {
          std::string error;
