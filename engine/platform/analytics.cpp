@@ -30,7 +30,7 @@ std::string UtcNow() {
 std::string EventLine(const std::string& name, const Analytics::Values& values) {
   json recorded = json::object();
   for (const auto& [key, value] : values) {
-    std::visit([&recorded, &key](const auto& v) { recorded[key] = v; }, value);
+    std::visit([&recorded, &field = key](const auto& v) { recorded[field] = v; }, value);
   }
   json event = {{"event", name}, {"time", UtcNow()}, {"values", recorded}};
   // Replacing broken UTF-8 keeps a bad text from costing the whole event.
@@ -62,6 +62,7 @@ bool Analytics::CustomEvent(const std::string& name, const Values& values) {
     Log::Error("Analytics: cannot record \"{0}\" in {1}: {2}", name, file.string(), problem);
     return false;
   }
+  DataFolder::Persist();
   return true;
 }
 

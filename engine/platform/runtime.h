@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ class Runtime {
   bool LastFrame(long long frame, double elapsed) const;
   long long RunHeadless();
   long long RunWindowed();
+#ifdef __EMSCRIPTEN__
+  void RunBrowserFrame();
+  std::uint64_t browserPrevious_ = 0;
+#endif
 
   Options options_;
   bool sdlStarted_ = false;
