@@ -50,10 +50,10 @@ web-packages:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps PACKAGES="nodejs npm"
 
+# Debian's emscripten finds its JavaScript tools among the Debian node modules (NODE_PATH).
 web: web-packages
 	JOBS=$(JOBS) web/build_deps.sh $(WEB_DEPS)
 	emcmake cmake -S . -B build/web-cmake $(WEB_CMAKE)
-	# Debian's emscripten finds its JavaScript tools among the Debian node modules.
 	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS) --target glacium
 	rm -rf build/web && mkdir -p build/web
 	cp build/web-cmake/index.html build/web-cmake/index.js build/web-cmake/index.wasm \
