@@ -82,6 +82,11 @@ async function click(name) {
   await page.mouse.click(at.x, at.y);
 }
 
+async function tap(name) {
+  const at = await widgetCentre(name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
 // Drags a slider's handle from `from` to `to` (0 is its left end, 1 its right end).
 async function drag(name, from, to) {
   const { rect } = await widgetCentre(name);
@@ -166,8 +171,9 @@ const steps = [
     await new Promise((done) => setTimeout(done, 700));
     await shot('map');
   }],
-  ['a level started from the map runs 5 s and a dragged slider changes its rate', async () => {
-    await click('Level 1');
+  // The level is picked with a finger: Go does nothing until one is picked.
+  ['a level picked by touch and started runs 5 s; a dragged slider changes its rate', async () => {
+    await tap('Level 1');
     await new Promise((done) => setTimeout(done, 300));
     await click('Go');
     const start = await waitForScene('TestScene', 15);
@@ -189,6 +195,22 @@ const steps = [
     await waitForScene('MainMenu', 30);
     const volume = await hook('glacium_slider_value', 'Volume');
     check(Math.abs(volume - figures.volume) < 1e-4, `volume ${volume}, stored ${figures.volume}`);
+  }],
+  ['the canvas follows the window\'s size and pixel ratio', async () => {
+    await page.setViewport({ width: 900, height: 600, deviceScaleFactor: 2 });
+    await page.waitForFunction(() => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === 1800 && canvas.height === 1200;
+    }, { polling: 50, timeout: 5000 }).catch(() => {});
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height];
+    });
+    check(size[0] === 1800 && size[1] === 1200, `canvas ${size.join('x')} for 900x600 at 2x`);
+    await new Promise((done) => setTimeout(done, 500));
+    await shot('main-menu-900x600-2x');
+    const play = await hook('glacium_widget_rect', 'Play');
+    check(play && play.x > 0 && play.x + play.width < 900, `Play at ${JSON.stringify(play)}`);
   }],
   ['no error in the console', async () => {
     check(consoleErrors.length === 0, consoleErrors.join('\n'));

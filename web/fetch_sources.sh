@@ -18,7 +18,7 @@ for f in /etc/apt/sources.list.d/*.sources; do
          sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >"$dir/apt/parts/$(basename "$f")"
 done
 apt_opts=(-o Dir::Etc::SourceList="$list" -o Dir::Etc::SourceParts="$dir/apt/parts"
-          -o Dir::State::Lists="$dir/apt/lists" -o Debug::NoLocking=1)
+          -o Dir::State::Lists="$dir/apt/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
 apt-get "${apt_opts[@]}" -qq update
 cd "$dir/src"
 for pkg in "$@"; do

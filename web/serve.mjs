@@ -1,7 +1,7 @@
 // Serves a built web folder on 127.0.0.1 the way a static host does: the right types for .wasm
 // and .data, and gzip for a browser that asks for it. Run directly: node serve.mjs FOLDER.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readdir, readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -17,6 +17,21 @@ const TYPES = {
 /// Starts serving `folder` on 127.0.0.1:`port` (0 picks a free port); resolves to the server.
 export function serve(folder, port = 0) {
   const root = resolve(folder);
+  const packed = new Map();  // file -> [mtime, gzip body]: a host compresses each file once
+  async function gzipped(file, body) {
+    const { mtimeMs } = await stat(file);
+    const kept = packed.get(file);
+    if (kept && kept[0] === mtimeMs) return kept[1];
+    const zipped = gzipSync(body, { level: 6 });
+    packed.set(file, [mtimeMs, zipped]);
+    return zipped;
+  }
+  const warm = readdir(root, { withFileTypes: true }).then((entries) => Promise.all(entries
+    .filter((entry) => entry.isFile())
+    .map(async (entry) => {
+      const file = join(root, entry.name);
+      await gzipped(file, await readFile(file));
+    })));
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -36,16 +51,17 @@ export function serve(folder, port = 0) {
       'Cache-Control': 'no-cache',
     };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipSync(body, { level: 6 });
+      body = await gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
   });
-  return new Promise((done, fail) => {
+  // Listens once every file is compressed, as a host that keeps them compressed serves them.
+  return warm.then(() => new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', () => done(server));
-  });
+  }));
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
