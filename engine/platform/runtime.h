@@ -39,7 +39,8 @@ class Runtime {
   bool Open(std::string* error);
   Engine& engine() { return *engine_; }
   Window& window() { return *window_; }
-  /// Runs frames until the run ends; returns the number of frames run.
+  /// Runs frames until the run ends; returns the number of frames run. In a browser the page
+  /// runs a frame each time it draws, and this does not return.
   long long Run();
 
  private:
