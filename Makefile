@@ -64,3 +64,31 @@ soak: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target glacium
 	./bench/soak.sh
+
+# The browser build (see web/): `make web`, `make serve-web`, `make test-web`.
+WEB_PACKAGES := emscripten chromium dpkg-dev
+WEB_DEPS := $(CURDIR)/build/web-deps
+WEB_CMAKE := -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+             -DCMAKE_PREFIX_PATH=$(WEB_DEPS)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS)/prefix
+
+.PHONY: web serve-web test-web web-packages
+
+web-packages:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps PACKAGES="nodejs npm"
+
+# Debian's emscripten finds its JavaScript tools among the Debian node modules (NODE_PATH).
+web: web-packages
+	JOBS=$(JOBS) web/build_deps.sh $(WEB_DEPS)
+	emcmake cmake -S . -B build/web-cmake $(WEB_CMAKE)
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS) --target glacium
+	rm -rf build/web && mkdir -p build/web
+	cp build/web-cmake/index.html build/web-cmake/index.js build/web-cmake/index.wasm \
+	   build/web-cmake/index.data build/web/
+
+serve-web: web
+	node web/serve.mjs build/web
+
+test-web: web
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	node web/browser_test.mjs build/web build/web-test

@@ -63,6 +63,7 @@ bool Analytics::CustomEvent(const std::string& name, const Values& values) {
     Log::Error("Analytics: cannot record \"{0}\" in {1}: {2}", name, file.string(), problem);
     return false;
   }
+  DataFolder::Persist();
   return true;
 }
 

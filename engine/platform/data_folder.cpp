@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -37,6 +41,15 @@ std::error_code DataFolder::Create(const std::filesystem::path& folder) {
     return std::make_error_code(std::errc::not_a_directory);
   }
   return {code, std::generic_category()};
+}
+
+void DataFolder::Persist() {
+#ifdef __EMSCRIPTEN__
+  // The page's start-up code mounts the data folder and defines the copy (web/pre.js).
+  EM_ASM({
+    if (Module.glaciumPersist) Module.glaciumPersist();
+  });
+#endif
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class DataFolder {
   /// Makes `folder` and any missing parents, each for the user only (0700). Returns the reason
   /// when a folder cannot be made; an existing folder is fine.
   static std::error_code Create(const std::filesystem::path& folder);
+  /// Makes what was just written lasting: in a browser, starts copying the file system to the
+  /// page's IndexedDB; elsewhere files last as written, and nothing happens.
+  static void Persist();
 };
 
 }  // namespace engine

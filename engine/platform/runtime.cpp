@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/anim/animator_subsystem.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
@@ -104,6 +108,24 @@ long long Runtime::RunHeadless() {
   return frame;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: one frame per animation frame, then control goes back to the page.
+// The call never returns, and the caller's stack stays as it is for the frames that follow.
+long long Runtime::RunWindowed() {
+  browserPrevious_ = SDL_GetPerformanceCounter();
+  emscripten_set_main_loop_arg([](void* self) { static_cast<Runtime*>(self)->RunBrowserFrame(); },
+                               this, 0, true);
+  return 0;
+}
+
+void Runtime::RunBrowserFrame() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = double(now - browserPrevious_) / double(SDL_GetPerformanceFrequency());
+  browserPrevious_ = now;
+  engine_->RunFrame(std::min(dt, MAX_WINDOWED_FRAME));
+  if (Application::quitRequested()) emscripten_cancel_main_loop();
+}
+#else
 long long Runtime::RunWindowed() {
   long long frame = 0;
   double elapsed = 0.0;
@@ -129,5 +151,6 @@ long long Runtime::RunWindowed() {
   }
   return frame;
 }
+#endif
 
 }  // namespace engine

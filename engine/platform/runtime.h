@@ -40,13 +40,18 @@ class Runtime {
   bool Open(std::string* error);
   Engine& engine() { return *engine_; }
   Window& window() { return *window_; }
-  /// Runs frames until the run ends; returns the number of frames run.
+  /// Runs frames until the run ends; returns the number of frames run. In a browser the page
+  /// runs a frame each time it draws, and this does not return.
   long long Run();
 
  private:
   bool LastFrame(long long frame, double elapsed) const;
   long long RunHeadless();
   long long RunWindowed();
+#ifdef __EMSCRIPTEN__
+  void RunBrowserFrame();
+  std::uint64_t browserPrevious_ = 0;
+#endif
 
   Options options_;
   bool sdlStarted_ = false;

@@ -222,6 +222,7 @@ bool SettingsStore::Save() const {
     Log::Error("Cannot save settings to {0}: {1}", file_.string(), error.message());
     return false;
   }
+  DataFolder::Persist();
   return true;
 }
 

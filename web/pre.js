@@ -1,0 +1,39 @@
+// Runs before the game starts: keeps the player's data folder in IndexedDB.
+
+Module.preRun = (Module.preRun || []).concat(function () {
+  // The game keeps settings, progress and analytics under $XDG_DATA_HOME/glacium.
+  ENV.XDG_DATA_HOME = '/data';
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('glacium-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('Glacium: cannot read the saved data: ' + error);
+    removeRunDependency('glacium-data');
+  });
+});
+
+// Copies the data folder to IndexedDB. A save while a copy runs asks for one more copy after it,
+// so the last save always reaches the browser's storage.
+Module.glaciumPersist = (function () {
+  var running = false, again = false;
+  function run() {
+    running = true;
+    again = false;
+    FS.syncfs(false, function (error) {
+      if (error) console.error('Glacium: cannot keep the saved data: ' + error);
+      running = false;
+      if (again) run();
+    });
+  }
+  return function () {
+    if (running) again = true;
+    else run();
+  };
+})();
+
+// The game's own error lines are errors for the browser's console too.
+Module.printErr = function (text) {
+  if (text.indexOf('error: ') === 0) console.error(text);
+  else console.warn(text);
+};
+
