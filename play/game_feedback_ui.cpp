@@ -30,15 +30,24 @@ void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
                                  std::int32_t collectablePoints, std::int32_t fishPoints) {
   if (gameOverTextPoints)
     gameOverTextPoints->SetText(
-        fmt::format("= {0} points\n= {1} points", collectablePoints, fishPoints));
+        fmt::format("Coins: {0} points\nFish: {1} points", collectablePoints, fishPoints));
   if (gameOverTextTotalPoints)
-    gameOverTextTotalPoints->SetText(fmt::format("makes {0} total points", points));
-  if (gameOverTextRewards)
-    gameOverTextRewards->SetText(fmt::format("= {0}\n= {1}", numOfStars, points));
+    gameOverTextTotalPoints->SetText(fmt::format("Total: {0} points", points));
+  if (gameOverTextRewards) gameOverTextRewards->SetText(fmt::format("{0} of 3 stars", numOfStars));
+  for (int i = 0; i < int(earnedStars.size()); ++i)
+    if (earnedStars[std::size_t(i)]) earnedStars[std::size_t(i)]->SetActive(i < numOfStars);
+  GameManager* manager = GameManager::Instance();
+  const bool greenland = manager && manager->isOnGreenlandSystem;
+  if (antarcticCoinIcon) antarcticCoinIcon->SetActive(!greenland);
+  if (greenlandCoinIcon) greenlandCoinIcon->SetActive(greenland);
   if (!gameOverGroup) return;
   gameOverGroup->SetAlpha(1.0f);
   gameOverGroup->SetInteractable(true);
   gameOverGroup->SetBlocksRaycasts(true);
+}
+
+void GameFeedbackUI::ShowBest(std::int32_t best) {
+  if (gameOverTextBest) gameOverTextBest->SetText(fmt::format("Best on this level: {0}", best));
 }
 
 }  // namespace glacium

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -21,13 +23,22 @@ class GameFeedbackUI : public engine::Component {
   engine::Ref<engine::Text> gameOverTextRewards;
   /// The game-over panel, revealed by `SetGameOver` and never hidden again.
   engine::Ref<engine::CanvasGroup> gameOverGroup;
+  /// The result card's three earned-star pictures, one shown per star earned; each optional.
+  std::array<engine::Ref<engine::GameObject>, 3> earnedStars;
+  /// The coin picture of each region beside the coin line; only the level's own shows.
+  engine::Ref<engine::GameObject> antarcticCoinIcon;
+  engine::Ref<engine::GameObject> greenlandCoinIcon;
+  /// The best score stored for the level.
+  engine::Ref<engine::Text> gameOverTextBest;
 
   /// The live one, or null.
   static GameFeedbackUI* Instance();
 
-  /// Fills the game-over texts and reveals the panel.
+  /// Fills the result card (stars out of three, points by kind, the total) and reveals it.
   void SetGameOver(int numOfStars, std::int32_t points, std::int32_t collectablePoints,
                    std::int32_t fishPoints);
+  /// Shows the level's best stored score on the card.
+  void ShowBest(std::int32_t best);
 
   void Awake() override;
   /// Shows "Score: " and the game manager's score with at least two digits.

@@ -220,7 +220,12 @@ void GameManager::PlaceBackground(const Level& level) {
     engine::Instantiate(*background, {0.0f, 0.0f, 0.0f});
 }
 
+void GameManager::PlayAgain() {
+  if (lastLevel_) LoadScene(*lastLevel_);
+}
+
 void GameManager::SetLevelDetails(const Level& level) {
+  lastLevel_ = level;
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
@@ -299,12 +304,17 @@ void GameManager::EnterPaused() {
 void GameManager::EnterGameOver() {
   PrefsManager::SetPointsForLevel(currLevelID, scoreSystem.CurrentScore());
   PrefsManager::SetStarsForLevel(currLevelID, scoreSystem.ThresholdsMet());
+  const std::int32_t best = PrefsManager::GetPointsForLevel(currLevelID);
   currLevelID = -1;
   if (isQuizLevel) return;
-  if (GameFeedbackUI* feedback = GameFeedbackUI::Instance())
+  // A message still up would show through the result card.
+  if (Tutorial* tutorial = Tutorial::Instance()) tutorial->SkipTutorials();
+  if (GameFeedbackUI* feedback = GameFeedbackUI::Instance()) {
+    feedback->ShowBest(best);
     feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(),
                           collectableManager ? collectableManager->TotalScore() : 0,
                           fishManager ? fishManager->TotalScore() : 0);
+  }
   if (penguinManager) penguinManager->ClearPenguins();
   for (PickupManager* cleared : {collectableManager.get(), fishManager.get(), sealManager.get()})
     if (cleared) cleared->Clear();

@@ -115,6 +115,9 @@ class GameManager : public engine::Component {
   void LoadScene(const Level& level);
   /// Starts `level` in the freshly loaded scene; the carrier calls it before anything starts.
   void SetLevelDetails(const Level& level);
+  /// Starts the level last started once more, as the result card's Play again does; nothing
+  /// before any level has started.
+  void PlayAgain();
 
   /// A manager of the pickups in the library under `pickupResourceName`, with its first pickup
   /// placed; null, with an error line, when the key is not in the library.
@@ -157,6 +160,7 @@ class GameManager : public engine::Component {
   static inline std::int32_t killCount = 0;
 
   GameState currentState = GameState::MENU;
+  std::optional<Level> lastLevel_;
   std::optional<glacium::GameTimer> gameTimer;
   glacium::GlaciumResources resources;
   std::unique_ptr<glacium::PenguinManager> penguinManager;

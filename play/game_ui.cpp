@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "play/game_manager.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
@@ -51,9 +52,17 @@ void GameUI::OnToggleMenu(bool isInMenu) {
   if (!manager || isDuckDrop) return;
   manager->SetCurrentState(isInMenu ? GameManager::GameState::PAUSED
                                     : GameManager::GameState::INGAME);
+  stoppedTime_ = isInMenu;
+  engine::Time::SetTimeScale(isInMenu ? 0.0f : 1.0f);
+}
+
+void GameUI::OnDestroy() {
+  if (stoppedTime_) engine::Time::SetTimeScale(1.0f);
+  stoppedTime_ = false;
 }
 
 void GameUI::QuitTo(const char* scene) {
+  OnDestroy();
   if (GameManager* manager = GameManager::Instance())
     manager->SetCurrentState(GameManager::GameState::MENU);
   engine::SceneManager::LoadScene(scene);
@@ -65,6 +74,11 @@ void GameUI::OnQuitToMainMenu() {
 
 void GameUI::OnQuitToMap() {
   QuitTo("Map");
+}
+
+void GameUI::OnPlayAgain() {
+  OnDestroy();
+  if (GameManager* manager = GameManager::Instance()) manager->PlayAgain();
 }
 
 void GameUI::OnQuitToFromDuckDrop() {

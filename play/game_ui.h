@@ -36,14 +36,21 @@ class GameUI : public engine::Component {
   void OnSetPlayMusic(const engine::Toggle& toggle);
   void OnToggleTeacherMode(bool teacherMode);
   /// Pauses the level while the menu is open and resumes it, with the time left, when closed.
+  /// Game time stands still while paused, so snow, shine and riders stop too.
   void OnToggleMenu(bool isInMenu);
   /// Quitting stores nothing: points and stars are stored only at game over.
   void OnQuitToMainMenu();
   void OnQuitToMap();
+  /// The result card's Play again: the same level from its start.
+  void OnPlayAgain();
   void OnQuitToFromDuckDrop();
+  /// A level left while paused leaves game time running again.
+  void OnDestroy() override;
 
  private:
-  static void QuitTo(const char* scene);
+  void QuitTo(const char* scene);
+
+  bool stoppedTime_ = false;
 };
 
 }  // namespace glacium

@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "menus/disable_in_classroom_mode.h"
+#include "menus/escape_key.h"
 #include "play/game_feedback_ui.h"
+#include "play/game_manager.h"
 #include "play/game_ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/test_scene_controls.h"
@@ -33,6 +35,8 @@ constexpr float PANEL_PIXELS = 256.0f;
 constexpr Vector2 ICON_SIZE{96, 96};
 // Above the rate controls and the tutorial (their canvas has order 10).
 constexpr int GAME_OVER_CANVAS_ORDER = 20;
+// Above everything while open; its shade takes every press meant for what lies under it.
+constexpr int PAUSE_CANVAS_ORDER = 30;
 
 /// The whole parent.
 const Place FILL = Place::Fill();
@@ -149,6 +153,19 @@ GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   return pause;
 }
 
+/// Escape opens the pause menu during play and closes it again.
+void EscapeTogglesPause(GameObject& canvas, GameUI& gameUI, GameObject& menu) {
+  canvas.AddComponent<EscapeKey>()->onEscape = [ui = UiRef(&gameUI),
+                                                menu = engine::Ref<GameObject>(&menu)] {
+    GameManager* manager = GameManager::Instance();
+    if (!ui || !menu || !manager) return;
+    const bool open = menu->activeSelf();
+    if (!open && manager->CurrentState() != GameManager::GameState::INGAME) return;
+    menu->SetActive(!open);
+    ui->OnToggleMenu(!open);
+  };
+}
+
 void OpenMenuOnPress(GameObject& pause, GameUI& gameUI, GameObject& menu) {
   pause.AddComponent<engine::Button>()->AddListener(
       [ui = UiRef(&gameUI), menu = engine::Ref<GameObject>(&menu)] {
@@ -157,15 +174,31 @@ void OpenMenuOnPress(GameObject& pause, GameUI& gameUI, GameObject& menu) {
       });
 }
 
-/// One "= n" line block with its icons down the left.
-engine::Text* IconLines(engine::Scene& scene, GameObject& card, const char* name, float y,
-                        const char* firstIcon, const char* secondIcon) {
+/// The result card's points: the coin (either region's) and the fish down the left, one line
+/// each to their right.
+engine::Text* CardPoints(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedback) {
   GameObject* block =
-      MenuWidgets::Node(scene, &card, name, Place::At({0.5f, 1}, {0, y}, {560, 220}));
-  Icon(scene, *block, "First Icon", firstIcon, Place::At({0, 1}, {60, -55}, ICON_SIZE));
-  Icon(scene, *block, "Second Icon", secondIcon, Place::At({0, 0}, {60, 55}, ICON_SIZE));
-  return MenuWidgets::Label(scene, block, "Lines", "", 60, {{0, 0}, {1, 1}, {70, 0}, {-140, 0}},
+      MenuWidgets::Node(scene, &card, "Points", Place::At({0.5f, 1}, {0, -510}, {760, 200}));
+  const Place coin = Place::At({0, 1}, {60, -50}, ICON_SIZE);
+  feedback.antarcticCoinIcon =
+      &Icon(scene, *block, "Coin Icon", "art/icon_coin.svg", coin)->gameObject();
+  feedback.greenlandCoinIcon =
+      &Icon(scene, *block, "Greenland Coin Icon", "art/coin_greenland.svg", coin)->gameObject();
+  feedback.greenlandCoinIcon->SetActive(false);
+  Icon(scene, *block, "Fish Icon", "art/icon_fish.svg", Place::At({0, 0}, {60, 50}, ICON_SIZE));
+  return MenuWidgets::Label(scene, block, "Lines", "", 52, {{0, 0}, {1, 1}, {70, 0}, {-140, 0}},
                             engine::TextAlignment::MIDDLE_LEFT);
+}
+
+/// Three star slots; the earned ones cover the empty outlines as the result comes in.
+void CardStars(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedback) {
+  for (int i = 0; i < 3; ++i) {
+    Place slot = Place::At({0.5f, 1}, {(float(i) - 1.0f) * 190.0f, -250}, {170, 170});
+    Icon(scene, card, "Star Slot", "art/icon_star_empty.svg", slot);
+    GameObject* earned = &Icon(scene, card, "Star Earned", "art/icon_star.svg", slot)->gameObject();
+    earned->SetActive(false);
+    feedback.earnedStars[std::size_t(i)] = earned;
+  }
 }
 
 void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& feedback) {
@@ -182,22 +215,31 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   group->SetBlocksRaycasts(false);
   feedback.gameOverGroup = group;
 
+  // Opaque, so nothing of the level shows through the result.
   GameObject* card =
-      Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1300, 960}));
+      Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1300, 980}));
+  card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
   MenuWidgets::Label(scene, card, "Title", "Time's up!", 88,
                      Place::At({0.5f, 1}, {0, -90}, {1100, 120}));
-  feedback.gameOverTextPoints =
-      IconLines(scene, *card, "Points", -290, "art/icon_coin.svg", "art/icon_fish.svg");
-  feedback.gameOverTextTotalPoints =
-      MenuWidgets::Label(scene, card, "Total", "", 56, Place::At({0.5f, 1}, {0, -460}, {1100, 90}));
+  CardStars(scene, *card, feedback);
   feedback.gameOverTextRewards =
-      IconLines(scene, *card, "Rewards", -630, "art/icon_star.svg", "art/icon_coin.svg");
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-250, 110}, {440, 130}),
+      MenuWidgets::Label(scene, card, "Stars", "", 44, Place::At({0.5f, 1}, {0, -370}, {900, 60}));
+  feedback.gameOverTextPoints = CardPoints(scene, *card, feedback);
+  feedback.gameOverTextTotalPoints =
+      MenuWidgets::Label(scene, card, "Total", "", 56, Place::At({0.5f, 1}, {0, -660}, {1100, 80}));
+  feedback.gameOverTextBest =
+      MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
+  HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
+            "art/icon_play.svg", "Again")
+      ->AddListener([ui] {
+        if (ui) ui->OnPlayAgain();
+      });
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {0, 125}, {390, 130}),
             "art/icon_map.svg", "Map")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {250, 110}, {440, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {420, 125}, {390, 130}),
             "art/icon_back.svg", "Menu")
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
@@ -237,7 +279,11 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
                           : "Snow, warm sea and summer sun: try the three controls below.\n"
                             "Which one makes the ice shrink fastest?")};
   BuildGameOverPanel(scene, *gameUI, *feedback);
-  OpenMenuOnPress(*pause, *gameUI, *BuildPauseMenu(scene, *canvas, *gameUI));
+  GameObject* pauseCanvas = scene.CreateGameObject("Pause Canvas");
+  pauseCanvas->AddComponent<engine::Canvas>()->SetSortingOrder(PAUSE_CANVAS_ORDER);
+  GameObject* menu = BuildPauseMenu(scene, *pauseCanvas, *gameUI);
+  OpenMenuOnPress(*pause, *gameUI, *menu);
+  EscapeTogglesPause(*canvas, *gameUI, *menu);
   return hints;
 }
 

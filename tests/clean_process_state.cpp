@@ -9,6 +9,7 @@
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/random.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
@@ -36,6 +37,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     ShopManager::isFirstTimeSealInit = true;
     TestSceneControls::useScreenSpaceInput = false;
     engine::Random::InitState(FRESH_SEED);
+    engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);
     engine::AudioListener::SetPause(false);
     engine::Log::SetListener({});

@@ -21,7 +21,8 @@ void ScriptEventSource::PollInput() {
     releaseClick_ = false;
   }
   const auto& events = script_.events();
-  while (next_ < events.size() && events[next_].time <= Time::timeAsDouble() + 1e-9)
+  // Real (in headless runs virtual) time, so a script can still press Resume while paused.
+  while (next_ < events.size() && events[next_].time <= Time::realtimeAsDouble() + 1e-9)
     Apply(events[next_++]);
 }
 

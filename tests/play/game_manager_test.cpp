@@ -280,9 +280,9 @@ TEST_F(GameManagerCreaturesTest, ThreeCoinsAndAFishMakeTheGameOverPanel) {
   Collect(*manager_->FishManager());
   EXPECT_EQ(manager_->ScoreSystem().CurrentScore(), 11);
   manager_->SetCurrentState(State::GAMEOVER);
-  EXPECT_EQ(feedback->gameOverTextPoints->text(), "= 6 points\n= 5 points");
-  EXPECT_EQ(feedback->gameOverTextTotalPoints->text(), "makes 11 total points");
-  EXPECT_EQ(feedback->gameOverTextRewards->text(), "= 1\n= 11");
+  EXPECT_EQ(feedback->gameOverTextPoints->text(), "Coins: 6 points\nFish: 5 points");
+  EXPECT_EQ(feedback->gameOverTextTotalPoints->text(), "Total: 11 points");
+  EXPECT_EQ(feedback->gameOverTextRewards->text(), "1 of 3 stars");
   EXPECT_TRUE(manager_->CollectableManager()->PickupList().empty());
   EXPECT_TRUE(manager_->SealManager()->PickupList().empty());
   EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/time.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/canvas_group.h"
@@ -79,31 +83,63 @@ TEST_F(GameUITest, TheScoreLabelShowsAtLeastTwoDigits) {
   }
 }
 
-TEST_F(GameUITest, TheGameOverPanelShowsCoinFishTotalAndRewardLines) {
+TEST_F(GameUITest, TheResultCardShowsStarsOutOfThreePointsByKindTheTotalAndTheBest) {
   feedback_->gameOverTextPoints = Widget<engine::Text>("Points");
   feedback_->gameOverTextTotalPoints = Widget<engine::Text>("Total");
   feedback_->gameOverTextRewards = Widget<engine::Text>("Rewards");
+  feedback_->gameOverTextBest = Widget<engine::Text>("Best");
+  for (auto& star : feedback_->earnedStars) {
+    star = &Widget<engine::Text>("Star")->gameObject();
+    star->SetActive(false);
+  }
   auto* group = Widget<engine::CanvasGroup>("Panel");
   group->SetAlpha(0.0f);
   group->SetInteractable(false);
   group->SetBlocksRaycasts(false);
   feedback_->gameOverGroup = group;
   // 3 coins and 1 fish make 11 points: one star against 10, 20 and 30.
+  feedback_->ShowBest(17);
   feedback_->SetGameOver(1, 11, 6, 5);
-  EXPECT_EQ(feedback_->gameOverTextPoints->text(), "= 6 points\n= 5 points");
-  EXPECT_EQ(feedback_->gameOverTextTotalPoints->text(), "makes 11 total points");
-  EXPECT_EQ(feedback_->gameOverTextRewards->text(), "= 1\n= 11");
+  EXPECT_EQ(feedback_->gameOverTextPoints->text(), "Coins: 6 points\nFish: 5 points");
+  EXPECT_EQ(feedback_->gameOverTextTotalPoints->text(), "Total: 11 points");
+  EXPECT_EQ(feedback_->gameOverTextRewards->text(), "1 of 3 stars");
+  EXPECT_EQ(feedback_->gameOverTextBest->text(), "Best on this level: 17");
+  std::vector<bool> shown;
+  for (const auto& star : feedback_->earnedStars) shown.push_back(star->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
   EXPECT_TRUE(group->interactable());
   EXPECT_TRUE(group->blocksRaycasts());
 }
 
-TEST_F(GameUITest, GameOverFillsThePanelWithTheLevelsResult) {
+TEST_F(GameUITest, GameOverFillsTheCardWithTheLevelsResultAndItsRegionsCoin) {
   feedback_->gameOverTextRewards = Widget<engine::Text>("Rewards");
-  manager_->SetLevelDetails(IceLevel(3));
-  manager_->ScoreSystem().SetCurrentScore(11);
-  manager_->SetCurrentState(State::GAMEOVER);
-  EXPECT_EQ(feedback_->gameOverTextRewards->text(), "= 1\n= 11");
+  feedback_->gameOverTextBest = Widget<engine::Text>("Best");
+  feedback_->antarcticCoinIcon = &Widget<engine::Text>("Antarctic Coin")->gameObject();
+  feedback_->greenlandCoinIcon = &Widget<engine::Text>("Greenland Coin")->gameObject();
+  for (bool greenland : {false, true}) {
+    Level level = IceLevel(3);
+    level.greenlandMode = greenland;
+    manager_->SetLevelDetails(level);
+    manager_->ScoreSystem().SetCurrentScore(greenland ? 9 : 11);
+    manager_->SetCurrentState(State::GAMEOVER);
+    EXPECT_EQ(feedback_->gameOverTextRewards->text(), greenland ? "0 of 3 stars" : "1 of 3 stars");
+    EXPECT_EQ(feedback_->gameOverTextBest->text(), "Best on this level: 11")
+        << "a lower score keeps the best";
+    EXPECT_EQ(feedback_->greenlandCoinIcon->activeSelf(), greenland);
+    EXPECT_EQ(feedback_->antarcticCoinIcon->activeSelf(), !greenland);
+  }
+}
+
+TEST_F(GameUITest, PausingStopsGameTimeAndLeavingThePausedLevelStartsItAgain) {
+  manager_->SetLevelDetails(IceLevel(1));
+  ui_->OnToggleMenu(true);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  ui_->OnToggleMenu(false);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  ui_->OnToggleMenu(true);
+  ui_->OnQuitToMap();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the map would stand still";
 }
 
 TEST_F(GameUITest, OpeningTheMenuPausesTheLevelAndClosingItResumesWithTheTimeLeft) {
