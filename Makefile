@@ -6,7 +6,7 @@ JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
-.PHONY: play test bench deps
+.PHONY: play test bench screens deps
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -37,3 +37,10 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# Renews the reference pictures of tests/data/screens from the code as it stands: only on purpose,
+# when a scene is meant to look different. Look at the new pictures before committing them.
+screens: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target glacium_tests
+	GLACIUM_UPDATE_SCREENS=1 ./build/debug/tests/glacium_tests --gtest_filter='Scenes/ReferenceScreens.*'
