@@ -101,4 +101,8 @@ void ArtLibrary::Clear() {
   Cache().clear();
 }
 
+void ArtLibrary::ReleaseUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

@@ -33,15 +33,39 @@ class Texture2D {
   void SetPixels(const std::vector<Color>& pixels);
   void SetPixel(int x, int y, Color color);
   Color GetPixel(int x, int y) const;
-  /// Marks the pixels for upload before the next draw.
-  void Apply() { dirty_ = true; }
+  /// Marks the pixels for upload before the next draw; drops the copies scaled from the old ones.
+  void Apply();
 
   /// The renderer's copy, uploaded if the pixels changed; null if the renderer refuses it.
   /// A copy made for a renderer since destroyed is dropped, not freed twice.
   SDL_Texture* Native(SDL_Renderer* renderer);
+  /// The renderer's copy of `source` (texture pixels, top-left origin) scaled once to exactly
+  /// `width` x `height`, mirrored left to right when `flipX` and tinted by `tint`, so it is drawn
+  /// untinted by a plain copy instead of being scaled and tinted in every frame. The last few
+  /// copies asked for are kept; null when the copy is refused.
+  SDL_Texture* NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width, int height,
+                             bool flipX, SDL_Color tint);
+  /// Grows whenever the pixels of a texture the renderer already has change, so a picture
+  /// composed from textures knows when to compose it again.
+  static unsigned contentVersion() { return contentVersion_; }
 
  private:
+  struct Shown {
+    SDL_Rect source;
+    int width, height;
+    bool flipX;
+    SDL_Color tint;
+    long long lastFrame;
+    SDL_Texture* native = nullptr;
+    SDL_Renderer* owner = nullptr;
+    unsigned generation = 0;
+  };
+  static constexpr size_t MAX_SHOWN = 4;
+
   bool NativeAlive() const;
+  bool Alive(const Shown& shown) const;
+  SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  void DropShown();
 
   int width_;
   int height_;
@@ -51,6 +75,8 @@ class Texture2D {
   SDL_Renderer* nativeOwner_ = nullptr;
   unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
   bool dirty_ = true;
+  std::vector<Shown> shown_;
+  static inline unsigned contentVersion_ = 0;
 };
 
 }  // namespace engine

@@ -98,5 +98,16 @@ TEST_F(ArtLibraryTest, PngKeepsItsOwnSize) {
   EXPECT_NEAR(texture->GetPixel(2, 1).g, 1.0f, 0.01f);
 }
 
+TEST_F(ArtLibraryTest, ReleasingUnusedKeepsOnlyWhatIsStillHeld) {
+  Write("art/wide.svg", WIDE_SVG);
+  auto held = ArtLibrary::Load("art/wide.svg", 20, 10);
+  std::weak_ptr<Texture2D> dropped = ArtLibrary::Load("art/wide.svg", 40, 20);
+  ASSERT_FALSE(dropped.expired()) << "the cache holds what it loaded";
+  ArtLibrary::ReleaseUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(ArtLibrary::Load("art/wide.svg", 20, 10), held);
+  EXPECT_FALSE(ArtLibrary::IsPlaceholder(ArtLibrary::Load("art/wide.svg", 40, 20)));
+}
+
 }  // namespace
 }  // namespace engine
