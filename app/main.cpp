@@ -47,6 +47,7 @@ struct CommandLine {
   std::string log;
   std::string analytics;
   bool touchControls = false;
+  std::string renderer = "accelerated";
 };
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
@@ -82,6 +83,10 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   app.add_option("--log", line.log, "Also write the log to this file");
   app.add_option("--analytics", line.analytics, "Analytics events file");
   app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+  app.add_option("--renderer", line.renderer,
+                 "Renderer of the window: accelerated (the GPU's, software where there is none) "
+                 "or software; headless runs always draw in software")
+      ->check(CLI::IsMember({"software", "accelerated"}));
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -92,6 +97,7 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   options.seconds = line.seconds;
   options.frameDt = line.frameDt;
   options.screenshotPath = line.screenshot;
+  options.softwareRenderer = line.renderer == "software";
   return options;
 }
 

@@ -54,6 +54,7 @@ bool Runtime::Open(std::string* error) {
   settings.width = options_.width;
   settings.height = options_.height;
   settings.headless = options_.headless;
+  settings.softwareRenderer = options_.softwareRenderer;
   settings.vsync = Application::targetFrameRate() < 0;
   window_ = Window::Create(settings, error);
   if (!window_) return false;

@@ -22,9 +22,10 @@ class Runtime {
     int height = 720;
     std::optional<long long> frames;
     std::optional<double> seconds;
-    double frameDt = 1.0 / 60.0;   // headless frame time
-    std::string screenshotPath;    // written from the last frame
-    std::optional<Script> script;  // input of a headless run
+    double frameDt = 1.0 / 60.0;    // headless frame time
+    bool softwareRenderer = false;  // a window drawn by the software renderer
+    std::string screenshotPath;     // written from the last frame
+    std::optional<Script> script;   // input of a headless run
   };
   /// Headless runs without a limit stop after this much virtual time.
   static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
