@@ -58,10 +58,9 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
 }
 
 Texture2D::~Texture2D() {
-  if (NativeAlive()) {
-    SDL_DestroyTexture(native_);
-    ++contentVersion_;  // the renderer may hand the same texture address to other pixels
-  }
+  // The renderer may hand the same texture addresses to other pixels.
+  if (NativeAlive() || !shown_.empty()) ++contentVersion_;
+  if (NativeAlive()) SDL_DestroyTexture(native_);
   DropShown();
 }
 
@@ -75,17 +74,15 @@ bool Texture2D::Alive(const Shown& shown) const {
 
 void Texture2D::Apply() {
   dirty_ = true;
-  if (NativeAlive()) ++contentVersion_;
+  if (NativeAlive() || !shown_.empty()) ++contentVersion_;
   DropShown();
 }
 
 void Texture2D::DropShown() {
   for (const Shown& shown : shown_)
-    if (Alive(shown)) {
-      SDL_DestroyTexture(shown.native);
-      ++contentVersion_;
-    }
+    if (Alive(shown)) SDL_DestroyTexture(shown.native);
   shown_.clear();
+  madeShown_ = false;
 }
 
 void Texture2D::SetFilterMode(FilterMode mode) {
@@ -170,16 +167,18 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       auto oldest = std::min_element(
           shown_.begin(), shown_.end(),
           [](const Shown& a, const Shown& b) { return a.lastFrame < b.lastFrame; });
-      if (Alive(*oldest)) {
-        SDL_DestroyTexture(oldest->native);
-        ++contentVersion_;
-      }
+      // The same pixels at another size: nothing composed from them goes stale.
+      if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
       shown_.erase(oldest);
     }
     shown_.push_back({source, width, height, flipX, tint, frame});
     it = shown_.end() - 1;
+    // A texture asked for at yet another size or tint waits a frame: one that fades or grows
+    // is asked for anew in every frame and is better scaled as it is drawn.
+    if (madeShown_) return nullptr;
   }
-  if (!it->native) {
+  if (!it->native && (!madeShown_ || it->lastFrame != frame)) {
+    madeShown_ = true;
     it->native = MakeShown(renderer, *it);
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
@@ -187,7 +186,6 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     if (it->native && NativeAlive()) {
       SDL_DestroyTexture(native_);
       native_ = nullptr;
-      ++contentVersion_;
     }
   }
   it->lastFrame = frame;

@@ -41,12 +41,14 @@ class Texture2D {
   SDL_Texture* Native(SDL_Renderer* renderer);
   /// The renderer's copy of `source` (texture pixels, top-left origin) scaled once to exactly
   /// `width` x `height`, mirrored left to right when `flipX` and tinted by `tint`, so it is drawn
-  /// untinted by a plain copy instead of being scaled and tinted in every frame. The last few
-  /// copies asked for are kept; null when the copy is refused.
+  /// untinted by a plain copy instead of being scaled and tinted in every frame. The first copy
+  /// is made at once, later ones the second frame in a row they are asked for (a picture whose
+  /// size or tint changes in every frame is drawn the slow way); the last few are kept. Null
+  /// until then, or when the copy is refused.
   SDL_Texture* NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width, int height,
                              bool flipX, SDL_Color tint);
-  /// Grows whenever the pixels of a texture the renderer already has change, so a picture
-  /// composed from textures knows when to compose it again.
+  /// Grows whenever the pixels of a texture the renderer already has change or such a texture
+  /// goes, so a picture composed from textures knows when to compose it again.
   static unsigned contentVersion() { return contentVersion_; }
 
  private:
@@ -60,7 +62,7 @@ class Texture2D {
     SDL_Renderer* owner = nullptr;
     unsigned generation = 0;
   };
-  static constexpr size_t MAX_SHOWN = 4;
+  static constexpr size_t MAX_SHOWN = 8;
 
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
@@ -76,6 +78,7 @@ class Texture2D {
   unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
   bool dirty_ = true;
   std::vector<Shown> shown_;
+  bool madeShown_ = false;
   static inline unsigned contentVersion_ = 0;
 };
 
