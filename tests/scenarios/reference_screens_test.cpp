@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -36,6 +37,10 @@ constexpr Screen SCREENS[] = {
     {"greenland", "--level 9 --seconds 10"},
     {"map", "--scene Map --seconds 1"},
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
