@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/affine_2d.h"
@@ -36,13 +37,15 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
   SDL_Rect source{int(rect.x), int(float(sprite_->texture()->height()) - rect.y - rect.height),
                   int(rect.width), int(rect.height)};
   // An upright picture is drawn from a copy made at the size it is shown, mirrored and tinted
-  // already, so the renderer copies it as it is. The renderer cuts the target size to whole
-  // pixels.
+  // already, so the renderer copies it as it is.
   const bool upright = corners[1].y == corners[0].y && corners[3].x == corners[0].x &&
                        corners[1].x > corners[0].x && corners[3].y < corners[0].y;
   if (upright) {
-    int width = int((corners[1] - corners[0]).Magnitude());
-    int height = int((corners[3] - corners[0]).Magnitude());
+    // Whole pixels, the same wherever the camera stands, so a moving picture keeps its copy.
+    int width = int(std::lround(corners[1].x - corners[0].x));
+    int height = int(std::lround(corners[0].y - corners[3].y));
+    corners[1].x = corners[2].x = corners[0].x + float(width);
+    corners[2].y = corners[3].y = corners[0].y - float(height);
     SDL_Color tint = GeometryBatch::ToSdl(color_);
     bool plain = !flipX_ && width == source.w && height == source.h && tint.r == 255 &&
                  tint.g == 255 && tint.b == 255 && tint.a == 255;

@@ -41,20 +41,23 @@ Texture2D::Texture2D(int width, int height)
 
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   if (!surface || surface->w < 1 || surface->h < 1) return nullptr;
+  auto texture = std::make_shared<Texture2D>(surface->w, surface->h);
+  return ConvertInto(surface, texture->pixels_.data()) ? texture : nullptr;
+}
+
+bool Texture2D::ConvertInto(SDL_Surface* surface, std::uint32_t* pixels) {
   if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
-    auto texture = FromSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return texture;
+    bool done = rgba && ConvertInto(rgba, pixels);
+    if (rgba) SDL_FreeSurface(rgba);
+    return done;
   }
-  auto texture = std::make_shared<Texture2D>(surface->w, surface->h);
   // Straight into the texture's own pixels: a large picture is not held three times over.
   bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
   int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                                 surface->pitch, SDL_PIXELFORMAT_RGBA8888, texture->pixels_.data(),
-                                 surface->w * 4);
+                                 surface->pitch, SDL_PIXELFORMAT_RGBA8888, pixels, surface->w * 4);
   if (locked) SDL_UnlockSurface(surface);
-  return failed ? nullptr : texture;
+  return failed == 0;
 }
 
 Texture2D::~Texture2D() {
@@ -92,7 +95,30 @@ void Texture2D::SetFilterMode(FilterMode mode) {
                             mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+namespace {
+// Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
+// in any frame.
+constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
+}  // namespace
+
+bool Texture2D::EnsurePixels() const {
+  const size_t count = size_t(width_) * size_t(height_);
+  if (pixels_.size() == count) return true;
+  pixels_.assign(count, 0u);
+  SDL_Surface* surface = reload_ ? reload_() : nullptr;
+  bool done = surface && surface->w == width_ && surface->h == height_ &&
+              ConvertInto(surface, pixels_.data());
+  if (surface) SDL_FreeSurface(surface);
+  return done;
+}
+
+void Texture2D::ReleasePixels() {
+  if (!reload_ || pixels_.size() < RELEASE_FROM_PIXELS) return;
+  std::vector<std::uint32_t>().swap(pixels_);
+}
+
 void Texture2D::SetPixels(const std::vector<Color>& pixels) {
+  EnsurePixels();
   size_t count = std::min(pixels.size(), pixels_.size());
   for (size_t i = 0; i < count; ++i) {
     size_t x = i % size_t(width_);
@@ -103,12 +129,14 @@ void Texture2D::SetPixels(const std::vector<Color>& pixels) {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EnsurePixels();
   pixels_[size_t(height_ - 1 - y) * size_t(width_) + size_t(x)] = Pack(color);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  EnsurePixels();
   return Unpack(pixels_[size_t(height_ - 1 - y) * size_t(width_) + size_t(x)]);
 }
 
@@ -129,6 +157,7 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     dirty_ = true;
   }
   if (dirty_) {
+    EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
     dirty_ = false;
   }
@@ -157,6 +186,12 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
            s.source.x == source.x && s.source.y == source.y && s.source.w == source.w &&
            s.source.h == source.h;
   };
+  // Copies left unused for a while (an old window size) are let go.
+  std::erase_if(shown_, [&](const Shown& s) {
+    if (s.lastFrame + UNUSED_FRAMES >= frame || same(s)) return false;
+    if (Alive(s)) SDL_DestroyTexture(s.native);
+    return true;
+  });
   auto it = std::find_if(shown_.begin(), shown_.end(), same);
   if (it != shown_.end() && it->native && (!Alive(*it) || it->owner != renderer)) {
     if (Alive(*it)) SDL_DestroyTexture(it->native);
@@ -179,6 +214,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
   }
   if (!it->native && (!madeShown_ || it->lastFrame != frame)) {
     madeShown_ = true;
+    EnsurePixels();
     it->native = MakeShown(renderer, *it);
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
@@ -187,6 +223,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       SDL_DestroyTexture(native_);
       native_ = nullptr;
     }
+    if (it->native) ReleasePixels();
   }
   it->lastFrame = frame;
   return it->native;
