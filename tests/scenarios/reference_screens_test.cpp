@@ -8,6 +8,7 @@
 // (or GLACIUM_UPDATE_SCREENS=1 glacium_tests --gtest_filter='ReferenceScreens.*').
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,8 +75,14 @@ double ChangedShare(const SDL_Surface& a, const SDL_Surface& b) {
   return double(changed) / (double(a.w) * double(a.h));
 }
 
+/// A file name in the temporary folder of this test process alone: other checkouts on the
+/// machine may run the same test at the same time.
+fs::path TempFile(const std::string& name) {
+  return fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+}
+
 bool TakeScreenshot(const Screen& screen, const fs::path& png) {
-  fs::path prefs = fs::path(::testing::TempDir()) / (std::string("screens_prefs_") + screen.name);
+  fs::path prefs = TempFile(std::string("screens_prefs_") + screen.name);
   fs::remove(prefs);
   fs::remove(png);
   std::string command = std::string(GLACIUM_BINARY) + " --headless --size 1280x720 --seed 17 " +
@@ -92,7 +99,7 @@ TEST_P(ReferenceScreens, LookAsTheReference) {
   const Screen& screen = GetParam();
   fs::path reference =
       fs::path(GLACIUM_TEST_DATA) / "screens" / (std::string(screen.name) + ".png");
-  fs::path shot = fs::path(::testing::TempDir()) / (std::string("screen_") + screen.name + ".png");
+  fs::path shot = TempFile(std::string("screen_") + screen.name).replace_extension(".png");
   ASSERT_TRUE(TakeScreenshot(screen, shot)) << "the headless run wrote no " << shot;
 
   if (const char* update = std::getenv("GLACIUM_UPDATE_SCREENS"); update && *update == '1') {
