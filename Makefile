@@ -8,7 +8,7 @@ SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test bench deps install package fuzz soak
+.PHONY: play test bench screens deps install package fuzz soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -92,3 +92,10 @@ serve-web: web
 test-web: web
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	node web/browser_test.mjs build/web build/web-test
+
+# Renews the reference pictures of tests/data/screens from the code as it stands: only on purpose,
+# when a scene is meant to look different. Look at the new pictures before committing them.
+screens: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target glacium_tests
+	GLACIUM_UPDATE_SCREENS=1 ./build/debug/tests/glacium_tests --gtest_filter='Scenes/ReferenceScreens.*'

@@ -53,6 +53,7 @@ struct CommandLine {
   bool touchControls = false;
   std::string checkContent;
   std::optional<std::uint32_t> monkey;
+  std::string renderer = "accelerated";
 };
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
@@ -100,6 +101,10 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "problem and exit non-zero on any")
       ->expected(0, 1)
       ->type_name("[DIR]");
+  app.add_option("--renderer", line.renderer,
+                 "Renderer of the window: accelerated (the GPU's, software where there is none) "
+                 "or software; headless runs always draw in software")
+      ->check(CLI::IsMember({"software", "accelerated"}));
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -111,6 +116,7 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   options.frameDt = line.frameDt;
   options.screenshotPath = line.screenshot;
   options.monkeySeed = line.monkey;
+  options.softwareRenderer = line.renderer == "software";
   return options;
 }
 

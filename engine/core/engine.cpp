@@ -80,6 +80,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::LoadScene(int buildIndex) {
   for (auto& subsystem : subsystems_) subsystem->OnSceneUnloading(*active_);
   active_->DestroyAllNow();
+  for (auto& subsystem : subsystems_) subsystem->OnSceneUnloaded();
   routines_.Compact();
   active_ = std::make_unique<Scene>(registry_[buildIndex].name, buildIndex);
   Scene& scene = *active_;

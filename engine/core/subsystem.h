@@ -19,6 +19,8 @@ class Subsystem {
   virtual void Render() {}
   /// Before a scene's objects are destroyed at unloading.
   virtual void OnSceneUnloading(Scene& /*scene*/) {}
+  /// After a scene's objects are destroyed, before the next scene is built.
+  virtual void OnSceneUnloaded() {}
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -41,6 +44,11 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Open(std::string* error) {
+#ifdef __GLIBC__
+  // Pictures are made and dropped in large blocks; kept as their own mappings they go back to
+  // the system when freed, instead of staying in a heap that has grown to hold them.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   Application::SetHeadless(options_.headless);
   if (options_.headless) {
     // No display and no sound device: everything draws into memory.
@@ -59,6 +67,7 @@ bool Runtime::Open(std::string* error) {
   settings.width = options_.width;
   settings.height = options_.height;
   settings.headless = options_.headless;
+  settings.softwareRenderer = options_.softwareRenderer;
   settings.vsync = Application::targetFrameRate() < 0;
   window_ = Window::Create(settings, error);
   if (!window_) return false;

@@ -24,6 +24,7 @@ class Runtime {
     std::optional<long long> frames;
     std::optional<double> seconds;
     double frameDt = 1.0 / 60.0;              // headless frame time
+    bool softwareRenderer = false;            // a window drawn by the software renderer
     std::string screenshotPath;               // written from the last frame
     std::optional<Script> script;             // input of a headless run
     std::optional<std::uint32_t> monkeySeed;  // random input of a headless soak run

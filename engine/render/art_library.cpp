@@ -75,6 +75,9 @@ std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int
   std::shared_ptr<Texture2D> texture;
   if (surface && surface->w > 0 && surface->h > 0) texture = Texture2D::FromSurface(surface);
   if (surface) SDL_FreeSurface(surface);
+  if (texture)
+    texture->SetReloader(
+        [path, pixelWidth, pixelHeight] { return ReadSurface(path, pixelWidth, pixelHeight); });
   if (!texture) {
     // The cache keeps the placeholder too, so a broken file is reported once, not every frame.
     const char* reason = SDL_GetError();
@@ -104,6 +107,10 @@ std::shared_ptr<Sprite> ArtLibrary::LoadSprite(const std::string& relativePath, 
 
 void ArtLibrary::Clear() {
   Cache().clear();
+}
+
+void ArtLibrary::ReleaseUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 }  // namespace engine

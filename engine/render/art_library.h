@@ -28,6 +28,8 @@ class ArtLibrary {
   static bool IsPlaceholder(const std::shared_ptr<Texture2D>& texture);
   /// Forgets every cached picture (those still in use stay alive with their users).
   static void Clear();
+  /// Frees the cached pictures that nothing else holds, as when a scene has ended.
+  static void ReleaseUnused();
 };
 
 }  // namespace engine

@@ -89,8 +89,33 @@ void GeometryBatch::Reserve(size_t vertices, size_t indices) {
   indices_.reserve(indices_.size() + indices);
 }
 
-void GeometryBatch::Submit(SDL_Renderer* renderer) const {
-  for (const Run& run : runs_) {
+bool GeometryBatch::PictureKey::operator==(const PictureKey& o) const {
+  return texture == o.texture && source.x == o.source.x && source.y == o.source.y &&
+         source.w == o.source.w && source.h == o.source.h && target.x == o.target.x &&
+         target.y == o.target.y && target.w == o.target.w && target.h == o.target.h &&
+         angle == o.angle && flip == o.flip && color.r == o.color.r && color.g == o.color.g &&
+         color.b == o.color.b && color.a == o.color.a;
+}
+
+size_t GeometryBatch::LeadingPictures(std::vector<PictureKey>& out) const {
+  out.clear();
+  size_t r = 0;
+  for (; r < runs_.size(); ++r) {
+    const Run& run = runs_[r];
+    if (run.picture < 0) {
+      if (run.indexCount == 0) continue;  // an empty run draws nothing
+      break;
+    }
+    const Picture& p = pictures_[size_t(run.picture)];
+    out.push_back({run.texture, p.source, p.target, p.angle, int(p.flip), p.color});
+  }
+  return r;
+}
+
+void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRun) const {
+  endRun = std::min(endRun, runs_.size());
+  for (size_t r = firstRun; r < endRun; ++r) {
+    const Run& run = runs_[r];
     if (run.picture >= 0) {
       const Picture& picture = pictures_[size_t(run.picture)];
       SDL_SetTextureColorMod(run.texture, picture.color.r, picture.color.g, picture.color.b);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -35,8 +36,22 @@ class GeometryBatch {
   /// Makes room for this many more vertices and indices at once.
   void Reserve(size_t vertices, size_t indices);
 
-  /// Draws every run in order.
-  void Submit(SDL_Renderer* renderer) const;
+  /// How one copied picture is drawn, so two frames can be told apart.
+  struct PictureKey {
+    SDL_Texture* texture;
+    SDL_Rect source;
+    SDL_FRect target;
+    double angle;
+    int flip;
+    SDL_Color color;
+    bool operator==(const PictureKey& other) const;
+  };
+  /// Fills `out` with the copied pictures that start the batch, before its first triangles, in
+  /// drawing order; returns the number of runs they take.
+  size_t LeadingPictures(std::vector<PictureKey>& out) const;
+
+  /// Draws the runs from `firstRun` up to (not including) `endRun`, in order; all by default.
+  void Submit(SDL_Renderer* renderer, size_t firstRun = 0, size_t endRun = SIZE_MAX) const;
 
   /// Vertices, indices and runs (draw calls) in the batch.
   size_t vertexCount() const { return vertices_.size(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_view.h"
@@ -14,6 +15,10 @@ namespace engine {
 void RenderSubsystem::Render() {
   PrepareFrame();
   SubmitFrame();
+}
+
+void RenderSubsystem::OnSceneUnloaded() {
+  ArtLibrary::ReleaseUnused();
 }
 
 void RenderSubsystem::PrepareFrame() {
@@ -56,10 +61,8 @@ void RenderSubsystem::Collect(Scene& scene, const RenderView& view) {
 
 void RenderSubsystem::SubmitFrame() {
   SDL_Renderer* renderer = window_.renderer();
-  SDL_Color clear = GeometryBatch::ToSdl(clearColor_);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer);
-  batch_.Submit(renderer);
+  size_t drawn = backdrop_.Draw(renderer, batch_, GeometryBatch::ToSdl(clearColor_));
+  batch_.Submit(renderer, drawn);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/subsystem.h"
+#include "engine/render/backdrop_cache.h"
 #include "engine/render/geometry_batch.h"
 
 namespace engine {
@@ -33,10 +34,13 @@ class RenderSubsystem : public Subsystem {
   explicit RenderSubsystem(Window& window) : window_(window) {}
   /// `PrepareFrame` then `SubmitFrame`.
   void Render() override;
+  /// Frees the art the ended scene alone was using, before the next scene loads its own.
+  void OnSceneUnloaded() override;
 
   /// The engine's part of drawing: finds what is in view, sorts it and builds its triangles.
   void PrepareFrame();
-  /// The rasteriser's part: clears the target and hands the triangles to SDL.
+  /// The rasteriser's part: clears the target and hands the triangles to SDL, the still back of
+  /// the world from its cached composition when it holds.
   void SubmitFrame();
   /// Counts of the last prepared frame.
   const Stats& stats() const { return stats_; }
@@ -53,6 +57,7 @@ class RenderSubsystem : public Subsystem {
   Window& window_;
   std::vector<DrawItem> items_;
   GeometryBatch batch_;
+  BackdropCache backdrop_;
   Color clearColor_ = Color::Black();
   Stats stats_;
 };

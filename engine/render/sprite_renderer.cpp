@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/affine_2d.h"
@@ -26,8 +27,6 @@ Bounds SpriteRenderer::worldBounds() const {
 void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
                                    ::SDL_Renderer* renderer) {
   if (!sprite_) return;
-  SDL_Texture* texture = sprite_->texture()->Native(renderer);
-  if (!texture) return;
   Affine2D toPixels = view.worldToPixels * Affine2D::Of(transform());
   // A flipped sprite's bounds are mirrored about the pivot; the picture is mirrored inside them.
   Bounds local = LocalBounds();
@@ -37,7 +36,30 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
   Sprite::Rect rect = sprite_->rect();
   SDL_Rect source{int(rect.x), int(float(sprite_->texture()->height()) - rect.y - rect.height),
                   int(rect.width), int(rect.height)};
-  batch.AddPicture(texture, source, corners, GeometryBatch::ToSdl(color_), flipX_);
+  // An upright picture is drawn from a copy made at the size it is shown, mirrored and tinted
+  // already, so the renderer copies it as it is.
+  const bool upright = corners[1].y == corners[0].y && corners[3].x == corners[0].x &&
+                       corners[1].x > corners[0].x && corners[3].y < corners[0].y;
+  if (upright) {
+    // Whole pixels, the same wherever the camera stands, so a moving picture keeps its copy.
+    int width = int(std::lround(corners[1].x - corners[0].x));
+    int height = int(std::lround(corners[0].y - corners[3].y));
+    corners[1].x = corners[2].x = corners[0].x + float(width);
+    corners[2].y = corners[3].y = corners[0].y - float(height);
+    SDL_Color tint = GeometryBatch::ToSdl(color_);
+    bool plain = !flipX_ && width == source.w && height == source.h && tint.r == 255 &&
+                 tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Texture* shown =
+        plain ? nullptr
+              : sprite_->texture()->NativeShownAt(renderer, source, width, height, flipX_, tint);
+    if (shown) {
+      batch.AddPicture(shown, {0, 0, width, height}, corners, {255, 255, 255, 255}, false);
+      return;
+    }
+  }
+  // Until then (and when turned) the whole texture is scaled as it is drawn.
+  SDL_Texture* texture = sprite_->texture()->Native(renderer);
+  if (texture) batch.AddPicture(texture, source, corners, GeometryBatch::ToSdl(color_), flipX_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -16,6 +17,17 @@ std::uint32_t Pack(Color c) {
          (std::uint32_t(Channel(c.b)) << 8) | std::uint32_t(Channel(c.a));
 }
 
+// The renderer's own colour and alpha modulation, channel * tint / 255, done once.
+void Tint(std::uint32_t* line, int count, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+  const std::uint32_t mod[4] = {tint.a, tint.b, tint.g, tint.r};  // RGBA8888, lowest byte first
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t p = line[i], out = 0;
+    for (int c = 0; c < 4; ++c) out |= (((p >> (8 * c)) & 0xffu) * mod[c] / 255u) << (8 * c);
+    line[i] = out;
+  }
+}
+
 Color Unpack(std::uint32_t p) {
   return {float((p >> 24) & 0xff) / 255.0f, float((p >> 16) & 0xff) / 255.0f,
           float((p >> 8) & 0xff) / 255.0f, float(p & 0xff) / 255.0f};
@@ -28,25 +40,52 @@ Texture2D::Texture2D(int width, int height)
       pixels_(size_t(width_) * size_t(height_), 0u) {}
 
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
-  if (!rgba) return nullptr;
-  auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-  for (int row = 0; row < rgba->h; ++row) {
-    auto* line = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(rgba->pixels) + size_t(row) * size_t(rgba->pitch));
-    std::copy(line, line + rgba->w, texture->pixels_.begin() + size_t(row) * size_t(rgba->w));
+  if (!surface || surface->w < 1 || surface->h < 1) return nullptr;
+  auto texture = std::make_shared<Texture2D>(surface->w, surface->h);
+  return ConvertInto(surface, texture->pixels_.data()) ? texture : nullptr;
+}
+
+bool Texture2D::ConvertInto(SDL_Surface* surface, std::uint32_t* pixels) {
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
+    bool done = rgba && ConvertInto(rgba, pixels);
+    if (rgba) SDL_FreeSurface(rgba);
+    return done;
   }
-  SDL_FreeSurface(rgba);
-  return texture;
+  // Straight into the texture's own pixels: a large picture is not held three times over.
+  bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+  int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                 surface->pitch, SDL_PIXELFORMAT_RGBA8888, pixels, surface->w * 4);
+  if (locked) SDL_UnlockSurface(surface);
+  return failed == 0;
 }
 
 Texture2D::~Texture2D() {
+  // The renderer may hand the same texture addresses to other pixels.
+  if (NativeAlive() || !shown_.empty()) ++contentVersion_;
   if (NativeAlive()) SDL_DestroyTexture(native_);
+  DropShown();
 }
 
 bool Texture2D::NativeAlive() const {
   return native_ && nativeGeneration_ == Window::rendererGeneration();
+}
+
+bool Texture2D::Alive(const Shown& shown) const {
+  return shown.native && shown.generation == Window::rendererGeneration();
+}
+
+void Texture2D::Apply() {
+  dirty_ = true;
+  if (NativeAlive() || !shown_.empty()) ++contentVersion_;
+  DropShown();
+}
+
+void Texture2D::DropShown() {
+  for (const Shown& shown : shown_)
+    if (Alive(shown)) SDL_DestroyTexture(shown.native);
+  shown_.clear();
+  madeShown_ = false;
 }
 
 void Texture2D::SetFilterMode(FilterMode mode) {
@@ -56,7 +95,30 @@ void Texture2D::SetFilterMode(FilterMode mode) {
                             mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+namespace {
+// Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
+// in any frame.
+constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
+}  // namespace
+
+bool Texture2D::EnsurePixels() const {
+  const size_t count = size_t(width_) * size_t(height_);
+  if (pixels_.size() == count) return true;
+  pixels_.assign(count, 0u);
+  SDL_Surface* surface = reload_ ? reload_() : nullptr;
+  bool done = surface && surface->w == width_ && surface->h == height_ &&
+              ConvertInto(surface, pixels_.data());
+  if (surface) SDL_FreeSurface(surface);
+  return done;
+}
+
+void Texture2D::ReleasePixels() {
+  if (!reload_ || pixels_.size() < RELEASE_FROM_PIXELS) return;
+  std::vector<std::uint32_t>().swap(pixels_);
+}
+
 void Texture2D::SetPixels(const std::vector<Color>& pixels) {
+  EnsurePixels();
   size_t count = std::min(pixels.size(), pixels_.size());
   for (size_t i = 0; i < count; ++i) {
     size_t x = i % size_t(width_);
@@ -67,12 +129,14 @@ void Texture2D::SetPixels(const std::vector<Color>& pixels) {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EnsurePixels();
   pixels_[size_t(height_ - 1 - y) * size_t(width_) + size_t(x)] = Pack(color);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  EnsurePixels();
   return Unpack(pixels_[size_t(height_ - 1 - y) * size_t(width_) + size_t(x)]);
 }
 
@@ -93,10 +157,119 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     dirty_ = true;
   }
   if (dirty_) {
+    EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
     dirty_ = false;
   }
   return native_;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width,
+                                      int height, bool flipX, SDL_Color tint) {
+  // Nearest-pixel pictures are drawn as they are; the scaled copy follows the linear filter.
+  if (filterMode_ != FilterMode::BILINEAR || width < 1 || height < 1 || source.w < 1 ||
+      source.h < 1 || source.x < 0 || source.y < 0 || source.x + source.w > width_ ||
+      source.y + source.h > height_)
+    return nullptr;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+      (width > info.max_texture_width || height > info.max_texture_height))
+    return nullptr;
+  const long long frame = Time::frameCount();
+  auto same = [&](const Shown& s) {
+    return s.width == width && s.height == height && s.flipX == flipX && s.tint.r == tint.r &&
+           s.tint.g == tint.g && s.tint.b == tint.b && s.tint.a == tint.a &&
+           s.source.x == source.x && s.source.y == source.y && s.source.w == source.w &&
+           s.source.h == source.h;
+  };
+  // Copies left unused for a while (an old window size) are let go.
+  std::erase_if(shown_, [&](const Shown& s) {
+    if (s.lastFrame + UNUSED_FRAMES >= frame || same(s)) return false;
+    if (Alive(s)) SDL_DestroyTexture(s.native);
+    return true;
+  });
+  auto it = std::find_if(shown_.begin(), shown_.end(), same);
+  if (it != shown_.end() && it->native && (!Alive(*it) || it->owner != renderer)) {
+    if (Alive(*it)) SDL_DestroyTexture(it->native);
+    it->native = nullptr;
+  }
+  if (it == shown_.end()) {
+    if (shown_.size() >= MAX_SHOWN) {
+      auto oldest = std::min_element(
+          shown_.begin(), shown_.end(),
+          [](const Shown& a, const Shown& b) { return a.lastFrame < b.lastFrame; });
+      // The same pixels at another size: nothing composed from them goes stale.
+      if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
+      shown_.erase(oldest);
+    }
+    shown_.push_back({source, width, height, flipX, tint, frame});
+    it = shown_.end() - 1;
+    // A texture asked for at yet another size or tint waits a frame: one that fades or grows
+    // is asked for anew in every frame and is better scaled as it is drawn.
+    if (madeShown_) return nullptr;
+  }
+  if (!it->native && (!madeShown_ || it->lastFrame != frame)) {
+    madeShown_ = true;
+    EnsurePixels();
+    it->native = MakeShown(renderer, *it);
+    it->owner = renderer;
+    it->generation = Window::rendererGeneration();
+    // The full-size copy drawn until now is made again only if something still draws it.
+    if (it->native && NativeAlive()) {
+      SDL_DestroyTexture(native_);
+      native_ = nullptr;
+    }
+    if (it->native) ReleasePixels();
+  }
+  it->lastFrame = frame;
+  return it->native;
+}
+
+SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) const {
+  SDL_Surface* whole =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
+                                         height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Surface* scaled =
+      SDL_CreateRGBSurfaceWithFormat(0, shown.width, shown.height, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Texture* texture = nullptr;
+  if (whole && scaled) {
+    SDL_Rect source = shown.source;
+    int failed = 0;
+    if (source.w == shown.width && source.h == shown.height) {
+      SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+      failed = SDL_BlitSurface(whole, &source, scaled, nullptr);
+    } else {
+      // The same linear scaling the software renderer applies to a scaled copy in every frame.
+      failed = SDL_SoftStretchLinear(whole, &source, scaled, nullptr);
+    }
+    if (!failed)
+      for (int row = 0; row < scaled->h; ++row) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(scaled->pixels) +
+                                                      size_t(row) * size_t(scaled->pitch));
+        if (shown.flipX) std::reverse(line, line + scaled->w);
+        Tint(line, scaled->w, shown.tint);
+      }
+    // In the screen's own layout, so drawing it blends the way the scaled copy did.
+    SDL_Surface* argb =
+        failed ? nullptr : SDL_ConvertSurfaceFormat(scaled, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  shown.width, shown.height);
+      if (texture) {
+        SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      }
+      SDL_FreeSurface(argb);
+    }
+  }
+  if (scaled) SDL_FreeSurface(scaled);
+  if (whole) SDL_FreeSurface(whole);
+  return texture;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,24 +34,66 @@ class Texture2D {
   void SetPixels(const std::vector<Color>& pixels);
   void SetPixel(int x, int y, Color color);
   Color GetPixel(int x, int y) const;
-  /// Marks the pixels for upload before the next draw.
-  void Apply() { dirty_ = true; }
+  /// Marks the pixels for upload before the next draw; drops the copies scaled from the old ones.
+  void Apply();
+  /// Reads this texture's picture again, at its size (the caller frees the surface); null if
+  /// it cannot.
+  using Reloader = std::function<SDL_Surface*()>;
+  /// For pictures read from a file: a large texture then lets go of its own pixel copy once the
+  /// renderer holds what it draws, and reads the pixels back when it needs them again.
+  void SetReloader(Reloader reload) { reload_ = std::move(reload); }
 
   /// The renderer's copy, uploaded if the pixels changed; null if the renderer refuses it.
   /// A copy made for a renderer since destroyed is dropped, not freed twice.
   SDL_Texture* Native(SDL_Renderer* renderer);
+  /// The renderer's copy of `source` (texture pixels, top-left origin) scaled once to exactly
+  /// `width` x `height`, mirrored left to right when `flipX` and tinted by `tint`, so it is drawn
+  /// untinted by a plain copy instead of being scaled and tinted in every frame. The first copy
+  /// is made at once, later ones the second frame in a row they are asked for (a picture whose
+  /// size or tint changes in every frame is drawn the slow way); the last few are kept. Null
+  /// until then, or when the copy is refused.
+  SDL_Texture* NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width, int height,
+                             bool flipX, SDL_Color tint);
+  /// Grows whenever the pixels of a texture the renderer already has change or such a texture
+  /// goes, so a picture composed from textures knows when to compose it again.
+  static unsigned contentVersion() { return contentVersion_; }
 
  private:
+  struct Shown {
+    SDL_Rect source;
+    int width, height;
+    bool flipX;
+    SDL_Color tint;
+    long long lastFrame;
+    SDL_Texture* native = nullptr;
+    SDL_Renderer* owner = nullptr;
+    unsigned generation = 0;
+  };
+  static constexpr size_t MAX_SHOWN = 8;
+  static constexpr long long UNUSED_FRAMES = 30;
+
   bool NativeAlive() const;
+  bool Alive(const Shown& shown) const;
+  SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  void DropShown();
+  /// The pixels, read back first if they were let go; false if that failed.
+  bool EnsurePixels() const;
+  /// Converts `surface` into `pixels`, which must hold its width x height.
+  static bool ConvertInto(SDL_Surface* surface, std::uint32_t* pixels);
+  void ReleasePixels();
 
   int width_;
   int height_;
   FilterMode filterMode_ = FilterMode::BILINEAR;
-  std::vector<std::uint32_t> pixels_;  // RGBA8888, top row first as SDL wants it
+  mutable std::vector<std::uint32_t> pixels_;  // RGBA8888, top row first as SDL wants it
+  Reloader reload_;
   SDL_Texture* native_ = nullptr;
   SDL_Renderer* nativeOwner_ = nullptr;
   unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
   bool dirty_ = true;
+  std::vector<Shown> shown_;
+  bool madeShown_ = false;
+  static inline unsigned contentVersion_ = 0;
 };
 
 }  // namespace engine

@@ -18,14 +18,14 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
     window->window_ =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, flags);
-    if (window->window_) {
+    if (window->window_ && !settings.softwareRenderer) {
       Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
       if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
       window->renderer_ = SDL_CreateRenderer(window->window_, -1, rendererFlags);
-      // Machines without a GPU driver still get a picture.
-      if (!window->renderer_)
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    // Machines without a GPU driver still get a picture.
+    if (window->window_ && !window->renderer_)
+      window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!window->renderer_) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();

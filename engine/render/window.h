@@ -18,6 +18,9 @@ class Window {
     int height = 720;
     bool headless = false;
     bool vsync = true;
+    /// In a window: draw with SDL's software renderer even where a GPU one is offered. Headless
+    /// targets always draw in software.
+    bool softwareRenderer = false;
   };
 
   /// Opens the window (or the offscreen target); null and `error` set when that fails.

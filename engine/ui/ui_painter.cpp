@@ -56,15 +56,30 @@ void UiPainter::DrawBorder(Rect rect, Color color, float thickness) {
 }
 
 void UiPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint) {
-  SDL_Texture* texture = sprite.texture()->Native(renderer_);
-  if (!texture || tint.a <= 0.0f) return;
+  if (tint.a <= 0.0f) return;
   Sprite::Rect s = sprite.rect();
   // Sprite rectangles count rows from the bottom; SDL from the top.
   SDL_Rect source{int(s.x), int(float(sprite.texture()->height()) - s.y - s.height), int(s.width),
                   int(s.height)};
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
   SDL_FRect target = ToSdl(rect);
+  // A copy made at the size it is shown, tinted already, is drawn as it is, not scaled and
+  // tinted in every frame; the renderer cuts the target size to whole pixels.
+  int width = int(target.w), height = int(target.h);
+  SDL_Color mod{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  bool plain = width == source.w && height == source.h && mod.r == 255 && mod.g == 255 &&
+               mod.b == 255 && mod.a == 255;
+  SDL_Texture* texture =
+      plain ? nullptr
+            : sprite.texture()->NativeShownAt(renderer_, source, width, height, false, mod);
+  if (texture) {
+    source = {0, 0, width, height};
+    mod = {255, 255, 255, 255};
+  } else {
+    texture = sprite.texture()->Native(renderer_);
+  }
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
   SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 

@@ -42,6 +42,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--frames 3 --seconds 2", "--seconds"},
       {"--scene Intro --level 1", "--level"},
       {"--frame-dt 5", "--frame-dt"},
+      {"--renderer opengl", "--renderer"},
       {"--script /nonexistent/script.txt", "--script"},
       {"--content /nonexistent/folder", "--content"},
       {"--headless --frames 1 --scene NoSuchScene", "NoSuchScene"},

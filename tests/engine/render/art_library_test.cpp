@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/render/art_library.h"
+#include "tests/engine/headless_window.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,33 @@ TEST_F(ArtLibraryTest, PngKeepsItsOwnSize) {
   EXPECT_EQ(texture->width(), 6);
   EXPECT_EQ(texture->height(), 3);
   EXPECT_NEAR(texture->GetPixel(2, 1).g, 1.0f, 0.01f);
+}
+
+TEST_F(ArtLibraryTest, ReleasingUnusedKeepsOnlyWhatIsStillHeld) {
+  Write("art/wide.svg", WIDE_SVG);
+  auto held = ArtLibrary::Load("art/wide.svg", 20, 10);
+  std::weak_ptr<Texture2D> dropped = ArtLibrary::Load("art/wide.svg", 40, 20);
+  ASSERT_FALSE(dropped.expired()) << "the cache holds what it loaded";
+  ArtLibrary::ReleaseUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(ArtLibrary::Load("art/wide.svg", 20, 10), held);
+  EXPECT_FALSE(ArtLibrary::IsPlaceholder(ArtLibrary::Load("art/wide.svg", 40, 20)));
+}
+
+TEST_F(ArtLibraryTest, LargeArtReadsItsPixelsBackAfterLettingThemGo) {
+  Write("art/wide.svg", WIDE_SVG);
+  auto window = testing_support::HeadlessWindow(64, 64);
+  ASSERT_NE(window, nullptr);
+  // Large enough to let its pixels go once the renderer holds a copy of it.
+  auto texture = ArtLibrary::Load("art/wide.svg", 1200, 600);
+  ASSERT_FALSE(ArtLibrary::IsPlaceholder(texture));
+  ASSERT_NE(texture->NativeShownAt(window->renderer(), {0, 0, 1200, 600}, 60, 30, false,
+                                   {255, 255, 255, 255}),
+            nullptr);
+  Color middle = texture->GetPixel(600, 300);
+  EXPECT_NEAR(middle.r, 1.0f, 0.01f);
+  EXPECT_NEAR(middle.a, 1.0f, 0.01f);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

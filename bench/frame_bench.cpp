@@ -1,0 +1,279 @@
+// Whole frames of the game, headless on the software renderer: level 1 with its riders out and
+// the ice calving, a Greenland level and the level map, each at 1280x720 and 1920x1080. Every
+// case runs in a fresh process of its own (this program started again with --case), so peak
+// memory and load times are those of a real start. Prints p50 and p95 milliseconds per frame,
+// frames per second, the split between the game's update and the drawing, peak RSS, the scene's
+// load time and the time to the first intro frame.
+//
+//   frame_bench [--frames N]               every case, as a table
+//   frame_bench --case level1 1280x720     one case, one line (for a profiler)
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "behaviours/state_behaviours.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/subsystem.h"
+#include "engine/platform/runtime.h"
+#include "play/level_catalog.h"
+#include "play/level_launcher.h"
+#include "play/prefs_manager.h"
+#include "scenes/build_order.h"
+#include "scenes/scene_content.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double FRAME_DT = 1.0 / 60.0;
+constexpr std::uint32_t SEED = 17;
+constexpr int DEFAULT_FRAMES = 300;
+
+struct Scene {
+  const char* key;
+  const char* title;
+  int level;          // 0: not a level
+  const char* start;  // scene to open when not a level
+  int warmupFrames;   // frames run before timing, so the scene is in full swing
+};
+
+// Level 1 needs some seconds before its riders are out on the ice and bergs break off.
+constexpr Scene SCENES[] = {
+    {"level1", "level 1", 1, nullptr, 600},
+    {"greenland", "Greenland level 9", 9, nullptr, 600},
+    {"map", "map", 0, "Map", 60},
+};
+constexpr const char* SIZES[] = {"1280x720", "1920x1080"};
+
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+double NowSeconds() {
+  return Seconds(Clock::now().time_since_epoch());
+}
+
+/// Notes the moments inside a frame: every update hook of the frame has run when the last
+/// subsystem's AfterLateUpdate is called, and the frame has been presented after its Render.
+class FrameMarks : public engine::Subsystem {
+ public:
+  void AfterLateUpdate() override { updated = Clock::now(); }
+  void Render() override { drawn = Clock::now(); }
+  Clock::time_point updated;
+  Clock::time_point drawn;
+};
+
+struct Result {
+  double p50 = 0, p95 = 0, mean = 0, update = 0, draw = 0, load = 0, firstFrame = 0;
+  long peakKb = 0;
+};
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  size_t index = size_t(p * double(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+const Scene* FindScene(const std::string& key) {
+  for (const Scene& scene : SCENES)
+    if (key == scene.key) return &scene;
+  return nullptr;
+}
+
+/// Runs one case in this process; prints one line of numbers, or returns non-zero.
+int RunCase(const Scene& scene, const std::string& size, int frames, double spawnedAt) {
+  engine::Runtime::Options options;
+  options.headless = true;
+  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) return 2;
+  options.frameDt = FRAME_DT;
+  engine::Random::InitState(SEED);
+  glacium::SceneContent::SetRoot(std::string(GLACIUM_SOURCE_DIR) + "/content");
+  std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("frame_bench_prefs_" + std::to_string(getpid()));
+  glacium::PrefsManager::Open(prefs);
+
+  engine::Runtime runtime(std::move(options));
+  std::string error;
+  if (!runtime.Open(&error)) {
+    std::fprintf(stderr, "frame_bench: %s\n", error.c_str());
+    return 1;
+  }
+  auto marks = std::make_unique<FrameMarks>();
+  FrameMarks& mark = *marks;
+  engine::Engine& engine = runtime.engine();
+  engine.AddSubsystem(std::move(marks));
+  glacium::StateBehaviours::Register();
+  glacium::RegisterScenes(engine);
+
+  Result result;
+  const std::string target = scene.level ? "TestScene" : scene.start;
+  engine.LoadSceneNow(scene.level ? glacium::FIRST_SCENE : scene.start);
+  if (scene.level) {
+    auto found =
+        glacium::LevelCatalog::Find(std::string(GLACIUM_SOURCE_DIR) + "/content", scene.level);
+    if (!found.level) {
+      std::fprintf(stderr, "frame_bench: level %d: %s\n", scene.level, found.error.c_str());
+      return 1;
+    }
+    engine.activeScene()
+        .CreateGameObject("LevelLauncher")
+        ->AddComponent<glacium::LevelLauncher>(std::move(*found.level));
+  }
+  Clock::time_point loadStart = Clock::now();
+  engine.RunFrame(FRAME_DT);
+  result.firstFrame = NowSeconds() - spawnedAt;
+  // A level is loaded at the end of the frame its launcher runs in: the load is that scene
+  // change and the new scene's first frame.
+  if (scene.level) loadStart = mark.drawn;
+  if (engine.activeScene().name() != target) {
+    std::fprintf(stderr, "frame_bench: %s did not open\n", target.c_str());
+    return 1;
+  }
+  if (scene.level) engine.RunFrame(FRAME_DT);
+  result.load = Seconds(Clock::now() - loadStart);
+
+  for (int i = 0; i < scene.warmupFrames; ++i) engine.RunFrame(FRAME_DT);
+  std::vector<double> totals, updates, draws;
+  for (int i = 0; i < frames; ++i) {
+    Clock::time_point start = Clock::now();
+    engine.RunFrame(FRAME_DT);
+    Clock::time_point end = Clock::now();
+    totals.push_back(Seconds(end - start) * 1000.0);
+    draws.push_back(Seconds(mark.drawn - mark.updated) * 1000.0);
+    updates.push_back(totals.back() - draws.back());
+  }
+  auto mean = [](const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0) / double(std::max<size_t>(1, v.size()));
+  };
+  result.p50 = Percentile(totals, 0.50);
+  result.p95 = Percentile(totals, 0.95);
+  result.mean = mean(totals);
+  result.update = mean(updates);
+  result.draw = mean(draws);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  result.peakKb = usage.ru_maxrss;
+  std::filesystem::remove(prefs);
+  if (engine.activeScene().name() != target) {
+    std::fprintf(stderr, "frame_bench: left %s during the run\n", target.c_str());
+    return 1;
+  }
+  std::printf("%.3f %.3f %.3f %.3f %.3f %.4f %.4f %ld\n", result.p50, result.p95, result.mean,
+              result.update, result.draw, result.load, result.firstFrame, result.peakKb);
+  return 0;
+}
+
+/// Starts this program again for one case and reads its line.
+bool SpawnCase(const Scene& scene, const char* size, int frames, Result& result) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string framesText = std::to_string(frames);
+  char spawnedAt[32];
+  std::snprintf(spawnedAt, sizeof spawnedAt, "%.6f", NowSeconds());
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<char*> argv = {self.data(),
+                             const_cast<char*>("--case"),
+                             const_cast<char*>(scene.key),
+                             const_cast<char*>(size),
+                             const_cast<char*>("--frames"),
+                             framesText.data(),
+                             const_cast<char*>("--spawned-at"),
+                             spawnedAt,
+                             nullptr};
+  pid_t child = 0;
+  int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (failed) {
+    close(out[0]);
+    return false;
+  }
+  std::string line;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, size_t(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  // The game's log shares the output; the figures are the last line.
+  while (!line.empty() && line.back() == '\n') line.pop_back();
+  size_t lastLine = line.rfind('\n');
+  const char* figures = line.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1);
+  return std::sscanf(figures, "%lf %lf %lf %lf %lf %lf %lf %ld", &result.p50, &result.p95,
+                     &result.mean, &result.update, &result.draw, &result.load, &result.firstFrame,
+                     &result.peakKb) == 8;
+}
+
+int RunAll(int frames) {
+  std::printf("Frames on the headless software renderer, %d frames a case, one process each\n\n",
+              frames);
+  std::printf(
+      "| scene | size | p50 ms | p95 ms | fps | update ms | draw ms | peak RSS MB | "
+      "load s |\n|---|---|---|---|---|---|---|---|---|\n");
+  double firstFrame = 0.0;
+  for (const Scene& scene : SCENES)
+    for (const char* size : SIZES) {
+      Result r;
+      if (!SpawnCase(scene, size, frames, r)) {
+        std::fprintf(stderr, "frame_bench: the %s case at %s failed\n", scene.key, size);
+        return 1;
+      }
+      if (std::strcmp(scene.key, "level1") == 0 && size == SIZES[0]) firstFrame = r.firstFrame;
+      std::printf("| %s | %s | %.1f | %.1f | %.0f | %.2f | %.1f | %.0f | %.2f |\n", scene.title,
+                  size, r.p50, r.p95, 1000.0 / r.mean, r.update, r.draw, double(r.peakKb) / 1024.0,
+                  r.load);
+      std::fflush(stdout);
+    }
+  std::printf("\nFirst intro frame after the start: %.2f s (at %s)\n", firstFrame, SIZES[0]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = DEFAULT_FRAMES;
+  std::string caseScene, caseSize;
+  double spawnedAt = NowSeconds();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--frames" && i + 1 < argc) {
+      frames = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--case" && i + 2 < argc) {
+      caseScene = argv[++i];
+      caseSize = argv[++i];
+    } else if (arg == "--spawned-at" && i + 1 < argc) {
+      spawnedAt = std::atof(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: frame_bench [--frames N] [--case level1|greenland|map WxH]\n");
+      return 2;
+    }
+  }
+  if (caseScene.empty()) return RunAll(frames);
+  const Scene* scene = FindScene(caseScene);
+  if (!scene) {
+    std::fprintf(stderr, "frame_bench: no case %s\n", caseScene.c_str());
+    return 2;
+  }
+  return RunCase(*scene, caseSize, frames, spawnedAt);
+}

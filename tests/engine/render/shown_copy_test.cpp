@@ -1,0 +1,197 @@
+// Pictures drawn at the size they are shown: a texture's scaled, mirrored and tinted copy, and the
+// cached composition of the still back of a frame, must draw what the slow way draws.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/backdrop_cache.h"
+#include "engine/render/geometry_batch.h"
+#include "engine/render/texture_2d.h"
+#include "engine/render/window.h"
+#include "tests/engine/headless_window.h"
+
+namespace engine {
+namespace {
+
+constexpr int WIDTH = 64;
+constexpr int HEIGHT = 32;
+constexpr SDL_Color WHITE{255, 255, 255, 255};
+
+class ShownCopyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = testing_support::HeadlessWindow(WIDTH, HEIGHT);
+    ASSERT_NE(window, nullptr);
+    renderer = window->renderer();
+  }
+
+  /// Left half red, right half blue, `width` x `height` texels, fully opaque.
+  static std::shared_ptr<Texture2D> Halves(int width, int height) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        texture->SetPixel(x, y, x < width / 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+    texture->Apply();
+    return texture;
+  }
+
+  void Clear() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+
+  /// The whole target, ARGB8888, top row first.
+  std::vector<std::uint32_t> Pixels() {
+    std::vector<std::uint32_t> pixels(size_t(WIDTH) * HEIGHT);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), WIDTH * 4);
+    return pixels;
+  }
+  std::uint32_t At(int x, int y) { return Pixels()[size_t(y) * WIDTH + size_t(x)]; }
+
+  std::unique_ptr<Window> window;
+  SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(ShownCopyTest, CopyIsScaledMirroredAndTintedOnceAndKept) {
+  auto texture = Halves(8, 4);
+  SDL_Texture* copy =
+      texture->NativeShownAt(renderer, {0, 0, 8, 4}, 32, 16, true, {255, 255, 255, 128});
+  ASSERT_NE(copy, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(h, 16);
+  EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 32, 16, true, {255, 255, 255, 128}),
+            copy);
+
+  Clear();
+  SDL_Rect target{0, 0, 32, 16};
+  SDL_RenderCopy(renderer, copy, nullptr, &target);
+  // Mirrored: blue on the left now; half the alpha over black gives half the blue.
+  std::uint32_t left = At(2, 8), right = At(29, 8);
+  EXPECT_NEAR(int(left & 0xff), 128, 2) << std::hex << left;
+  EXPECT_EQ((left >> 16) & 0xff, 0u) << std::hex << left;
+  EXPECT_NEAR(int((right >> 16) & 0xff), 128, 2) << std::hex << right;
+  EXPECT_EQ(right & 0xff, 0u) << std::hex << right;
+}
+
+TEST_F(ShownCopyTest, CopyDrawsAsTheScaledTextureDoes) {
+  auto texture = Halves(10, 6);
+  Clear();
+  SDL_FRect target{3.0f, 2.0f, 37.0f, 23.0f};
+  SDL_SetTextureColorMod(texture->Native(renderer), 200, 255, 100);
+  SDL_RenderCopyF(renderer, texture->Native(renderer), nullptr, &target);
+  std::vector<std::uint32_t> scaledEveryFrame = Pixels();
+
+  Clear();
+  SDL_Texture* copy =
+      texture->NativeShownAt(renderer, {0, 0, 10, 6}, 37, 23, false, {200, 255, 100, 255});
+  ASSERT_NE(copy, nullptr);
+  SDL_RenderCopyF(renderer, copy, nullptr, &target);
+  std::vector<std::uint32_t> fromCopy = Pixels();
+  for (size_t i = 0; i < fromCopy.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      ASSERT_NEAR(int((fromCopy[i] >> shift) & 0xff), int((scaledEveryFrame[i] >> shift) & 0xff), 2)
+          << "pixel " << i % WIDTH << "," << i / WIDTH;
+}
+
+TEST_F(ShownCopyTest, NewPixelsOrABadRequestGiveNoStaleCopy) {
+  auto texture = Halves(8, 4);
+  ASSERT_NE(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
+  unsigned version = Texture2D::contentVersion();
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 4; ++y) texture->SetPixel(x, y, Color{0, 1, 0, 1});
+  texture->Apply();
+  EXPECT_GT(Texture2D::contentVersion(), version) << "a composition of the old pixels must go";
+  SDL_Texture* fresh = texture->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE);
+  ASSERT_NE(fresh, nullptr);
+  Clear();
+  SDL_RenderCopy(renderer, fresh, nullptr, nullptr);
+  EXPECT_EQ(At(1, 1) & 0x00ffffff, 0x0000ff00u);
+
+  // Outside the texture, or of no size: drawn the ordinary way instead.
+  EXPECT_EQ(texture->NativeShownAt(renderer, {4, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
+  EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 0, 8, false, WHITE), nullptr);
+  texture->SetFilterMode(Texture2D::FilterMode::POINT);
+  EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
+}
+
+class BackdropCacheTest : public ShownCopyTest {
+ protected:
+  /// Two overlapping pictures (the second half transparent) and a triangle over them.
+  void Build(GeometryBatch& batch, float secondX) {
+    batch.Clear();
+    const Vector2 first[4] = {{0, 30}, {40, 30}, {40, 0}, {0, 0}};
+    batch.AddPicture(red->Native(renderer), {0, 0, 4, 4}, first, {255, 255, 255, 255}, false);
+    const Vector2 second[4] = {{secondX, 28}, {secondX + 30, 28}, {secondX + 30, 4}, {secondX, 4}};
+    batch.AddPicture(blue->Native(renderer), {0, 0, 4, 4}, second, {255, 255, 255, 128}, false);
+    int a = batch.AddVertex({50, 30}, {0, 255, 0, 255});
+    int b = batch.AddVertex({63, 30}, {0, 255, 0, 255});
+    int c = batch.AddVertex({63, 10}, {0, 255, 0, 255});
+    batch.AddTriangle(a, b, c);
+  }
+  /// The frame as the batch draws it without a cache.
+  std::vector<std::uint32_t> Direct(const GeometryBatch& batch) {
+    SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+    SDL_RenderClear(renderer);
+    batch.Submit(renderer);
+    return Pixels();
+  }
+  std::vector<std::uint32_t> Cached(BackdropCache& cache, const GeometryBatch& batch) {
+    batch.Submit(renderer, cache.Draw(renderer, batch, {10, 20, 30, 255}));
+    return Pixels();
+  }
+
+  std::shared_ptr<Texture2D> red = Solid({1, 0, 0, 1});
+  std::shared_ptr<Texture2D> blue = Solid({0, 0, 1, 1});
+
+  static std::shared_ptr<Texture2D> Solid(Color color) {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
+    texture->Apply();
+    return texture;
+  }
+};
+
+TEST_F(BackdropCacheTest, StillPicturesAreComposedOnceAndLookTheSame) {
+  GeometryBatch batch;
+  BackdropCache cache;
+  Build(batch, 8);
+  std::vector<std::uint32_t> expected = Direct(batch);
+
+  EXPECT_EQ(Cached(cache, batch), expected);
+  EXPECT_FALSE(cache.lastFromCache()) << "a picture seen once is drawn directly";
+  EXPECT_EQ(Cached(cache, batch), expected);
+  EXPECT_TRUE(cache.lastFromCache());
+  EXPECT_EQ(Cached(cache, batch), expected);
+  EXPECT_TRUE(cache.lastFromCache());
+}
+
+TEST_F(BackdropCacheTest, AMovedPictureOrNewPixelsAreDrawnAnew) {
+  GeometryBatch batch;
+  BackdropCache cache;
+  Build(batch, 8);
+  Cached(cache, batch);
+  Cached(cache, batch);
+  ASSERT_TRUE(cache.lastFromCache());
+
+  Build(batch, 12);
+  std::vector<std::uint32_t> moved = Direct(batch);
+  EXPECT_EQ(Cached(cache, batch), moved);
+  EXPECT_FALSE(cache.lastFromCache());
+
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) red->SetPixel(x, y, Color{1, 1, 0, 1});
+  red->Apply();
+  Build(batch, 12);
+  std::vector<std::uint32_t> repainted = Direct(batch);
+  EXPECT_NE(repainted, moved);
+  EXPECT_EQ(Cached(cache, batch), repainted);
+  EXPECT_FALSE(cache.lastFromCache());
+}
+
+}  // namespace
+}  // namespace engine
