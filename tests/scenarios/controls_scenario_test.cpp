@@ -81,4 +81,16 @@ TEST(ControlsScenario, HeldSnowfallSliderEasesTheRateToTheTopOfItsRange) {
   fs::remove(log);
 }
 
+TEST(ControlsScenario, TheOpenPauseMenuKeepsASliderUnderItFromMoving) {
+  fs::path log = LogFile("glacium-pause");
+  nlohmann::json paused = RunLevel(1, "pause_blocks_sliders.txt", "--seconds 1.5", log);
+  nlohmann::json playing = RunLevel(1, "snowfall_slider_hold.txt", "--seconds 1.5", log);
+  ASSERT_TRUE(paused.is_object());
+  ASSERT_TRUE(playing.is_object());
+  EXPECT_EQ(paused["gameState"], "PAUSED");
+  EXPECT_FLOAT_EQ(paused["rates"]["snowfall"].get<float>(), 4.7f) << "the level's start rate";
+  EXPECT_GT(playing["rates"]["snowfall"].get<float>(), 5.0f) << "the same drag without the menu";
+  fs::remove(log);
+}
+
 }  // namespace

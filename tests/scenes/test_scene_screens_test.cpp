@@ -1,0 +1,79 @@
+// The level screen at every window shape, and its pause menu over the controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/test_scene.h"
+
+namespace glacium {
+namespace {
+
+struct Shape {
+  const char* name;
+  float width, height;
+};
+
+bool Inside(engine::Rect r, const Shape& s) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= s.width + 0.5f &&
+         r.y + r.height <= s.height + 0.5f;
+}
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
+  const Shape shapes[] = {{"4:3", 800, 600},
+                          {"16:9", 1280, 720},
+                          {"portrait", 720, 1280},
+                          {"wide", 2560, 1080},
+                          {"tablet", 1024, 768}};
+  const char* panels[] = {"Snowfall Control",     "Ocean temperature Control",
+                          "Surface melt Control", "Score Panel",
+                          "Timer Panel",          "Pause Button"};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    engine::Engine engine;
+    engine.RegisterScene(TestScene::NAME, TestScene::Build);
+    ASSERT_TRUE(engine.LoadSceneNow(TestScene::NAME));
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases())
+      canvas->SetScreenSize({shape.width, shape.height});
+    std::vector<engine::Rect> rects;
+    for (const char* name : panels) {
+      engine::GameObject* object = engine.activeScene().Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      engine::Rect rect = object->GetComponent<engine::RectTransform>()->screenRect();
+      EXPECT_TRUE(Inside(rect, shape))
+          << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+      rects.push_back(rect);
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Overlap(rects[i], rects[j])) << panels[i] << " meets " << panels[j];
+  }
+}
+
+TEST(TestSceneScreens, ThePauseMenuDrawsAboveEveryOtherCanvas) {
+  engine::Engine engine;
+  engine.RegisterScene(TestScene::NAME, TestScene::Build);
+  ASSERT_TRUE(engine.LoadSceneNow(TestScene::NAME));
+  engine::GameObject* menu = nullptr;  // closed, so the scene's search skips it
+  for (const auto& object : engine.activeScene().objects())
+    if (object->name() == "Pause Menu") menu = object.get();
+  ASSERT_NE(menu, nullptr);
+  menu->SetActive(true);
+  std::vector<engine::Canvas*> canvases = engine::Canvas::ActiveCanvases();
+  ASSERT_FALSE(canvases.empty());
+  engine::Transform* top = &canvases.back()->transform();
+  bool under = false;
+  for (engine::Transform* at = &menu->transform(); at; at = at->parent()) under |= at == top;
+  EXPECT_TRUE(under) << "the last canvas drawn is " << top->gameObject().name();
+}
+
+}  // namespace
+}  // namespace glacium
