@@ -29,7 +29,8 @@ using engine::Vector2;
 
 const engine::Color SKY_BLUE{0.55f, 0.75f, 0.92f};
 const engine::Color CARD_WHITE{0.97f, 0.99f, 1.0f};
-const engine::Color BUTTON_BLUE{0.2f, 0.55f, 0.9f};
+const engine::Color REFUSAL_INK{0.55f, 0.1f, 0.05f};
+const engine::Color REFUSAL_BACK{1.0f, 0.93f, 0.8f, 1.0f};
 // Icons are drawn at the size they are shown at most, so they stay crisp.
 constexpr int ICON_PIXELS = 128;
 // The entries share this band of the screen, side by side.
@@ -80,9 +81,10 @@ void BuildEntry(engine::Scene& scene, engine::GameObject* root, bool isSeal, int
   float width = (CARDS_RIGHT - CARDS_LEFT - CARD_GAP * float(count - 1)) / float(count);
   float left = CARDS_LEFT + float(slot) * (width + CARD_GAP);
   std::string name = std::string(isSeal ? "SealItem" : "PenguinItem") + std::to_string(slot);
-  engine::GameObject* card = MenuWidgets::Node(
-      scene, root, name, Place::Span({left, CARDS_BOTTOM}, {left + width, CARDS_TOP}));
-  auto* panel = card->AddComponent<engine::Image>();
+  // The game's rounded panel, as on every other screen.
+  engine::GameObject* card = MenuWidgets::Panel(
+      scene, root, name, Place::Span({left, CARDS_BOTTOM}, {left + width, CARDS_TOP}), ICON_PIXELS);
+  auto* panel = card->GetComponent<engine::Image>();
   panel->SetColor(CARD_WHITE);
   panel->SetRaycastTarget(false);
 
@@ -109,7 +111,8 @@ void BuildEntry(engine::Scene& scene, engine::GameObject* root, bool isSeal, int
   source->SetOutputAudioMixerGroup("Effects");
   entry->buyAudioSource = source;
   auto* button = buttonObject->AddComponent<engine::Button>();
-  button->SetColor(BUTTON_BLUE);
+  button->SetColor(GUIShopItem::BUY_COLOUR);
+  entry->button = button;
   // The click decides the clip (a selection or a refusal); the source then plays it.
   button->AddListener(
       [entry = engine::Ref<GUIShopItem>(entry), source = engine::Ref<engine::AudioSource>(source)] {
@@ -119,6 +122,15 @@ void BuildEntry(engine::Scene& scene, engine::GameObject* root, bool isSeal, int
   entry->buttonText = MenuWidgets::Label(scene, buttonObject, name + "Caption", "", 56,
                                          Place::Span({0.0f, 0.0f}, {1.0f, 1.0f}));
   entry->buttonText->SetColor(engine::Color::White());
+  // Over the price and the description while it shows, where the child is looking.
+  engine::GameObject* note =
+      MenuWidgets::Node(scene, card, name + "Refusal", Place::Span({0.04f, 0.15f}, {0.96f, 0.4f}));
+  note->AddComponent<engine::Image>()->SetColor(REFUSAL_BACK);
+  MenuWidgets::Label(scene, note, name + "Refusal Words", GUIShopItem::REFUSAL_TEXT, 34,
+                     Place::Fill(12.0f))
+      ->SetColor(REFUSAL_INK);
+  note->SetActive(false);
+  entry->refusalNote = note;
 }
 
 void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {

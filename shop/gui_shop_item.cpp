@@ -28,6 +28,7 @@ std::string GUIShopItem::Caption() const {
 
 void GUIShopItem::SetCaption(const std::string& caption) {
   if (buttonText) buttonText->SetText(caption);
+  if (button) button->SetColor(caption == SELECTED_TEXT ? SELECTED_COLOUR : BUY_COLOUR);
 }
 
 void GUIShopItem::AssignData(const ShopItem& item) {
@@ -50,6 +51,7 @@ void GUIShopItem::SetIsSelected(bool isSelected) {
 }
 
 void GUIShopItem::OnClick() {
+  if (refusalNote) refusalNote->SetActive(false);
   std::string caption = Caption();
   if (caption == NOT_PURCHASED_TEXT) {
     isGreenlandSeal ? PurchaseSeal() : PurchasePenguin();
@@ -71,6 +73,7 @@ void GUIShopItem::Purchase(bool seal) {
   if (!shop) return;
   if (!shop->Purchase(id)) {
     GiveClip(shop->NegativeSound());
+    if (refusalNote) refusalNote->SetActive(true);
     return;
   }
   SetIsPurchased(true);

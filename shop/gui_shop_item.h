@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shop/shop_item.h"
@@ -21,6 +22,9 @@ class GUIShopItem : public engine::Component {
   static inline const std::string NOT_PURCHASED_TEXT = "Buy";
   static inline const std::string NOT_SELECTED_TEXT = "Select";
   static inline const std::string SELECTED_TEXT = "Selected";
+  static inline const std::string REFUSAL_TEXT = "Not enough points yet! Play levels to win more.";
+  static constexpr engine::Color BUY_COLOUR{0.2f, 0.55f, 0.9f};
+  static constexpr engine::Color SELECTED_COLOUR{0.16f, 0.6f, 0.32f};
 
   engine::Ref<engine::Image> imageRenderer;
   engine::Ref<engine::Text> nameText;
@@ -31,6 +35,10 @@ class GUIShopItem : public engine::Component {
   engine::Ref<engine::Text> cost;
   /// Receives the positive or the negative clip; the button's wiring plays it.
   engine::Ref<engine::AudioSource> buyAudioSource;
+  /// Tinted by the entry's state, so "Selected" never looks like "Buy"; optional.
+  engine::Ref<engine::Button> button;
+  /// Says why a purchase was refused (`REFUSAL_TEXT`), shown until the next click; optional.
+  engine::Ref<engine::GameObject> refusalNote;
   /// Slot of this entry in its shop.
   int listOrder = 0;
   /// The entry belongs to the seal shop.

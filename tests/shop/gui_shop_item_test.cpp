@@ -88,6 +88,25 @@ TEST_F(ShopEntriesTest, TooFewPointsKeepBuyAndGiveTheRefusal) {
   EXPECT_EQ(PenguinManager::penguinResource, "penguin0");
 }
 
+TEST_F(ShopEntriesTest, ARefusedPurchaseSaysSoUntilTheNextClickAndSelectedLooksApart) {
+  Open(false, 79);
+  for (GUIShopItem* entry : entries) {
+    entry->button = entry->gameObject().AddComponent<engine::Button>();
+    entry->refusalNote = Scene().CreateGameObject("Refusal");
+    entry->refusalNote->SetActive(false);
+    entry->SetIsSelected(entry == entries[0]);
+  }
+  entries[2]->OnClick();
+  EXPECT_TRUE(entries[2]->refusalNote->activeSelf());
+  EXPECT_FALSE(entries[1]->refusalNote->activeSelf());
+  entries[1]->OnClick();  // 40 of the 79 points: bought
+  EXPECT_FALSE(entries[1]->refusalNote->activeSelf());
+  EXPECT_EQ(entries[1]->button->color(), GUIShopItem::SELECTED_COLOUR);
+  EXPECT_EQ(entries[0]->button->color(), GUIShopItem::BUY_COLOUR);
+  entries[2]->OnClick();
+  EXPECT_TRUE(entries[2]->refusalNote->activeSelf()) << "39 points left, still too few";
+}
+
 TEST_F(ShopEntriesTest, ClickingTheSelectedEntryChangesNothing) {
   Open(false, 50);
   auto clip = ClipOf(*entries[0]);
