@@ -5,6 +5,7 @@
 
 #include "behaviours/collider_2d_event.h"
 #include "behaviours/destroy_on_animator_bool.h"
+#include "creatures/pickup_ice_lift.h"
 #include "creatures/pickup_registration.h"
 #include "engine/core/destroy.h"
 #include "engine/core/log.h"
@@ -26,6 +27,7 @@ std::shared_ptr<Pickup> Pickup::Create(std::int32_t value, const engine::Templat
   // The object may outlive the record's last owner: the callbacks hold it weakly.
   std::weak_ptr<Pickup> self = pickup;
   pickup->obj->AddComponent<PickupRegistration>()->pickup = self;
+  pickup->obj->AddComponent<PickupIceLift>()->pickup = self;
   auto* event = pickup->obj->AddComponent<Collider2DEvent>();
   pickup->colliderEvent = event;
   event->triggerEnterEvent.push_back([self] {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "simulation/glacium_system.h"
 
 namespace glacium {
 
@@ -45,16 +46,36 @@ void CameraController::Frame(engine::Camera& camera) {
   float size = authoredSize_;
   if (minViewWidth > 0.0f) size = std::max(size, minViewWidth / (2.0f * framedAspect_));
   if (maxViewWidth > 0.0f) size = std::min(size, maxViewWidth / (2.0f * framedAspect_));
-  camera.SetOrthographicSize(size);
+  fittedSize_ = size;
+  camera.SetOrthographicSize(std::max(fittedSize_, sheetSize_));
   // Both framings are measured from where the camera stands now; the difference is what counts.
   cameraRightPosition = GetCameraPosition(camera, bottomRightPosition, {1.0f, 0.0f});
   cameraLeftPosition = GetCameraPosition(camera, bottomLeftPosition, {0.0f, 0.0f});
   framed_ = true;
 }
 
+float CameraController::SheetSize() const {
+  if (!glaciumSystem) return 0.0f;
+  bool any = false;
+  float highest = 0.0f;
+  for (const IceBlock& block : glaciumSystem->iceBlocks) {
+    if (block.destroyFlag) continue;
+    highest = any ? std::max(highest, block.elevation) : block.elevation;
+    any = true;
+  }
+  float clearHeight = 1.0f - std::clamp(topClearance, 0.0f, 0.9f);
+  return any ? (highest - bottomLeftPosition.y) / (2.0f * clearHeight) : 0.0f;
+}
+
 void CameraController::LateUpdate() {
   engine::Camera* camera = GetComponent<engine::Camera>();
-  if (!framed_ || !camera || camera->aspect() == framedAspect_) return;
+  if (!framed_ || !camera) return;
+  float before = std::max(fittedSize_, sheetSize_);
+  float target = std::max(fittedSize_, SheetSize());
+  float step = std::clamp(zoomRate * engine::Time::deltaTime(), 0.0f, 1.0f);
+  sheetSize_ = std::lerp(std::max(fittedSize_, sheetSize_), target, step);
+  bool reshaped = camera->aspect() != framedAspect_;
+  if (!reshaped && std::fabs(std::max(fittedSize_, sheetSize_) - before) < 1e-4f) return;
   Frame(*camera);
   transform().SetPosition(PanPosition());
 }

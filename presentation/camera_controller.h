@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
 #include "engine/render/camera.h"
 
 namespace glacium {
+
+class GlaciumSystem;
 
 /// Frames the side view of a level: at creation the camera shows `bottomRightPosition` at its
 /// bottom-right corner; once play begins `MoveCamera` pans it in one second to the framing that
@@ -29,6 +32,15 @@ class CameraController : public engine::Component {
   /// the whole sheet, a very wide one never runs past the scenery.
   float minViewWidth = 0.0f;
   float maxViewWidth = 0.0f;
+  /// The sheet the view keeps in sight: when its highest surface climbs into the top
+  /// `topClearance` of the view (where the score sits), the view widens, eased, keeping the
+  /// framed bottom corner where it is; it narrows again as the ice thins, never below the
+  /// framing fitted to the window. None: the fitted framing only.
+  engine::Ref<GlaciumSystem> glaciumSystem;
+  /// Fraction of the view's height, from the top, kept clear of the sheet.
+  float topClearance = 0.0f;
+  /// Fraction of the remaining zoom done per second of game time.
+  float zoomRate = 2.0f;
 
   engine::Vector3 BottomLeftPos() const { return bottomLeftPosition; }
 
@@ -42,8 +54,12 @@ class CameraController : public engine::Component {
 
   /// Works out both framings and moves the camera to the right one.
   void Awake() override;
-  /// Frames the view again when the window has changed shape, keeping the pan's progress.
+  /// Frames the view again when the window has changed shape or the sheet has grown or thinned,
+  /// keeping the pan's progress.
   void LateUpdate() override;
+  /// The orthographic size that keeps the sheet's highest surface below the clear band at the
+  /// top of the left framing; 0 without a sheet.
+  float SheetSize() const;
 
  private:
   /// Fits the orthographic size to the window, then works out both framings.
@@ -53,6 +69,9 @@ class CameraController : public engine::Component {
   bool framed_ = false;
   float authoredSize_ = 0.0f;
   float framedAspect_ = 0.0f;
+  /// Size fitted to the window's shape, and the eased size the sheet asks for.
+  float fittedSize_ = 0.0f;
+  float sheetSize_ = 0.0f;
 };
 
 }  // namespace glacium

@@ -51,6 +51,7 @@ engine::Camera& BuildCamera(engine::Scene& scene, const TestSceneLayout& layout)
   controller->bottomRightPosition = layout.bottomRightPosition;
   controller->minViewWidth = layout.minViewWidth;
   controller->maxViewWidth = layout.maxViewWidth;
+  controller->topClearance = layout.topClearance;
   return *camera;
 }
 
@@ -138,6 +139,7 @@ void TestScene::Build(engine::Scene& scene) {
   BuildScenery(scene, layout);
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
   GlaciumSystem& system = BuildGlaciumSystem(scene);
+  camera.GetComponent<CameraController>()->glaciumSystem = &system;
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));

@@ -24,6 +24,8 @@ struct TestSceneLayout {
   /// Narrowest and widest stretch of world the view shows, whatever the window's shape.
   float minViewWidth = 0.0f;
   float maxViewWidth = 0.0f;
+  /// Fraction of the view's height, from the top, that the ice sheet is kept out of.
+  float topClearance = 0.0f;
   engine::Color backgroundColor;
   /// Stretched over the whole view; it travels with the camera.
   SpriteLayer sky;

@@ -93,6 +93,7 @@ void ReadCamera(JsonReader& r, const Json& root, TestSceneLayout& out) {
   ReadVector3(r, *it, at, "bottomRightPosition", out.bottomRightPosition);
   r.ReadFloat(*it, at, "minViewWidth", out.minViewWidth, 0.0f);
   r.ReadFloat(*it, at, "maxViewWidth", out.maxViewWidth, 0.0f);
+  r.ReadFloat(*it, at, "topClearance", out.topClearance, 0.0f);
   ReadColor(r, *it, at, "backgroundColor", out.backgroundColor);
 }
 

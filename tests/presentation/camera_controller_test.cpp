@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "simulation/glacium_system.h"
 
 namespace glacium {
 namespace {
@@ -144,6 +145,76 @@ TEST_F(CameraControllerTest, AResizeAfterThePanFramesTheLeftPointAgain) {
   engine::Vector3 corner = camera_->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
   EXPECT_NEAR(corner.x, 0.0f, 1e-3f);
   EXPECT_NEAR(corner.y, -20.0f, 1e-3f);
+}
+
+// The left framing shows y -20 .. -10; a fifth of the view at the top is kept clear of ice.
+class CameraSheetTest : public CameraControllerTest {
+ protected:
+  void SetUp() override {
+    CameraControllerTest::SetUp();
+    driver_ = engine_.activeScene().CreateGameObject("Sheet")->AddComponent<GlaciumSystem>();
+    controller_->glaciumSystem = driver_;
+    controller_->topClearance = 0.2f;
+    cameraObject_->AddComponent<Panner>()->controller = controller_;
+    for (int i = 0; i < 60; ++i) engine_.RunFrame(0.02);  // the pan is done
+  }
+
+  /// A sheet whose highest live surface is at `elevation`.
+  void SheetUpTo(float elevation) {
+    driver_->iceBlocks.clear();
+    IceBlock low, high, gone;
+    low.elevation = -18.0f;
+    high.elevation = elevation;
+    gone.elevation = 100.0f;
+    gone.destroyFlag = true;
+    driver_->iceBlocks = {high, low, gone};
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine_.RunFrame(0.02);
+  }
+  float TopOfView() const { return camera_->ViewportToWorldPoint({0.0f, 1.0f, 0.0f}).y; }
+  void ExpectBottomLeftKept() const {
+    engine::Vector3 corner = camera_->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(corner.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, -20.0f, 1e-3f);
+  }
+
+  GlaciumSystem* driver_ = nullptr;
+};
+
+TEST_F(CameraSheetTest, ALowSheetKeepsTheFittedFraming) {
+  SheetUpTo(-13.0f);  // needs a size of 4.4, below the fitted 5
+  Frames(100);
+  EXPECT_FLOAT_EQ(camera_->orthographicSize(), 5.0f);
+  ExpectBottomLeftKept();
+}
+
+TEST_F(CameraSheetTest, AThickeningSheetWidensTheViewEasedAndTheViewNarrowsAsItThins) {
+  SheetUpTo(0.0f);  // 20 above the bottom: a view 25 high, size 12.5
+  Frames(1);
+  float first = camera_->orthographicSize();
+  EXPECT_GT(first, 5.0f);
+  EXPECT_LT(first, 6.0f) << "eased, not a jump";
+  Frames(300);
+  EXPECT_NEAR(camera_->orthographicSize(), 12.5f, 1e-2f);
+  EXPECT_NEAR(TopOfView(), 5.0f, 0.05f) << "the surface sits at 80 % of the height";
+  ExpectBottomLeftKept();
+  EXPECT_NEAR(camera_->ViewportToWorldPoint({1.0f, 0.0f, 0.0f}).x, 50.0f, 0.05f)
+      << "wider by the same factor";
+
+  driver_->iceBlocks.clear();  // the sheet is gone: back to the fitted framing
+  Frames(300);
+  EXPECT_NEAR(camera_->orthographicSize(), 5.0f, 1e-2f);
+  ExpectBottomLeftKept();
+}
+
+TEST_F(CameraSheetTest, AResizeKeepsTheSheetInView) {
+  SheetUpTo(0.0f);
+  Frames(300);
+  camera_->SetPixelSize(500, 500);
+  Frames(1);
+  EXPECT_NEAR(TopOfView(), 5.0f, 0.05f);
+  ExpectBottomLeftKept();
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(GreenlandLevelPlay, SummerMeltRunsFromItsStartToGameOver) {
   // Game over stops and empties the sheet and stores the level's result.
   EXPECT_FALSE(system->runSimulation);
   EXPECT_TRUE(system->iceBlocks.empty());
-  EXPECT_EQ(PrefsManager::GetStarsForLevel(9), 1);
+  EXPECT_GE(PrefsManager::GetStarsForLevel(9), 1);
+  EXPECT_EQ(PrefsManager::GetStarsForLevel(9), manager->ScoreSystem().ThresholdsMet());
   EXPECT_EQ(PrefsManager::GetPointsForLevel(9), manager->ScoreSystem().CurrentScore());
   EXPECT_EQ(manager->currLevelID, -1);
 }
