@@ -86,7 +86,7 @@ void ReadCamera(JsonReader& r, const Json& root, TestSceneLayout& out) {
   if (!r.RequireObject(*it, at) ||
       !r.OnlyKeys(*it, at,
                   {"orthographicSize", "bottomLeftPosition", "bottomRightPosition", "minViewWidth",
-                   "maxViewWidth", "backgroundColor"}))
+                   "maxViewWidth", "topClearance", "backgroundColor"}))
     return;
   r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f, MAX_COORDINATE);
   ReadVector3(r, *it, at, "bottomLeftPosition", out.bottomLeftPosition);
