@@ -11,6 +11,7 @@
 #include "menus/button_hyperlink.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
+#include "scenes/lessons_page.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
 
@@ -21,17 +22,16 @@ namespace {
 using Place = MenuWidgets::Place;
 
 /// The levels of the Greenland ice sheet itself, by id: quizzes and the mini-game play elsewhere.
-std::vector<Level> GreenlandLevels() {
-  LevelList::Result list = LevelList::Load(SceneContent::root());
+std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
   std::vector<Level> levels;
-  for (Level& level : list.levels)
+  for (const Level& level : all)
     if (level.greenlandMode && !level.isQuiz && !level.isDuckDrop) levels.push_back(level);
   return levels;
 }
 
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.68f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.53f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", "Greenland levels (keys A, S)", 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
@@ -58,18 +58,26 @@ void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
 
 TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObject* canvas,
                                          const std::string& teachersURL) {
+  const std::vector<Level> levels = LevelList::Load(SceneContent::root()).levels;
   auto* demo = scene.CreateGameObject("Greenlands Demo")->AddComponent<GreenlandsDemo>();
-  demo->levelDetails = GreenlandLevels();
+  demo->levelDetails = GreenlandLevels(levels);
 
   engine::Button* open = MenuWidgets::PanelButton(
       scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 175.0f}, {560.0f, 330.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 225.0f}, {560.0f, 430.0f}));
+  engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
+  MenuWidgets::PanelButton(scene, panel, "Lessons", "What each level teaches",
+                           "art/icon_teacher.svg",
+                           Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30)
+      ->AddListener([lessons] {
+        if (lessons) lessons->SetActive(true);
+      });
   MenuWidgets::PanelButton(scene, panel, "Teachers Page", "Ice sheet lessons online",
                            "art/icon_info.svg",
-                           Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 32)
+                           Place::At({0.5f, 1.0f}, {0.0f, -156.0f}, {480.0f, 84.0f}), 30)
       ->gameObject()
       .AddComponent<ButtonHyperlink>()
       ->url = teachersURL;
