@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/engine/child_process.h"
+
 namespace {
 
 struct RunResult {
@@ -17,16 +19,9 @@ struct RunResult {
 };
 
 RunResult RunGlacium(const std::string& arguments) {
-  std::string command = std::string(GLACIUM_BINARY) + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    result.output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  auto run =
+      engine::testing_support::RunCommand(std::string(GLACIUM_BINARY) + " " + arguments + " 2>&1");
+  return {run.status, run.text};
 }
 
 TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,24 @@ inline bool OnPath(const std::string& name) {
     start = end + 1;
   }
   return false;
+}
+
+/// What a shell command printed to standard output, and its exit status.
+struct CommandOutput {
+  int status = -1;  // -1 when it could not be run or did not exit normally
+  std::string text;
+};
+
+/// Runs `command` through the shell and collects its standard output to the end.
+inline CommandOutput RunCommand(const std::string& command) {
+  CommandOutput out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.text.append(buffer, n);
+  int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
 }
 
 }  // namespace engine::testing_support

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "simulation/json_reader.h"
+#include "tests/engine/child_process.h"
 
 #ifdef GLACIUM_SIM_BINARY
 
@@ -21,17 +22,11 @@ struct Output {
 };
 
 Output RunSim(const std::string& arguments) {
-  std::string command = std::string(GLACIUM_SIM_BINARY) + " " + arguments + " 2>&1";
+  auto run = engine::testing_support::RunCommand(std::string(GLACIUM_SIM_BINARY) + " " + arguments +
+                                                 " 2>&1");
   Output out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::string text;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(text);
+  out.status = run.status;
+  std::istringstream lines(run.text);
   for (std::string line; std::getline(lines, line);) out.lines.push_back(line);
   return out;
 }

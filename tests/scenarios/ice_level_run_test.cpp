@@ -10,19 +10,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/engine/child_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunGlacium(const std::string& arguments) {
-  std::string command = std::string(GLACIUM_BINARY) + " " + arguments + " 2>/dev/null";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  pclose(pipe);
-  return output;
+  return engine::testing_support::RunCommand(std::string(GLACIUM_BINARY) + " " + arguments +
+                                             " 2>/dev/null")
+      .text;
 }
 
 /// A content folder holding the shipped first level with its bronze threshold at 0, so the run

@@ -17,6 +17,8 @@
 #include "engine/store/settings_store.h"
 #include "quiz/questions_file.h"
 
+#include "tests/engine/child_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,16 +31,9 @@ struct RunResult {
 };
 
 RunResult RunGlacium(const std::string& arguments) {
-  std::string command = std::string(GLACIUM_BINARY) + " " + arguments + " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    result.output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  auto run = engine::testing_support::RunCommand(std::string(GLACIUM_BINARY) + " " + arguments +
+                                                 " 2>/dev/null");
+  return {run.status, run.text};
 }
 
 std::string ReadAll(const fs::path& file) {
