@@ -65,6 +65,8 @@ void ScreenSpaceInput::Update() {
     if (snowFeedbackView) snowFeedbackView->OnEndInput();
   }
   if (surfaceMeltFeedback) surfaceMeltFeedback->SetActive(warmingSurface);
+  if (surfaceMeltHint)
+    surfaceMeltHint->SetActive(glaciumSystem && glaciumSystem->greenlandMode && !warmingSurface);
   // Inside the bottom-right quarter this is the drag's second step of the frame.
   if (startedDraggingBottomRight) UpdateDragBottomRight();
 }

@@ -44,6 +44,8 @@ class ScreenSpaceInput : public engine::Component {
   engine::Ref<SnowFeedbackView> snowFeedbackView;
   /// Shown while the top-right quarter warms the surface; optional.
   engine::Ref<engine::GameObject> surfaceMeltFeedback;
+  /// The standing hint of the top-right quarter, shown only on a Greenland sheet; optional.
+  engine::Ref<engine::GameObject> surfaceMeltHint;
 
   void Update() override;
   /// The quarter under the current press (the first touch, else the held primary button).

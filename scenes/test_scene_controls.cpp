@@ -45,6 +45,7 @@ constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
 constexpr engine::Color WORDS_COLOUR{0.08f, 0.12f, 0.2f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
+constexpr engine::Color HINT_TINT{1, 1, 1, 0.45f};
 constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
 
 struct RateControl {
@@ -196,6 +197,25 @@ engine::GameObject* SurfaceMeltSun(engine::Scene& scene, engine::GameObject& can
   return sun;
 }
 
+// Faint pictures in the quarters that act, so touch play shows what to press without words;
+// returns the top-right one, which only Greenland's sheet uses.
+engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canvas) {
+  struct Hint {
+    const char* name;
+    const char* art;
+    engine::Vector2 at;
+  };
+  const Hint hints[] = {{"Snow Quarter Hint", "art/icon_snowfall.svg", {0.25f, 0.7f}},
+                        {"Ocean Quarter Hint", "art/icon_ocean_temperature.svg", {0.8f, 0.3f}},
+                        {"Surface Melt Quarter Hint", "art/icon_surface_melt.svg", {0.8f, 0.7f}}};
+  engine::Image* last = nullptr;
+  for (const Hint& hint : hints) {
+    last = Icon(scene, canvas, hint.name, hint.art, Place::At(hint.at, {}, {170, 170}));
+    last->SetColor(HINT_TINT);
+  }
+  return &last->gameObject();
+}
+
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
                    const std::array<engine::Vector2, 3>& handAt) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
@@ -234,6 +254,7 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     input->snowFeedbackView = &snow;
     input->waterFeedbackView = water;
     input->surfaceMeltFeedback = SurfaceMeltSun(scene, *canvasObject);
+    input->surfaceMeltHint = QuarterHints(scene, *canvasObject);
     // Towards the quarters that act: top left snows, bottom right warms the ocean, top right
     // warms Greenland's surface.
     handAt = {engine::Vector2{400, 700}, engine::Vector2{500, 250}, engine::Vector2{-400, 700}};
