@@ -40,9 +40,18 @@ std::string ContentLevel(const char* name) {
   return std::string(GLACIUM_SOURCE_DIR) + "/content/levels/" + name;
 }
 
+/// The first level without its settled sheet, so the model grows from the divide.
+std::string GrowingLevel() {
+  Json level = Json::parse(std::ifstream(ContentLevel("1-first-shelf.json")));
+  level["snapshot"] = nullptr;
+  std::string path = ::testing::TempDir() + "glacium_sim_growing_level.json";
+  std::ofstream(path) << level.dump();
+  return path;
+}
+
 TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
   Output out =
-      RunSim("--level " + ContentLevel("1-first-shelf.json") + " --steps 3000 --every 500");
+      RunSim("--level " + GrowingLevel() + " --steps 3000 --every 500");
   ASSERT_EQ(out.status, 0);
   ASSERT_EQ(out.lines.size(), 7u);
   std::size_t previous = 0;
@@ -66,7 +75,7 @@ TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
 
 TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
   std::string capture = ::testing::TempDir() + "glacium_sim_capture.json";
-  Output out = RunSim("--level " + ContentLevel("1-first-shelf.json") +
+  Output out = RunSim("--level " + GrowingLevel() +
                       " --steps 1 --set currentInputVolumeRate=7 --capture " + capture);
   ASSERT_EQ(out.status, 0);
   ASSERT_EQ(out.lines.size(), 1u);
