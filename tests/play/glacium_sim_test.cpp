@@ -50,8 +50,7 @@ std::string GrowingLevel() {
 }
 
 TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
-  Output out =
-      RunSim("--level " + GrowingLevel() + " --steps 3000 --every 500");
+  Output out = RunSim("--level " + GrowingLevel() + " --steps 3000 --every 500");
   ASSERT_EQ(out.status, 0);
   ASSERT_EQ(out.lines.size(), 7u);
   std::size_t previous = 0;
@@ -87,6 +86,32 @@ TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
   EXPECT_EQ(snapshot["iceBlockArray"].size(), 1u);
   EXPECT_EQ(snapshot["snowInput"].get<float>(), 7.0f);
   std::filesystem::remove(capture);
+}
+
+TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
+  std::string csv = ::testing::TempDir() + "glacium_sim_series.csv";
+  std::filesystem::remove(csv);
+  Output out =
+      RunSim("--level " + ContentLevel("3-classroom-antarctica.json") + " --steps 3 --csv " + csv);
+  ASSERT_EQ(out.status, 0);
+  std::ifstream file(csv);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(file, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 5u) << "the header, step 0 and three steps";
+  EXPECT_EQ(rows[0], "time_s,grounding_line_x,ice_volume,sea_level_change");
+  EXPECT_EQ(rows[1].rfind("0.00,", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",0.000000") << "the sea starts where it is";
+  EXPECT_EQ(rows[4].rfind("0.06,", 0), 0u) << rows[4];
+  std::filesystem::remove(csv);
+
+  Output refused = RunSim("--level " + ContentLevel("3-classroom-antarctica.json") +
+                          " --steps 1 --csv " + ::testing::TempDir() + "no-such-folder/a.csv");
+  EXPECT_EQ(refused.status, 2);
+  // The sheet line and the problem share the pipe, in either order.
+  bool named = false;
+  for (const std::string& line : refused.lines)
+    named |= line.find("no-such-folder") != std::string::npos;
+  EXPECT_TRUE(named) << "the problem names the file";
 }
 
 TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
