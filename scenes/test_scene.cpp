@@ -24,6 +24,7 @@
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_hud.h"
 #include "scenes/test_scene_layout_file.h"
+#include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -153,6 +154,7 @@ void TestScene::Build(engine::Scene& scene) {
   BuildScenery(scene, layout);
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
   GlaciumSystem& system = BuildGlaciumSystem(scene);
+  TestSceneScience::Build(scene, system, camera);
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
