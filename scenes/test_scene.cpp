@@ -23,6 +23,7 @@
 #include "scenes/templates.h"
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_hud.h"
+#include "scenes/test_scene_instruments.h"
 #include "scenes/test_scene_layout_file.h"
 #include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
@@ -155,6 +156,7 @@ void TestScene::Build(engine::Scene& scene) {
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
   GlaciumSystem& system = BuildGlaciumSystem(scene);
   TestSceneScience::Build(scene, system, camera);
+  TestSceneInstruments::Build(scene, system);
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
