@@ -16,9 +16,9 @@ namespace glacium {
 
 std::string InstrumentsPanel::ProbeCaption(float x,
                                            const std::optional<SheetMeasures::ProbeReading>& at) {
-  if (!at) return fmt::format("Probe at {:.1f}: open water, no ice", x);
-  return fmt::format("Probe at {:.1f}: ice {:.2f} thick, surface {:.2f} up, {}", x, at->thickness,
-                     at->surface, at->grounded ? "grounded on rock" : "floating");
+  if (!at) return fmt::format("At x {:.1f}: open water, no ice", x);
+  return fmt::format("At x {:.1f}: ice {:.2f} thick, top {:.2f} up, {}", x, at->thickness,
+                     at->surface, at->grounded ? "grounded" : "floating");
 }
 
 bool InstrumentsPanel::Offered() {

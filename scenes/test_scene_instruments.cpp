@@ -46,15 +46,16 @@ ProbeMarker& BuildNeedle(engine::Scene& scene) {
 
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
-    const float y = -95.0f - 122.0f * float(g);
-    MenuWidgets::Label(scene, &card, std::string(CAPTIONS[g]) + " Caption", CAPTIONS[g], 34,
-                       Place::Pinned({0, 1}, {30, y}, {330, 50}),
+    const float y = -85.0f - 100.0f * float(g);
+    const std::string name = CAPTIONS[g];
+    MenuWidgets::Label(scene, &card, name + " Caption", CAPTIONS[g], 30,
+                       Place::Pinned({0, 1}, {30, y}, {390, 40}),
                        engine::TextAlignment::MIDDLE_LEFT);
-    instruments.values[g] = MenuWidgets::Label(
-        scene, &card, std::string(CAPTIONS[g]) + " Value", "-", 44,
-        Place::Pinned({0, 1}, {30, y - 50}, {390, 56}), engine::TextAlignment::MIDDLE_LEFT);
-    GameObject* graph = MenuWidgets::Node(scene, &card, std::string(CAPTIONS[g]) + " Graph",
-                                          Place::Pinned({1, 1}, {-30, y}, {390, 106}));
+    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 40,
+                                               Place::Pinned({0, 1}, {30, y - 42}, {390, 48}),
+                                               engine::TextAlignment::MIDDLE_LEFT);
+    GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
+                                          Place::Pinned({1, 1}, {-30, y}, {390, 90}));
     auto* line = graph->AddComponent<SeriesGraph>();
     line->SetColor(LINE_COLORS[g]);
     instruments.graphs[g] = line;
@@ -62,15 +63,15 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 }
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
-  MenuWidgets::Label(scene, &card, "Probe Caption", "Thickness probe: drag along the sheet", 32,
-                     Place::Pinned({0, 1}, {30, -462}, {780, 44}),
+  MenuWidgets::Label(scene, &card, "Probe Caption", "Thickness probe: slide it along the sheet", 30,
+                     Place::Pinned({0, 1}, {30, -392}, {780, 40}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
-      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -510}, {760, 46}));
+      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -436}, {760, 44}));
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
-  instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 30,
-                                             Place::Pinned({0, 1}, {30, -630}, {770, 50}),
+  instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
+                                             Place::Pinned({0, 1}, {30, -484}, {780, 44}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
@@ -83,29 +84,30 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
   instruments->system = &system;
   instruments->probeMarker = &BuildNeedle(scene);
 
-  engine::Button* open = MenuWidgets::PanelButton(
-      scene, canvas, "Instruments Button", "Instruments", "art/icon_teacher.svg",
-      Place::Pinned({0, 1}, {30, -180}, {500, 110}), 40);
+  // Bottom right, clear of the rate controls and of the sheet's top at the left.
+  engine::Button* open = MenuWidgets::PanelButton(scene, canvas, "Instruments Button",
+                                                  "Instruments", "art/icon_teacher.svg",
+                                                  Place::Pinned({1, 0}, {-30, 30}, {480, 110}), 40);
   open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
     if (panel) panel->Toggle();
   });
   instruments->openButton = &open->gameObject();
 
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-30, -200}, {840, 660}), 256);
+                                        Place::Pinned({1, 1}, {-30, -190}, {840, 650}), 256);
   instruments->panel = card;
-  MenuWidgets::Label(scene, card, "Title", "Instruments", 48,
-                     Place::Pinned({0, 1}, {30, -22}, {420, 64}),
+  MenuWidgets::Label(scene, card, "Title", "Instruments", 44,
+                     Place::Pinned({0, 1}, {30, -20}, {420, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
   engine::Button* save = MenuWidgets::PanelButton(scene, card, "Save Data Button", "Save data", "",
-                                                  Place::Pinned({1, 1}, {-30, -18}, {300, 76}), 36);
+                                                  Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
   save->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
     if (panel) panel->SaveData();
   });
   instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {30, 12}, {780, 40}),
+                                             Place::Pinned({0, 0}, {30, 24}, {780, 36}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
