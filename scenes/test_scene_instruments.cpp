@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -84,20 +85,21 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
   instruments->system = &system;
   instruments->probeMarker = &BuildNeedle(scene);
 
-  // Bottom right, clear of the rate controls and of the sheet's top at the left.
-  engine::Button* open = MenuWidgets::PanelButton(scene, canvas, "Instruments Button",
-                                                  "Instruments", "art/icon_teacher.svg",
-                                                  Place::Pinned({1, 0}, {-30, 30}, {480, 110}), 40);
+  // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
+  GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
+                                              Place::Pinned({1, 1}, {-30, -200}, {150, 150}), 256);
+  MenuWidgets::Picture(scene, openObject, "Icon", "art/icon_teacher.svg", Place::Fill(22), 128.0f);
+  auto* open = openObject->AddComponent<engine::Button>();
   open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
     if (panel) panel->Toggle();
   });
   instruments->openButton = &open->gameObject();
 
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-30, -190}, {840, 650}), 256);
+                                        Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", "Instruments", 44,
-                     Place::Pinned({0, 1}, {30, -20}, {420, 60}),
+                     Place::Pinned({0, 1}, {45, -20}, {420, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
@@ -107,7 +109,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
     if (panel) panel->SaveData();
   });
   instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {30, 24}, {780, 36}),
+                                             Place::Pinned({0, 0}, {40, 62}, {770, 36}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
