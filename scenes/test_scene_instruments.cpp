@@ -47,7 +47,7 @@ ProbeMarker& BuildNeedle(engine::Scene& scene) {
 
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
-    const float y = -85.0f - 100.0f * float(g);
+    const float y = -85.0f - 95.0f * float(g);
     const std::string name = CAPTIONS[g];
     MenuWidgets::Label(scene, &card, name + " Caption", CAPTIONS[g], 30,
                        Place::Pinned({0, 1}, {30, y}, {390, 40}),
@@ -65,14 +65,14 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   MenuWidgets::Label(scene, &card, "Probe Caption", "Thickness probe: slide it along the sheet", 30,
-                     Place::Pinned({0, 1}, {30, -392}, {780, 40}),
+                     Place::Pinned({0, 1}, {30, -372}, {780, 40}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
-      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -436}, {760, 44}));
+      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -414}, {760, 44}));
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
   instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
-                                             Place::Pinned({0, 1}, {30, -484}, {780, 44}),
+                                             Place::Pinned({0, 1}, {30, -460}, {780, 44}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
@@ -99,7 +99,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
                                         Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", "Instruments", 44,
-                     Place::Pinned({0, 1}, {45, -20}, {420, 60}),
+                     Place::Pinned({0, 1}, {65, -20}, {420, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
@@ -109,7 +109,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
     if (panel) panel->SaveData();
   });
   instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {40, 62}, {770, 36}),
+                                             Place::Pinned({0, 0}, {60, 80}, {750, 36}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
