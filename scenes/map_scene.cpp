@@ -129,6 +129,8 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   map.levelDescription = MenuWidgets::Label(
       scene, panel, "Level Description", "Press a round button on the map to see its level.", 30,
       {{0.0f, 0.25f}, {1.0f, 0.57f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
+  // Three lines, the last saying what the level teaches, shrink to stay clear of Go.
+  map.levelDescription->SetBestFitMinSize(20);
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",

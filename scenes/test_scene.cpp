@@ -11,12 +11,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
+#include "presentation/berg_view.h"
 #include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
 #include "presentation/glacium_view.h"
 #include "presentation/ice_texture.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/parallax_option.h"
+#include "presentation/sheet_front_view.h"
 #include "presentation/view_filling_sprite.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/map_scene.h"
@@ -25,7 +27,9 @@
 #include "scenes/templates.h"
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_hud.h"
+#include "scenes/test_scene_instruments.h"
 #include "scenes/test_scene_layout_file.h"
+#include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -89,7 +93,22 @@ CurveToSprite& BuildBedrock(engine::Scene& scene, const TestSceneLayout& layout)
   return *bedrock;
 }
 
-/// The driver with one view: the ice mesh, coloured by how far its base lies from the bed.
+/// The calved bergs, each of its own outline, drawn over the sheet's mesh.
+void AddBergView(engine::Scene& scene, engine::GameObject& parent, GlaciumSystem& system) {
+  engine::GameObject* bergs = scene.CreateGameObject("Icebergs");
+  bergs->transform().SetParent(&parent.transform(), false);
+  auto* filter = bergs->AddComponent<engine::MeshFilter>();
+  auto* renderer = bergs->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(1);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* view = bergs->AddComponent<BergView>();
+  view->meshFilter = filter;
+  system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
+}
+
+/// The driver with two views: the ice mesh, coloured by how far its base lies from the bed, and
+/// the bergs.
 GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   engine::GameObject* object = scene.CreateGameObject("Glacium System");
   auto* system = object->AddComponent<GlaciumSystem>();
@@ -103,7 +122,11 @@ GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   renderer->SetMaterial(material);
   auto* view = ice->AddComponent<GlaciumView>();
   view->meshFilter = filter;
-  system->glaciumViews.push_back(engine::Ref<IceSheetView>(view));
+  // The sheet draws up to its calving front; what broke off is drawn as icebergs.
+  auto* front = ice->AddComponent<SheetFrontView>();
+  front->inner = engine::Ref<IceSheetView>(view);
+  system->glaciumViews.push_back(engine::Ref<IceSheetView>(front));
+  AddBergView(scene, *object, *system);
   return *system;
 }
 
@@ -140,6 +163,8 @@ void TestScene::Build(engine::Scene& scene) {
   CurveToSprite& bedrock = BuildBedrock(scene, layout);
   GlaciumSystem& system = BuildGlaciumSystem(scene);
   camera.GetComponent<CameraController>()->glaciumSystem = &system;
+  TestSceneScience::Build(scene, system, camera);
+  TestSceneInstruments::Build(scene, system);
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));

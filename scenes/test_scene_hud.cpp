@@ -16,8 +16,10 @@
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
+#include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/test_scene_controls.h"
+#include "scenes/test_scene_science.h"
 
 namespace glacium {
 
@@ -101,7 +103,8 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   UiRef ui(&gameUI);
   GameObject* menu = MenuWidgets::Node(scene, &canvas, "Pause Menu", FILL);
   menu->AddComponent<engine::Image>()->SetColor(SHADE);
-  GameObject* card = Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 900}));
+  GameObject* card =
+      Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 1020}));
   MenuWidgets::Label(scene, card, "Title", "Paused", 80,
                      Place::At({0.5f, 1}, {0, -90}, {800, 110}));
 
@@ -125,6 +128,17 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
       ->AddListener([ui](bool on) {
         if (ui) ui->OnToggleTeacherMode(on);
       });
+
+  // The names of the parts of the picture and the grounding-line flag, on classroom levels and
+  // in teacher mode.
+  engine::Toggle* labels = HudToggle(scene, *card, "Labels Toggle",
+                                     Place::At({0.5f, 1}, {0, -580}, {760, 100}), "Labels");
+  labels->SetIsOnWithoutNotify(true);
+  labels->AddListener([](bool on) {
+    GameObject* object = GameObject::Find(TestSceneScience::LABELS_OBJECT);
+    if (auto* science = object ? object->GetComponent<ScienceLabels>() : nullptr)
+      science->SetLabelsOn(on);
+  });
 
   HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {0, 320}, {620, 130}),
             "art/icon_play.svg", "Resume")

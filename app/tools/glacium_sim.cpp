@@ -2,6 +2,7 @@
 // JSON lines, for tuning content and for tests.
 //
 //   glacium-sim --level FILE [--steps N] [--every K] [--set FIELD=VALUE ...] [--capture FILE]
+//               [--csv FILE]
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "instruments/series_csv.h"
+#include "instruments/sheet_sampler.h"
 #include "play/level_file.h"
 #include "play/level_start.h"
 #include "simulation/glacium_system.h"
@@ -29,6 +32,8 @@ constexpr int kExitBadInput = 2;
 constexpr int kExitNonFinite = 1;
 // 62 seconds of fixed steps of 0.02 s: one level.
 constexpr int kLevelSteps = 3100;
+// Seconds of play per fixed step, the time column of the CSV.
+constexpr float kStepSeconds = 0.02f;
 
 using Member = std::variant<float GlaciumSystem::*, int GlaciumSystem::*, bool GlaciumSystem::*>;
 
@@ -146,11 +151,13 @@ int Run(int argc, char** argv) {
   int every = 0;
   std::vector<std::string> sets;
   std::string capture;
+  std::string csv;
   app.add_option("--level", levelPath, "Level file")->required();
   app.add_option("--steps", steps, "Fixed steps of 0.02 s to run")->check(CLI::NonNegativeNumber);
   app.add_option("--every", every, "Print every K steps (and step 0)")->check(CLI::PositiveNumber);
   app.add_option("--set", sets, "FIELD=VALUE for a public field of the driver");
   app.add_option("--capture", capture, "Write a snapshot file of the final sheet");
+  app.add_option("--csv", csv, "Write the classroom series of every step as CSV");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -172,15 +179,26 @@ int Run(int argc, char** argv) {
     if (!problem.empty()) return BadInput("--set " + assignment + ": " + problem);
   }
 
+  SheetSampler sampler(system);
+  std::string table = SeriesCsv::Header();
+  auto addRow = [&](int step) {
+    if (!csv.empty()) table += SeriesCsv::Row(sampler.Take(system, float(step) * kStepSeconds));
+  };
+  addRow(0);
   if (every > 0 && !PrintSheet(0, system)) return kExitNonFinite;
   for (int step = 1; step <= steps; ++step) {
     engine.RunFixedSteps(1);
+    addRow(step);
     bool print = (every > 0 && step % every == 0) || step == steps;
     if (print && !PrintSheet(step, system)) return kExitNonFinite;
   }
   if (steps == 0 && every == 0 && !PrintSheet(0, system)) return kExitNonFinite;
   if (!capture.empty()) {
     std::string problem = SnapshotFile::Write(capture, system.CreateSnapshot());
+    if (!problem.empty()) return BadInput(problem);
+  }
+  if (!csv.empty()) {
+    std::string problem = SeriesCsv::WriteAtomically(csv, table);
     if (!problem.empty()) return BadInput(problem);
   }
   return 0;

@@ -35,9 +35,17 @@ std::string ContentLevel(const char* name) {
   return std::string(GLACIUM_SOURCE_DIR) + "/content/levels/" + name;
 }
 
+/// The first level without its settled sheet, so the model grows from the divide.
+std::string GrowingLevel() {
+  Json level = Json::parse(std::ifstream(ContentLevel("1-first-shelf.json")));
+  level["snapshot"] = nullptr;
+  std::string path = ::testing::TempDir() + "glacium_sim_growing_level.json";
+  std::ofstream(path) << level.dump();
+  return path;
+}
+
 TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
-  Output out =
-      RunSim("--level " + ContentLevel("1-first-shelf.json") + " --steps 3000 --every 500");
+  Output out = RunSim("--level " + GrowingLevel() + " --steps 3000 --every 500");
   ASSERT_EQ(out.status, 0);
   ASSERT_EQ(out.lines.size(), 7u);
   std::size_t previous = 0;
@@ -61,7 +69,7 @@ TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
 
 TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
   std::string capture = ::testing::TempDir() + "glacium_sim_capture.json";
-  Output out = RunSim("--level " + ContentLevel("1-first-shelf.json") +
+  Output out = RunSim("--level " + GrowingLevel() +
                       " --steps 1 --set currentInputVolumeRate=7 --capture " + capture);
   ASSERT_EQ(out.status, 0);
   ASSERT_EQ(out.lines.size(), 1u);
@@ -73,6 +81,32 @@ TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
   EXPECT_EQ(snapshot["iceBlockArray"].size(), 1u);
   EXPECT_EQ(snapshot["snowInput"].get<float>(), 7.0f);
   std::filesystem::remove(capture);
+}
+
+TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
+  std::string csv = ::testing::TempDir() + "glacium_sim_series.csv";
+  std::filesystem::remove(csv);
+  Output out =
+      RunSim("--level " + ContentLevel("3-classroom-antarctica.json") + " --steps 3 --csv " + csv);
+  ASSERT_EQ(out.status, 0);
+  std::ifstream file(csv);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(file, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 5u) << "the header, step 0 and three steps";
+  EXPECT_EQ(rows[0], "time_s,grounding_line_x,ice_volume,sea_level_change");
+  EXPECT_EQ(rows[1].rfind("0.00,", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",0.000000") << "the sea starts where it is";
+  EXPECT_EQ(rows[4].rfind("0.06,", 0), 0u) << rows[4];
+  std::filesystem::remove(csv);
+
+  Output refused = RunSim("--level " + ContentLevel("3-classroom-antarctica.json") +
+                          " --steps 1 --csv " + ::testing::TempDir() + "no-such-folder/a.csv");
+  EXPECT_EQ(refused.status, 2);
+  // The sheet line and the problem share the pipe, in either order.
+  bool named = false;
+  for (const std::string& line : refused.lines)
+    named |= line.find("no-such-folder") != std::string::npos;
+  EXPECT_TRUE(named) << "the problem names the file";
 }
 
 TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {

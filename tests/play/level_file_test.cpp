@@ -50,7 +50,8 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 190.0f));
   EXPECT_NE(level.tutorials[1].touchMessage.find("top left"), std::string::npos);
   EXPECT_EQ(level.tutorials[0].touchMessage, "") << "a step for both ways of playing has none";
-  EXPECT_EQ(level.snapshot, nullptr);
+  ASSERT_NE(level.snapshot, nullptr) << "the level opens on its settled sheet";
+  EXPECT_FALSE(level.snapshot->iceBlockArray.empty());
 }
 
 TEST_F(LevelFileTest, FieldsLeftOutKeepTheValuesOfANewLevel) {

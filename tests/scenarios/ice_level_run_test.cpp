@@ -31,6 +31,7 @@ fs::path ContentWithAStarForAnyScore() {
   fs::remove_all(content);
   fs::create_directories(content / "levels");
   fs::copy(source / "scenes", content / "scenes");
+  fs::copy(source / "snapshots", content / "snapshots");
   nlohmann::ordered_json level =
       nlohmann::ordered_json::parse(std::ifstream(source / "levels/1-first-shelf.json"));
   level["bronzeScore"] = 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "instruments/science_series.h"
+
+namespace glacium {
+
+/// The series as comma-separated text a spreadsheet opens: a header line, then one row a sample.
+class SeriesCsv {
+ public:
+  /// The name of the file "Save data" writes beside the settings file.
+  static constexpr const char* FILE_NAME = "glacium-data.csv";
+
+  /// "time_s,grounding_line_x,ice_volume,sea_level_change", ending in a newline.
+  static std::string Header();
+  /// One sample as a line; a missing grounding line is an empty cell.
+  static std::string Row(const ScienceSeries::Sample& sample);
+  /// The header and every sample, oldest first.
+  static std::string Text(const ScienceSeries& series);
+  /// Where "Save data" writes for the settings file `settingsFile`: the same folder.
+  static std::filesystem::path PathBeside(const std::filesystem::path& settingsFile);
+  /// Writes `text` through a temporary file renamed over `path`, so a reader never sees half a
+  /// file; returns the problem, empty on success.
+  static std::string WriteAtomically(const std::filesystem::path& path, const std::string& text);
+};
+
+}  // namespace glacium

@@ -1,0 +1,116 @@
+#include "scenes/test_scene_instruments.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "instruments/instruments_panel.h"
+#include "instruments/probe_marker.h"
+#include "instruments/series_graph.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_layers.h"
+#include "simulation/glacium_system.h"
+
+namespace glacium {
+
+namespace {
+
+using engine::GameObject;
+using Place = MenuWidgets::Place;
+
+// With the name cards, under the level's interface, so the pause menu covers the panel.
+constexpr int CANVAS_ORDER = -1;
+constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
+    "Grounding line x", "Ice volume", "Sea level change"};
+constexpr std::array<engine::Color, InstrumentsPanel::GRAPH_COUNT> LINE_COLORS{
+    engine::Color{0.85f, 0.3f, 0.1f}, engine::Color{0.1f, 0.35f, 0.8f},
+    engine::Color{0.1f, 0.55f, 0.35f}};
+
+ProbeMarker& BuildNeedle(engine::Scene& scene) {
+  GameObject* object = scene.CreateGameObject("Probe Needle");
+  auto* filter = object->AddComponent<engine::MeshFilter>();
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(3);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* needle = object->AddComponent<ProbeMarker>();
+  needle->meshFilter = filter;
+  object->SetActive(false);
+  return *needle;
+}
+
+void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
+  for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
+    const float y = -85.0f - 95.0f * float(g);
+    const std::string name = CAPTIONS[g];
+    MenuWidgets::Label(scene, &card, name + " Caption", CAPTIONS[g], 30,
+                       Place::Pinned({0, 1}, {30, y}, {390, 40}),
+                       engine::TextAlignment::MIDDLE_LEFT);
+    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 40,
+                                               Place::Pinned({0, 1}, {30, y - 42}, {390, 48}),
+                                               engine::TextAlignment::MIDDLE_LEFT);
+    GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
+                                          Place::Pinned({1, 1}, {-30, y}, {390, 90}));
+    auto* line = graph->AddComponent<SeriesGraph>();
+    line->SetColor(LINE_COLORS[g]);
+    instruments.graphs[g] = line;
+  }
+}
+
+void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
+  MenuWidgets::Label(scene, &card, "Probe Caption", "Thickness probe: slide it along the sheet", 30,
+                     Place::Pinned({0, 1}, {30, -372}, {780, 40}),
+                     engine::TextAlignment::MIDDLE_LEFT);
+  GameObject* slider =
+      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -414}, {760, 44}));
+  instruments.probeSlider = slider->AddComponent<engine::Slider>();
+  instruments.probeSlider->SetValue(0.5f);
+  instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
+                                             Place::Pinned({0, 1}, {30, -460}, {780, 44}),
+                                             engine::TextAlignment::MIDDLE_LEFT);
+}
+
+}  // namespace
+
+void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
+  GameObject* canvas = scene.CreateGameObject("Instruments Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(CANVAS_ORDER);
+  auto* instruments = canvas->AddComponent<InstrumentsPanel>();
+  instruments->system = &system;
+  instruments->probeMarker = &BuildNeedle(scene);
+
+  // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
+  GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
+                                              Place::Pinned({1, 1}, {-30, -200}, {150, 150}), 256);
+  MenuWidgets::Picture(scene, openObject, "Icon", "art/icon_teacher.svg", Place::Fill(22), 128.0f);
+  auto* open = openObject->AddComponent<engine::Button>();
+  open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
+    if (panel) panel->Toggle();
+  });
+  instruments->openButton = &open->gameObject();
+
+  GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
+                                        Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
+  instruments->panel = card;
+  MenuWidgets::Label(scene, card, "Title", "Instruments", 44,
+                     Place::Pinned({0, 1}, {65, -20}, {420, 60}),
+                     engine::TextAlignment::MIDDLE_LEFT);
+  BuildGraphs(scene, *card, *instruments);
+  BuildProbe(scene, *card, *instruments);
+  engine::Button* save = MenuWidgets::PanelButton(scene, card, "Save Data Button", "Save data", "",
+                                                  Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
+  save->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
+    if (panel) panel->SaveData();
+  });
+  instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
+                                             Place::Pinned({0, 0}, {60, 80}, {750, 36}),
+                                             engine::TextAlignment::MIDDLE_LEFT);
+}
+
+}  // namespace glacium

@@ -1,0 +1,60 @@
+#include "scenes/test_scene_science.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "presentation/grounding_line_marker.h"
+#include "presentation/science_labels.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/scene_layers.h"
+#include "simulation/glacium_system.h"
+
+namespace glacium {
+
+namespace {
+
+using Place = MenuWidgets::Place;
+
+// Under the level's interface (order 0), so the pause menu covers the names.
+constexpr int LABELS_CANVAS_ORDER = -1;
+constexpr engine::Color CARD_TINT{1.0f, 1.0f, 1.0f, 0.85f};
+
+GroundingLineMarker& BuildMarker(engine::Scene& scene, GlaciumSystem& system) {
+  engine::GameObject* object = scene.CreateGameObject("Grounding Line Marker");
+  auto* filter = object->AddComponent<engine::MeshFilter>();
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(2);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* marker = object->AddComponent<GroundingLineMarker>();
+  marker->system = &system;
+  marker->meshFilter = filter;
+  return *marker;
+}
+
+}  // namespace
+
+void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine::Camera& camera) {
+  GroundingLineMarker& marker = BuildMarker(scene, system);
+  engine::GameObject* canvas = scene.CreateGameObject("Science Labels Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(LABELS_CANVAS_ORDER);
+  auto* labels = scene.CreateGameObject(LABELS_OBJECT)->AddComponent<ScienceLabels>();
+  labels->system = &system;
+  labels->camera = &camera;
+  labels->marker = &marker;
+  for (int name = 0; name < ScienceLabels::NAME_COUNT; ++name) {
+    const char* text = ScienceLabels::TEXTS[name];
+    engine::GameObject* card = MenuWidgets::Panel(scene, canvas, std::string("Label ") + text,
+                                                  Place::At({0.5f, 0.5f}, {0, 0}, {360, 70}), 96);
+    card->GetComponent<engine::Image>()->SetColor(CARD_TINT);
+    MenuWidgets::Label(scene, card, "Text", text, 38, Place::Fill(4));
+    card->SetActive(false);
+    labels->cards[name] = card;
+  }
+}
+
+}  // namespace glacium
