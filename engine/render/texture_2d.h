@@ -70,7 +70,7 @@ class Texture2D {
     unsigned generation = 0;
   };
   static constexpr size_t MAX_SHOWN = 8;
-  static constexpr long long UNUSED_FRAMES = 30;
+  static constexpr long long UNUSED_FRAMES = 2;
 
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
