@@ -36,7 +36,10 @@ std::string ReadText(const fs::path& path) {
 
 /// A copy of `input` as `relative` inside a fresh folder, for loaders that read fixed names.
 fs::path CopyInto(const fs::path& input, const std::string& relative) {
-  fs::path folder = fs::path(::testing::TempDir()) / "refused_input";
+  // One folder per test: ctest runs the tests of this file side by side.
+  fs::path folder = fs::path(::testing::TempDir()) /
+                    (std::string("refused_input-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(folder);
   fs::create_directories((folder / relative).parent_path());
   fs::copy_file(input, folder / relative);

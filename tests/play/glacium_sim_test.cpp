@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,10 +37,17 @@ std::string ContentLevel(const char* name) {
 }
 
 /// The first level without its settled sheet, so the model grows from the divide.
+/// A file name of this test and process in the temporary folder: ctest runs the tests side by
+/// side, and other checkouts on the machine may run theirs.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "-" + std::to_string(getpid()) + "-" + name;
+}
+
 std::string GrowingLevel() {
   Json level = Json::parse(std::ifstream(ContentLevel("1-first-shelf.json")));
   level["snapshot"] = nullptr;
-  std::string path = ::testing::TempDir() + "glacium_sim_growing_level.json";
+  std::string path = TempPath("growing_level.json");
   std::ofstream(path) << level.dump();
   return path;
 }
@@ -68,7 +76,7 @@ TEST(GlaciumSim, PrintsSevenLinesOfAGrowingSheet) {
 }
 
 TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
-  std::string capture = ::testing::TempDir() + "glacium_sim_capture.json";
+  std::string capture = TempPath("capture.json");
   Output out = RunSim("--level " + GrowingLevel() +
                       " --steps 1 --set currentInputVolumeRate=7 --capture " + capture);
   ASSERT_EQ(out.status, 0);
@@ -84,7 +92,7 @@ TEST(GlaciumSim, SetWinsOverTheLevelAndCaptureWritesASnapshot) {
 }
 
 TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
-  std::string csv = ::testing::TempDir() + "glacium_sim_series.csv";
+  std::string csv = TempPath("series.csv");
   std::filesystem::remove(csv);
   Output out =
       RunSim("--level " + ContentLevel("3-classroom-antarctica.json") + " --steps 3 --csv " + csv);
@@ -110,7 +118,7 @@ TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
 }
 
 TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
-  std::string bad = ::testing::TempDir() + "glacium_sim_bad.json";
+  std::string bad = TempPath("bad.json");
   std::ofstream(bad) << R"({"bedrock":{"keys":[{"time":0,"value":true}]}})";
   struct Case {
     std::string arguments, expected;
@@ -134,7 +142,7 @@ TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
 }
 
 TEST(GlaciumSim, ARunIntoNonFiniteNumbersFailsInsteadOfPrintingThem) {
-  std::string level = ::testing::TempDir() + "glacium_sim_flood.json";
+  std::string level = TempPath("flood.json");
   std::ofstream(level) << R"({"inputVolume":3e38,"enableInputVolume":true,)"
                        << R"("bedrock":{"keys":[{"time":0,"value":2},{"time":60,"value":-20}]}})";
   std::string arguments[] = {
