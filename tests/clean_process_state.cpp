@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
 #include "scenes/test_scene_controls.h"
@@ -42,6 +43,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::AudioListener::SetPause(false);
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
+    Locale::Reset();
   }
 };
 
