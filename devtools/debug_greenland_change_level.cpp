@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devtools/greenlands_demo.h"
+#include "locale/locale.h"
 
 namespace glacium {
 
@@ -17,8 +18,8 @@ void DebugGreenlandChangeLevel::LoadPreviousLevel() {
 void DebugGreenlandChangeLevel::Update() {
   if (!levelIndexText) return;
   GreenlandsDemo* cycler = GreenlandsDemo::instance();
-  levelIndexText->SetText("Current Level: " +
-                          (cycler ? std::to_string(cycler->levelIndex) : std::string()));
+  levelIndexText->SetText(cycler ? Locale::Format("teachers.currentLevel", cycler->levelIndex)
+                                 : Locale::Text("teachers.noLevel"));
 }
 
 }  // namespace glacium

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "locale/locale.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
 
@@ -84,10 +85,10 @@ void DuckDropDirector::Init() {
   timer = 0.0f;
   currentTemperature = 0.0f;
   currentGoal = nullptr;
-  if (scoreUI) scoreUI->SetText("SCORE: " + std::to_string(score));
+  if (scoreUI) scoreUI->SetText(Locale::Format("duckdrop.score", score));
   if (highScoreUI)
     highScoreUI->SetText(
-        fmt::format("HIGH SCORE: {0}", PrefsManager::GetPointsForLevel(levelDetails.id)));
+        Locale::Format("duckdrop.highScore", PrefsManager::GetPointsForLevel(levelDetails.id)));
   if (evaluationScoreUI) evaluationScoreUI->SetText("= 0");
   if (evaluationStarsAndMoneyUI) evaluationStarsAndMoneyUI->SetText("= 0\n= 0");
   allDucks.clear();
@@ -206,8 +207,8 @@ void DuckDropDirector::Update() {
     UpdateIceDips();
     GoalTimer();
     timer += engine::Time::deltaTime();
-    if (scoreUI) scoreUI->SetText("SCORE: " + std::to_string(score));
-    if (timeUI) timeUI->SetText(FormatSeconds(timeLimit - timer) + " seconds");
+    if (scoreUI) scoreUI->SetText(Locale::Format("duckdrop.score", score));
+    if (timeUI) timeUI->SetText(Locale::Format("duckdrop.time", FormatSeconds(timeLimit - timer)));
     if (timer >= timeLimit) ChangeState(GameState::EVALUATION);
   }
   ShowDebug();

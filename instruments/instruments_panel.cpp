@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "instruments/series_csv.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
@@ -16,9 +17,9 @@ namespace glacium {
 
 std::string InstrumentsPanel::ProbeCaption(float x,
                                            const std::optional<SheetMeasures::ProbeReading>& at) {
-  if (!at) return fmt::format("At x {:.1f}: open water, no ice", x);
-  return fmt::format("At x {:.1f}: ice {:.2f} thick, top {:.2f} up, {}", x, at->thickness,
-                     at->surface, at->grounded ? "grounded" : "floating");
+  if (!at) return Locale::Format("instruments.probeWater", x);
+  return Locale::Format(at->grounded ? "instruments.probeGrounded" : "instruments.probeFloating", x,
+                        at->thickness, at->surface);
 }
 
 bool InstrumentsPanel::Offered() {
@@ -65,7 +66,7 @@ void InstrumentsPanel::ShowValues() {
   if (series_.Size() == 0) return;
   const ScienceSeries::Sample& latest = series_.Latest();
   const std::array<std::string, GRAPH_COUNT> texts{
-      std::isnan(latest.groundingLineX) ? std::string("none")
+      std::isnan(latest.groundingLineX) ? Locale::Text("instruments.noGroundingLine")
                                         : fmt::format("{:.1f}", latest.groundingLineX),
       fmt::format("{:.0f}", latest.iceVolume), fmt::format("{:+.4f}", latest.seaLevelChange)};
   for (int g = 0; g < GRAPH_COUNT; ++g) {
@@ -99,7 +100,9 @@ void InstrumentsPanel::SaveData() {
   std::filesystem::path path = SeriesCsv::PathBeside(PrefsManager::Store().file());
   std::string problem = SeriesCsv::WriteAtomically(path, SeriesCsv::Text(series_));
   if (!problem.empty()) engine::Log::Error("{0}", problem);
-  if (saveText) saveText->SetText(problem.empty() ? "Saved to " + path.string() : problem);
+  if (saveText)
+    saveText->SetText(problem.empty() ? Locale::Format("instruments.saved", path.string())
+                                      : problem);
 }
 
 }  // namespace glacium

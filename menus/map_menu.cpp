@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/art_library.h"
+#include "locale/locale.h"
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
@@ -64,9 +63,7 @@ void MapMenu::OnShowLockedLevel(int levelID) {
   if (level) {
     int missing = level->starsRequired - PrefsManager::Stars();
     ShowPanel(level->name,
-              fmt::format("Locked. Collect {0} stars to open this level: you have {1}, so {2} "
-                          "more to go. Win stars by playing the open levels.",
-                          level->starsRequired, PrefsManager::Stars(), missing),
+              Locale::Format("map.locked", level->starsRequired, PrefsManager::Stars(), missing),
               engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));
   }
   ShowGo();
@@ -74,7 +71,7 @@ void MapMenu::OnShowLockedLevel(int levelID) {
 
 void MapMenu::ShowNoSelection() {
   selectedLevel.reset();
-  ShowPanel("Pick a level", "Press a round button on the map to see its level.",
+  ShowPanel(Locale::Text("map.pickLevel"), Locale::Text("map.pickLevelHint"),
             engine::ArtLibrary::LoadSprite("art/icon_map.svg", {4.0f, 4.0f}, 60.0f));
 }
 

@@ -1,8 +1,7 @@
 #include "play/game_feedback_ui.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/destroy.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 
 namespace glacium {
@@ -23,17 +22,16 @@ void GameFeedbackUI::Awake() {
 void GameFeedbackUI::Update() {
   GameManager* manager = GameManager::Instance();
   if (!manager || !ScoreLabel) return;
-  ScoreLabel->SetText(fmt::format("Score: {:02}", manager->ScoreSystem().CurrentScore()));
+  ScoreLabel->SetText(Locale::Format("hud.score", manager->ScoreSystem().CurrentScore()));
 }
 
 void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
                                  std::int32_t collectablePoints, std::int32_t fishPoints) {
   if (gameOverTextPoints)
-    gameOverTextPoints->SetText(
-        fmt::format("Coins: {0} points\nFish: {1} points", collectablePoints, fishPoints));
+    gameOverTextPoints->SetText(Locale::Format("result.points", collectablePoints, fishPoints));
   if (gameOverTextTotalPoints)
-    gameOverTextTotalPoints->SetText(fmt::format("Total: {0} points", points));
-  if (gameOverTextRewards) gameOverTextRewards->SetText(fmt::format("{0} of 3 stars", numOfStars));
+    gameOverTextTotalPoints->SetText(Locale::Format("result.total", points));
+  if (gameOverTextRewards) gameOverTextRewards->SetText(Locale::Format("result.stars", numOfStars));
   for (int i = 0; i < int(earnedStars.size()); ++i)
     if (earnedStars[std::size_t(i)]) earnedStars[std::size_t(i)]->SetActive(i < numOfStars);
   GameManager* manager = GameManager::Instance();
@@ -47,7 +45,7 @@ void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
 }
 
 void GameFeedbackUI::ShowBest(std::int32_t best) {
-  if (gameOverTextBest) gameOverTextBest->SetText(fmt::format("Best on this level: {0}", best));
+  if (gameOverTextBest) gameOverTextBest->SetText(Locale::Format("result.best", best));
 }
 
 }  // namespace glacium

@@ -18,9 +18,13 @@ class ScienceLabels : public engine::Component {
  public:
   /// The names, in the order of `cards`.
   enum Name { ICE_SHEET, ICE_SHELF, GROUNDING_LINE, ICEBERG, SEA_LEVEL, BEDROCK, NAME_COUNT };
-  /// The text each card shows.
+  /// The English name on each card, which also names the card's object.
   static constexpr std::array<const char*, NAME_COUNT> TEXTS{
       "ice sheet", "ice shelf", "grounding line", "iceberg", "sea level", "bedrock"};
+  /// The key of the text each card shows.
+  static constexpr std::array<const char*, NAME_COUNT> KEYS{
+      "hud.label.iceSheet", "hud.label.iceShelf", "hud.label.groundingLine",
+      "hud.label.iceberg",  "hud.label.seaLevel", "hud.label.bedrock"};
 
   engine::Ref<GlaciumSystem> system;
   engine::Ref<engine::Camera> camera;

@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/application.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 
 namespace glacium {
@@ -66,7 +67,7 @@ void QuizManager::LoadAndRemoveNextQuestion() {
   if (questionText) questionText->SetText(currentQuestion.question);
   if (progressText)
     progressText->SetText(
-        fmt::format("Question {0} of {1}", quizLength - int(levelQuestions.size()), quizLength));
+        Locale::Format("quiz.progress", quizLength - int(levelQuestions.size()), quizLength));
   DisplayDifficulty(currentQuestion.difficulty);
 }
 
@@ -95,7 +96,7 @@ void QuizManager::AnswerQuestion(QuizAnswer& answer) {
   if (nextButton) nextButton->SetInteractable(true);
   bool right = answer.IsCorrect();
   if (right) {
-    if (questionText) questionText->SetText(RIGHT_ANSWER_TEXT);
+    if (questionText) questionText->SetText(Locale::Text(RIGHT_ANSWER_KEY));
     if (GameManager* manager = GameManager::Instance())
       manager->ScoreSystem().AddToCurrentScore(currentQuestion.difficulty);
   } else {
@@ -126,9 +127,7 @@ void QuizManager::ShowResult() {
   GameManager* manager = GameManager::Instance();
   int score = manager ? manager->ScoreSystem().CurrentScore() : 0;
   int stars = manager ? manager->ScoreSystem().ThresholdsMet() : 0;
-  if (gameOverText)
-    gameOverText->SetText(
-        fmt::format("You Earned {0} Points,\nSo you get {1} Star(s)!", score, stars));
+  if (gameOverText) gameOverText->SetText(Locale::Format("quiz.result", score, stars));
   for (std::size_t i = 0; i < resultStars.size(); ++i) SetShown(resultStars[i], int(i) < stars);
   if (gameOverGroup) {
     gameOverGroup->SetAlpha(1.0f);

@@ -27,8 +27,8 @@ class QuizManager : public engine::Component {
  public:
   /// Text of the analytics value telling whether the chosen answer was right.
   static constexpr const char* CORRECT_ANSWER_KEY = "Correct Answer";
-  /// Shown in place of the question after a right answer.
-  static constexpr const char* RIGHT_ANSWER_TEXT = "Nice One!";
+  /// The key of the text shown in place of the question after a right answer.
+  static constexpr const char* RIGHT_ANSWER_KEY = "quiz.rightAnswer";
 
   /// The question, then "Nice One!" or the help text.
   engine::Ref<engine::Text> questionText;

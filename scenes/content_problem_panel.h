@@ -15,12 +15,9 @@ class ContentProblemPanel {
  public:
   /// Above every other canvas of the scene, so nothing beneath takes a press.
   static constexpr int CANVAS_ORDER = 1000;
-  static constexpr const char* MESSAGE = "Oops! This part of the game could not be opened.";
-  static constexpr const char* HINT =
-      "One of its files has a mistake. A grown-up can find it with glacium --check-content.";
 
-  /// Adds the panel on a canvas of its own; its button, named "ContentProblemBack", loads
-  /// `backScene`. Returns the canvas object.
+  /// Adds the panel on a canvas of its own, its words in the current language; its button, named
+  /// "ContentProblemBack", loads `backScene`. Returns the canvas object.
   static engine::GameObject* Show(engine::Scene& scene, const std::string& backScene,
                                   const std::string& backLabel);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "locale/locale.h"
 #include "play/game_ui.h"
 #include "scenes/menu_widgets.h"
 
@@ -39,15 +40,16 @@ void BuildTopBar(engine::Scene& scene, GameObject* canvas, DuckDropDirector& dir
   GameObject* score = MenuWidgets::Panel(
       scene, canvas, "Score Panel", Place::At({0.0f, 1.0f}, {330.0f, -125.0f}, {600.0f, 190.0f}));
   director.scoreUI =
-      MenuWidgets::Label(scene, score, "Score", "SCORE: 0", 60,
+      MenuWidgets::Label(scene, score, "Score", Locale::Format("duckdrop.score", 0), 60,
                          {{0.0f, 0.45f}, {1.0f, 1.0f}, {0.0f, -6.0f}, {-40.0f, 0.0f}});
   director.highScoreUI =
-      MenuWidgets::Label(scene, score, "High Score", "HIGH SCORE: 0", 40,
+      MenuWidgets::Label(scene, score, "High Score", Locale::Format("duckdrop.highScore", 0), 40,
                          {{0.0f, 0.0f}, {1.0f, 0.45f}, {0.0f, 14.0f}, {-40.0f, 0.0f}});
   GameObject* clock = MenuWidgets::Panel(scene, canvas, "Time Panel",
                                          Place::At({0.5f, 1.0f}, {0.0f, -95.0f}, {480.0f, 130.0f}));
   director.timeUI = MenuWidgets::Label(
-      scene, clock, "Time", DuckDropDirector::FormatSeconds(director.timeLimit) + " seconds", 60,
+      scene, clock, "Time",
+      Locale::Format("duckdrop.time", DuckDropDirector::FormatSeconds(director.timeLimit)), 60,
       Place::Fill(12.0f));
 }
 
@@ -58,9 +60,9 @@ engine::Slider* BuildTemperatureControl(engine::Scene& scene, GameObject* canvas
                          Place::At({0.5f, 0.0f}, {0.0f, 125.0f}, {1560.0f, 210.0f}));
   MenuWidgets::Picture(scene, panel, "Thermometer", "art/icon_temperature.svg",
                        Place::At({0.0f, 0.5f}, {100.0f, 4.0f}, {160.0f, 160.0f}));
-  MenuWidgets::Label(scene, panel, "Cold", "Cold", 44,
+  MenuWidgets::Label(scene, panel, "Cold", Locale::Text("duckdrop.cold"), 44,
                      Place::At({0.0f, 0.5f}, {265.0f, 4.0f}, {150.0f, 80.0f}));
-  MenuWidgets::Label(scene, panel, "Warm", "Warm", 44,
+  MenuWidgets::Label(scene, panel, "Warm", Locale::Text("duckdrop.warm"), 44,
                      Place::At({1.0f, 0.5f}, {-115.0f, 4.0f}, {170.0f, 80.0f}));
   engine::Slider* slider =
       MenuWidgets::Slider(scene, panel, "Temperature Slider",
@@ -74,17 +76,14 @@ engine::Slider* BuildTemperatureControl(engine::Scene& scene, GameObject* canvas
 GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDirector& director) {
   GameObject* card = nullptr;
   GameObject* panel = Overlay(scene, canvas, "Start Panel", {1300.0f, 700.0f}, card);
-  MenuWidgets::Label(scene, card, "Title", "Zaza Vira", 90,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("duckdrop.title"), 90,
                      Place::At({0.5f, 1.0f}, {0.0f, -100.0f}, {1100.0f, 120.0f}));
   MenuWidgets::Picture(scene, card, "Duck", "art/duck.svg",
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
-  MenuWidgets::Label(scene, card, "How To Play",
-                     "Warm the ice: the melt ponds fill and ducks swim.\n"
-                     "Full ponds drain: ducks fall down the moulin!\n"
-                     "Cool the ice: ponds freeze and ducks walk on.\n"
-                     "Get ducks through the shining gate to score!",
-                     34, Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
-  MenuWidgets::PanelButton(scene, card, "Start Button", "Start", "art/icon_play.svg",
+  MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 34,
+                     Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
+  MenuWidgets::PanelButton(scene, card, "Start Button", Locale::Text("duckdrop.start"),
+                           "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f}), 64)
       ->AddListener([director = DirectorRef(&director)] {
         if (director) director->StartGame();
@@ -96,7 +95,7 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
                             GameUI& gameUI) {
   GameObject* card = nullptr;
   GameObject* panel = Overlay(scene, canvas, "Pause Panel", {1100.0f, 640.0f}, card);
-  MenuWidgets::Label(scene, card, "Title", "Paused", 84,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("duckdrop.paused"), 84,
                      Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 110.0f}));
   MenuWidgets::Picture(scene, card, "Volume Icon", "art/icon_music.svg",
                        Place::At({0.0f, 1.0f}, {130.0f, -240.0f}, {100.0f, 100.0f}));
@@ -106,13 +105,15 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
     if (ui && ui->volumeSlider) ui->OnSetVolume(*ui->volumeSlider);
   });
   engine::Ref<GameObject> shown = panel;
-  MenuWidgets::PanelButton(scene, card, "Resume Button", "Resume", "art/icon_play.svg",
+  MenuWidgets::PanelButton(scene, card, "Resume Button", Locale::Text("duckdrop.resume"),
+                           "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {-250.0f, 130.0f}, {460.0f, 140.0f}), 52)
       ->AddListener([director = DirectorRef(&director), shown] {
         if (shown) shown->SetActive(false);
         if (director) director->Pause(false);
       });
-  MenuWidgets::PanelButton(scene, card, "Pause Map Button", "Map", "art/icon_map.svg",
+  MenuWidgets::PanelButton(scene, card, "Pause Map Button", Locale::Text("duckdrop.map"),
+                           "art/icon_map.svg",
                            Place::At({0.5f, 0.0f}, {250.0f, 130.0f}, {460.0f, 140.0f}), 52)
       ->AddListener([ui = engine::Ref<GameUI>(&gameUI)] {
         if (ui) ui->OnQuitToFromDuckDrop();
@@ -149,7 +150,7 @@ ResultPanel BuildResultPanel(engine::Scene& scene, GameObject* canvas, DuckDropD
   ResultPanel result;
   GameObject* card = nullptr;
   result.panel = Overlay(scene, canvas, "Result Panel", {1300.0f, 960.0f}, card);
-  MenuWidgets::Label(scene, card, "Title", "Time's up!", 88,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("duckdrop.timeUp"), 88,
                      Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {1100.0f, 120.0f}));
   for (int i = 0; i < 3; ++i) {
     Place slot =
@@ -163,12 +164,14 @@ ResultPanel BuildResultPanel(engine::Scene& scene, GameObject* canvas, DuckDropD
   director.evaluationScoreUI = IconLines(scene, card, "Score Result", -400.0f, {"art/duck.svg"});
   director.evaluationStarsAndMoneyUI =
       IconLines(scene, card, "Rewards", -560.0f, {"art/icon_star.svg", "art/icon_coin.svg"});
-  MenuWidgets::PanelButton(scene, card, "Play Again Button", "Again", "art/icon_play.svg",
+  MenuWidgets::PanelButton(scene, card, "Play Again Button", Locale::Text("duckdrop.again"),
+                           "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {-250.0f, 110.0f}, {440.0f, 140.0f}))
       ->AddListener([director = DirectorRef(&director)] {
         if (director) director->StartGame();
       });
-  MenuWidgets::PanelButton(scene, card, "Result Map Button", "Map", "art/icon_map.svg",
+  MenuWidgets::PanelButton(scene, card, "Result Map Button", Locale::Text("duckdrop.map"),
+                           "art/icon_map.svg",
                            Place::At({0.5f, 0.0f}, {250.0f, 110.0f}, {440.0f, 140.0f}))
       ->AddListener([ui = engine::Ref<GameUI>(&gameUI)] {
         if (ui) ui->OnQuitToFromDuckDrop();
@@ -219,7 +222,8 @@ void DuckDropHud::Build(engine::Scene& scene, DuckDropDirector& director) {
   ResultPanel result = BuildResultPanel(scene, panels, director, *gameUI);
   GameObject* pause = BuildPausePanel(scene, panels, director, *gameUI);
   engine::Ref<GameObject> pauseRef = pause;
-  MenuWidgets::PanelButton(scene, canvas, "Pause Button", "Pause", "art/icon_pause.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Pause Button", Locale::Text("duckdrop.pause"),
+                           "art/icon_pause.svg",
                            Place::At({1.0f, 1.0f}, {-210.0f, -95.0f}, {380.0f, 130.0f}), 48)
       ->AddListener([director = DirectorRef(&director), pauseRef] {
         if (pauseRef) pauseRef->SetActive(true);

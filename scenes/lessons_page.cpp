@@ -1,13 +1,12 @@
 #include "scenes/lessons_page.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "locale/locale.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -24,8 +23,9 @@ std::string FirstSentence(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end + (text[end] == '\n' ? 0 : 1));
 }
 
-void Column(engine::Scene& scene, engine::GameObject* page, const char* name, const char* title,
-            float left, const std::vector<Level>& levels, bool greenland) {
+void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
+            const std::string& title, float left, const std::vector<Level>& levels,
+            bool greenland) {
   std::string lines;
   for (const Level& level : levels)
     if (level.greenlandMode == greenland) lines += LessonsPage::Line(level) + "\n";
@@ -41,7 +41,7 @@ void Column(engine::Scene& scene, engine::GameObject* page, const char* name, co
 }  // namespace
 
 std::string LessonsPage::Line(const Level& level) {
-  return fmt::format("{0}. {1}: {2}", level.id, level.name, FirstSentence(level.description));
+  return Locale::Format("lessons.line", level.id, level.name, FirstSentence(level.description));
 }
 
 engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<Level>& levels) {
@@ -52,12 +52,14 @@ engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<L
   engine::GameObject* shade = MenuWidgets::Node(scene, layer, "Lessons Page", Place::Fill());
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
   engine::GameObject* page = MenuWidgets::Panel(scene, shade, "Lessons Card", Place::Fill(40.0f));
-  MenuWidgets::Label(scene, page, "Lessons Heading", "What each level teaches", 60,
+  MenuWidgets::Label(scene, page, "Lessons Heading", Locale::Text("lessons.heading"), 60,
                      Place::Span({0.05f, 0.88f}, {0.95f, 0.97f}));
-  Column(scene, page, "Antarctica Lessons", "Antarctica", 0.04f, levels, false);
-  Column(scene, page, "Greenland Lessons", "Greenland", 0.51f, levels, true);
+  Column(scene, page, "Antarctica Lessons", Locale::Text("lessons.antarctica"), 0.04f, levels,
+         false);
+  Column(scene, page, "Greenland Lessons", Locale::Text("lessons.greenland"), 0.51f, levels, true);
   engine::Ref<engine::GameObject> self = shade;
-  MenuWidgets::PanelButton(scene, page, "Lessons Close", "Close", "art/icon_back.svg",
+  MenuWidgets::PanelButton(scene, page, "Lessons Close", Locale::Text("lessons.close"),
+                           "art/icon_back.svg",
                            Place::At({0.5f, 0.0f}, {0.0f, 80.0f}, {360.0f, 110.0f}), 44)
       ->AddListener([self] {
         if (self) self->SetActive(false);

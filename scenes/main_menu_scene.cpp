@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
@@ -29,10 +30,6 @@ namespace glacium {
 namespace {
 
 using Place = MenuWidgets::Place;
-
-constexpr const char* PRIVACY_TEXT =
-    "Glacium keeps your stars, points and settings on this device only. It sends nothing "
-    "over the internet.";
 
 std::optional<Level> LevelWithID(const std::vector<Level>& levels, int id, const char* what) {
   for (const Level& level : levels)
@@ -62,22 +59,22 @@ void AddMusic(engine::Scene& scene) {
 }
 
 void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
-  MenuWidgets::PanelButton(scene, canvas, "Play", "Play", "art/icon_play.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Play", Locale::Text("menu.play"), "art/icon_play.svg",
                            Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96)
       ->AddListener([menu] { menu->OnPressPlay(); });
-  MenuWidgets::PanelButton(scene, canvas, "Shop", "Shop", "art/icon_shop.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Shop", Locale::Text("menu.shop"), "art/icon_shop.svg",
                            Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
       ->AddListener([menu] { menu->OnPressShop(); });
-  MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial", "Learn: Antarctica",
-                           "art/penguin_classic.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial",
+                           Locale::Text("menu.learnAntarctica"), "art/penguin_classic.svg",
                            Place::At({0.5f, 0.5f}, {-470.0f, -130.0f}, {520.0f, 130.0f}), 44)
       ->AddListener([menu] { menu->OnPressAntarcticaTutorial(); });
-  MenuWidgets::PanelButton(scene, canvas, "Greenland Tutorial", "Learn: Greenland",
+  MenuWidgets::PanelButton(scene, canvas, "Greenland Tutorial", Locale::Text("menu.learnGreenland"),
                            "art/seal_grey.svg",
                            Place::At({0.5f, 0.5f}, {470.0f, -130.0f}, {520.0f, 130.0f}), 44)
       ->AddListener([menu] { menu->OnPressGreenlandTutorial(); });
   engine::Button* quit =
-      MenuWidgets::PanelButton(scene, canvas, "Quit", "Quit", "",
+      MenuWidgets::PanelButton(scene, canvas, "Quit", Locale::Text("menu.quit"), "",
                                Place::At({1.0f, 1.0f}, {-140.0f, -70.0f}, {240.0f, 100.0f}));
   quit->AddListener([menu] { menu->OnPressQuit(); });
   menu->quitButton = &quit->gameObject();
@@ -98,7 +95,7 @@ void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<M
   auto* music = MenuWidgets::Node(scene, panel, "Music",
                                   Place::At({0.0f, 1.0f}, {300.0f, -160.0f}, {480.0f, 64.0f}))
                     ->AddComponent<engine::Toggle>();
-  MenuWidgets::Label(scene, &music->gameObject(), "Music Label", "Music", 44,
+  MenuWidgets::Label(scene, &music->gameObject(), "Music Label", Locale::Text("menu.music"), 44,
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
                      engine::TextAlignment::MIDDLE_LEFT);
   engine::Ref<engine::Toggle> musicRef = music;
@@ -109,7 +106,7 @@ void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<M
                                     Place::At({0.0f, 1.0f}, {300.0f, -240.0f}, {480.0f, 64.0f}))
                       ->AddComponent<engine::Toggle>();
   MenuWidgets::Label(scene, &teacher->gameObject(), "Teacher Mode Label",
-                     "Teacher mode: all levels open", 36,
+                     Locale::Text("menu.teacherMode"), 36,
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
                      engine::TextAlignment::MIDDLE_LEFT);
   teacher->AddListener([menu](bool on) { menu->OnToggleTeacherMode(on); });
@@ -119,17 +116,18 @@ void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<M
 void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   MenuContent::Links links = MenuContent::ReadLinks();
   menu->aboutURL = links.about;
-  MenuWidgets::PanelButton(scene, canvas, "About", "About", "art/icon_info.svg",
+  MenuWidgets::PanelButton(scene, canvas, "About", Locale::Text("menu.about"), "art/icon_info.svg",
                            Place::At({1.0f, 0.0f}, {-230.0f, 285.0f}, {400.0f, 100.0f}), 44)
       ->AddListener([menu] { menu->OnPressAbout(); });
   TeachersPanel::Made teachers = TeachersPanel::Build(scene, canvas, links.teachers);
 
   engine::Button* privacy =
-      MenuWidgets::PanelButton(scene, canvas, "Privacy", "Privacy", "",
+      MenuWidgets::PanelButton(scene, canvas, "Privacy", Locale::Text("menu.privacy"), "",
                                Place::At({1.0f, 0.0f}, {-230.0f, 70.0f}, {400.0f, 84.0f}), 36);
   engine::GameObject* text = MenuWidgets::Panel(
       scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-680.0f, 170.0f}, {480.0f, 300.0f}));
-  MenuWidgets::Label(scene, text, "Privacy Words", PRIVACY_TEXT, 32, Place::Fill(36.0f));
+  MenuWidgets::Label(scene, text, "Privacy Words", Locale::Text("menu.privacyText"), 32,
+                     Place::Fill(36.0f));
   text->SetActive(false);
   menu->dataPrivacyButton = privacy;
   menu->dataPrivacyText = text;

@@ -9,6 +9,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "menus/level_button.h"
 #include "menus/level_list.h"
@@ -97,11 +98,12 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
 
   engine::Ref<MapMenu> menu = &map;
   MenuWidgets::PanelButton(scene, buttons, "Switch Region",
-                           greenland ? "To Antarctica" : "To Greenland", "art/icon_map.svg",
+                           Locale::Text(greenland ? "map.toAntarctica" : "map.toGreenland"),
+                           "art/icon_map.svg",
                            Place::At({1.0f, 1.0f}, {-260.0f, MAP_TO_TOP_BAR}, {520.0f, 110.0f}), 44)
       ->AddListener([menu, greenland] { menu->ForceChangeToGreenlandView(!greenland); });
   std::string shop = greenland ? layout.greenlandShopScene : layout.antarcticShopScene;
-  MenuWidgets::PanelButton(scene, buttons, "Shop", "Shop", "art/icon_shop.svg",
+  MenuWidgets::PanelButton(scene, buttons, "Shop", Locale::Text("map.shop"), "art/icon_shop.svg",
                            Place::At({0.0f, 0.0f}, {170.0f, 75.0f}, {300.0f, 110.0f}), 44)
       ->AddListener([menu, shop] { menu->OnOpenScene(shop); });
 }
@@ -124,16 +126,16 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
                                         Place::At({0.5f, 0.695f}, {}, {380.0f, 200.0f}));
   // Room for a title of two lines ("Classroom: Antarctica") above the picture.
-  map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", "Pick a level", 38,
-                                      {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
+  map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", Locale::Text("map.pickLevel"),
+                                      38, {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
   map.levelDescription = MenuWidgets::Label(
-      scene, panel, "Level Description", "Press a round button on the map to see its level.", 30,
+      scene, panel, "Level Description", Locale::Text("map.pickLevelHint"), 30,
       {{0.0f, 0.25f}, {1.0f, 0.57f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
   // Three lines, the last saying what the level teaches, shrink to stay clear of Go.
   map.levelDescription->SetBestFitMinSize(20);
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
-      MenuWidgets::PanelButton(scene, panel, "Go", "Go!", "art/icon_play.svg",
+      MenuWidgets::PanelButton(scene, panel, "Go", Locale::Text("map.go"), "art/icon_play.svg",
                                Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72);
   go->AddListener([menu] {
     if (menu) PressGo(*menu);
@@ -143,7 +145,7 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
 
 void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
   engine::Ref<MapMenu> menu = &map;
-  MenuWidgets::PanelButton(scene, canvas, "Back", "Menu", "art/icon_back.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Back", Locale::Text("map.menu"), "art/icon_back.svg",
                            Place::At({0.0f, 1.0f}, {160.0f, -75.0f}, {280.0f, 110.0f}), 44)
       ->AddListener([menu] { menu->OnOpenScene(MainMenuScene::NAME); });
   engine::GameObject* total = MenuWidgets::Panel(
@@ -175,7 +177,7 @@ void MapScene::Build(engine::Scene& scene) {
   MenuContent::Map layout = MenuContent::ReadMap(&problem);
   if (!problem.empty()) {
     engine::Log::Error("{0}", problem);
-    ContentProblemPanel::Show(scene, MainMenuScene::NAME, "Back to the menu");
+    ContentProblemPanel::Show(scene, MainMenuScene::NAME, Locale::Text("problem.backToMenu"));
   }
   AddRegion(scene, canvas, *map, false, layout);
   AddRegion(scene, canvas, *map, true, layout);

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "locale/locale.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
 #include "quiz/questions_file.h"
@@ -49,7 +50,7 @@ void AddBackdrop(engine::Scene& scene, engine::GameObject* canvas) {
 
 void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::Ref<QuizManager> ref = &quiz;
-  MenuWidgets::PanelButton(scene, canvas, "Quit", "Map", "art/icon_back.svg",
+  MenuWidgets::PanelButton(scene, canvas, "Quit", Locale::Text("quiz.map"), "art/icon_back.svg",
                            Place::At({0.0f, 1.0f}, {160.0f, -75.0f}, {280.0f, 110.0f}), 44)
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
@@ -62,9 +63,9 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& qu
     int stars;
     engine::Ref<engine::GameObject> QuizManager::*slot;
   };
-  const Marker markers[] = {{"Easy", "Easy: 1 point", 1, &QuizManager::easyDifficulty},
-                            {"Medium", "Medium: 2 points", 2, &QuizManager::mediumDifficulty},
-                            {"Hard", "Hard: 3 points", 3, &QuizManager::hardDifficulty}};
+  const Marker markers[] = {{"Easy", "quiz.easy", 1, &QuizManager::easyDifficulty},
+                            {"Medium", "quiz.medium", 2, &QuizManager::mediumDifficulty},
+                            {"Hard", "quiz.hard", 3, &QuizManager::hardDifficulty}};
   for (const Marker& marker : markers) {
     engine::GameObject* panel = MenuWidgets::Panel(
         scene, canvas, marker.name, Place::At({1.0f, 1.0f}, {-330.0f, -75.0f}, {620.0f, 110.0f}));
@@ -73,7 +74,8 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& qu
       MenuWidgets::Picture(
           scene, panel, std::string(marker.name) + " Star", "art/icon_star.svg",
           Place::At({0.0f, 0.5f}, {50.0f + 52.0f * float(i), 4.0f}, {56.0f, 56.0f}));
-    MenuWidgets::Label(scene, panel, std::string(marker.name) + " Label", marker.caption, 40,
+    MenuWidgets::Label(scene, panel, std::string(marker.name) + " Label",
+                       Locale::Text(marker.caption), 40,
                        {{0.0f, 0.0f}, {1.0f, 1.0f}, {87.5f, 4.0f}, {-225.0f, -16.0f}},
                        engine::TextAlignment::MIDDLE_LEFT);
     quiz.*marker.slot = panel;
@@ -122,7 +124,7 @@ void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& q
 void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::Ref<QuizManager> ref = &quiz;
   engine::Button* next = MenuWidgets::PanelButton(
-      scene, canvas, "Next", "Next", "art/icon_play.svg",
+      scene, canvas, "Next", Locale::Text("quiz.next"), "art/icon_play.svg",
       Place::At({1.0f, 0.5f}, {SIDE_X, ANSWER_TOP_Y - 2.0f * ANSWER_STEP}, {400.0f, ANSWER_HEIGHT}),
       56);
   next->SetInteractable(false);
@@ -132,7 +134,7 @@ void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   quiz.nextButton = next;
 
   engine::Button* more = MenuWidgets::PanelButton(
-      scene, canvas, "Find Out More", "Find out more", "art/icon_info.svg",
+      scene, canvas, "Find Out More", Locale::Text("quiz.findOutMore"), "art/icon_info.svg",
       Place::At({1.0f, 0.5f}, {SIDE_X, ANSWER_TOP_Y - ANSWER_STEP}, {400.0f, ANSWER_HEIGHT}), 40);
   more->AddListener([ref] {
     if (ref) ref->OpenSite();
@@ -174,7 +176,7 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   group->SetInteractable(false);
   group->SetBlocksRaycasts(false);
   quiz.gameOverGroup = group;
-  MenuWidgets::Label(scene, card, "Result Title", "Quiz done!", 88,
+  MenuWidgets::Label(scene, card, "Result Title", Locale::Text("quiz.done"), 88,
                      Place::At({0.5f, 1.0f}, {0.0f, -110.0f}, {1000.0f, 120.0f}));
   constexpr float STAR_SIDE = 150.0f;
   for (int i = 0; i < 3; ++i) {
@@ -191,18 +193,17 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   quiz.gameOverText =
       MenuWidgets::Label(scene, card, "Result Text", "", 56,
                          Place::At({0.5f, 0.5f}, {0.0f, -60.0f}, {1000.0f, 200.0f}));
-  AddMapButton(scene, card, "Result Map", "Back to the map", quiz);
+  AddMapButton(scene, card, "Result Map", Locale::Text("quiz.backToMap"), quiz);
 }
 
 void AddNoQuestionsNotice(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::GameObject* shade = nullptr;
   engine::GameObject* card = AddCard(scene, canvas, "No Questions", shade);
-  MenuWidgets::Label(scene, card, "No Questions Title", "No questions yet", 80,
+  MenuWidgets::Label(scene, card, "No Questions Title", Locale::Text("quiz.noQuestionsTitle"), 80,
                      Place::At({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 120.0f}));
-  MenuWidgets::Label(scene, card, "No Questions Text",
-                     "This quiz has no questions yet.\nPick another level on the map!", 52,
+  MenuWidgets::Label(scene, card, "No Questions Text", Locale::Text("quiz.noQuestions"), 52,
                      Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 260.0f}));
-  AddMapButton(scene, card, "No Questions Map", "Back to the map", quiz);
+  AddMapButton(scene, card, "No Questions Map", Locale::Text("quiz.backToMap"), quiz);
   quiz.noQuestionsGroup = shade;
   shade->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "scenes/shop_scene.h"
 
+#include "locale/locale.h"
 #include "menus/escape_key.h"
 
 #include <string>
@@ -126,8 +127,8 @@ void BuildEntry(engine::Scene& scene, engine::GameObject* root, bool isSeal, int
   engine::GameObject* note =
       MenuWidgets::Node(scene, card, name + "Refusal", Place::Span({0.04f, 0.15f}, {0.96f, 0.4f}));
   note->AddComponent<engine::Image>()->SetColor(REFUSAL_BACK);
-  MenuWidgets::Label(scene, note, name + "Refusal Words", GUIShopItem::REFUSAL_TEXT, 34,
-                     Place::Fill(12.0f))
+  MenuWidgets::Label(scene, note, name + "Refusal Words", Locale::Text(GUIShopItem::REFUSAL_KEY),
+                     34, Place::Fill(12.0f))
       ->SetColor(REFUSAL_INK);
   note->SetActive(false);
   entry->refusalNote = note;
@@ -149,17 +150,18 @@ void BuildShop(engine::Scene& scene, bool isSeal, const std::string& title) {
   int count = int(shop->shopItems.size());
   for (int slot = 0; slot < count; ++slot) BuildEntry(scene, root, isSeal, slot, count);
   // A shop file that reads always has an item; none means it was refused.
-  if (count == 0) ContentProblemPanel::Show(scene, MapScene::NAME, "Back to the map");
+  if (count == 0)
+    ContentProblemPanel::Show(scene, MapScene::NAME, Locale::Text("problem.backToMap"));
 }
 
 }  // namespace
 
 void ShopScene::BuildPenguinShop(engine::Scene& scene) {
-  BuildShop(scene, false, "Penguin Shop");
+  BuildShop(scene, false, Locale::Text("shop.penguinTitle"));
 }
 
 void ShopScene::BuildSealShop(engine::Scene& scene) {
-  BuildShop(scene, true, "Seal Shop");
+  BuildShop(scene, true, Locale::Text("shop.sealTitle"));
 }
 
 }  // namespace glacium

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "locale/locale.h"
 #include "menus/button_hyperlink.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
@@ -33,21 +34,22 @@ void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
       MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.53f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
-  MenuWidgets::Label(scene, demo, "Demo Title", "Greenland levels (keys A, S)", 28,
+  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
-  changer->levelIndexText = MenuWidgets::Label(scene, demo, "Current Level", "Current Level: ", 28,
-                                               {{0.0f, 0.12f}, {1.0f, 0.32f}, {}, {-40.0f, 0.0f}});
+  changer->levelIndexText =
+      MenuWidgets::Label(scene, demo, "Current Level", Locale::Text("teachers.noLevel"), 28,
+                         {{0.0f, 0.12f}, {1.0f, 0.32f}, {}, {-40.0f, 0.0f}});
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
   // The music of the menus stops as for every other way into a level.
-  MenuWidgets::PanelButton(scene, demo, "Demo Previous", "Back", "art/icon_back.svg",
-                           Place::At({0.27f, 0.56f}, {}, {250.0f, 84.0f}), 36)
+  MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
+                           "art/icon_back.svg", Place::At({0.27f, 0.56f}, {}, {250.0f, 84.0f}), 36)
       ->AddListener([ref] {
         MainMenu::EndMenuMusic();
         ref->LoadPreviousLevel();
       });
-  MenuWidgets::PanelButton(scene, demo, "Demo Next", "Next", "art/icon_play.svg",
-                           Place::At({0.73f, 0.56f}, {}, {250.0f, 84.0f}), 36)
+  MenuWidgets::PanelButton(scene, demo, "Demo Next", Locale::Text("teachers.next"),
+                           "art/icon_play.svg", Place::At({0.73f, 0.56f}, {}, {250.0f, 84.0f}), 36)
       ->AddListener([ref] {
         MainMenu::EndMenuMusic();
         ref->LoadNextLevel();
@@ -63,19 +65,19 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   demo->levelDetails = GreenlandLevels(levels);
 
   engine::Button* open = MenuWidgets::PanelButton(
-      scene, canvas, "For Teachers", "For teachers", "art/icon_teacher.svg",
+      scene, canvas, "For Teachers", Locale::Text("teachers.open"), "art/icon_teacher.svg",
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
                          Place::At({1.0f, 0.0f}, {-720.0f, 225.0f}, {560.0f, 430.0f}));
   engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
-  MenuWidgets::PanelButton(scene, panel, "Lessons", "What each level teaches",
+  MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
                            "art/icon_teacher.svg",
                            Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30)
       ->AddListener([lessons] {
         if (lessons) lessons->SetActive(true);
       });
-  MenuWidgets::PanelButton(scene, panel, "Teachers Page", "Ice sheet lessons online",
+  MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
                            "art/icon_info.svg",
                            Place::At({0.5f, 1.0f}, {0.0f, -156.0f}, {480.0f, 84.0f}), 30)
       ->gameObject()

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
 #include "presentation/berg_view.h"
@@ -153,7 +154,7 @@ void TestScene::Build(engine::Scene& scene) {
   std::optional<TestSceneLayout> read = ReadLayout();
   // The scene is still built bare, so the level's components find what they look for, but the
   // player only sees the refusal and the way back.
-  if (!read) ContentProblemPanel::Show(scene, MapScene::NAME, "Back to the map");
+  if (!read) ContentProblemPanel::Show(scene, MapScene::NAME, Locale::Text("problem.backToMap"));
   TestSceneLayout layout = read ? std::move(*read) : TestSceneLayout{};
   // Made first, so it is the live manager when the camera controller wakes and registers.
   auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();

@@ -22,6 +22,7 @@
 #include "input/slider_panel_visibility.h"
 #include "input/snow_feedback_view.h"
 #include "input/water_feedback_view.h"
+#include "locale/locale.h"
 #include "play/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
@@ -49,14 +50,15 @@ constexpr engine::Color HINT_TINT{1, 1, 1, 0.45f};
 constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
 
 struct RateControl {
-  const char* word;
+  const char* word;  // names the panel's objects
+  const char* caption;
   const char* icon;
   float anchorX;  // of the panel along the bottom edge
 };
 constexpr std::array<RateControl, 3> RATE_CONTROLS{{
-    {"Snowfall", "art/icon_snowfall.svg", 0.0f},
-    {"Ocean temperature", "art/icon_ocean_temperature.svg", 0.5f},
-    {"Surface melt", "art/icon_surface_melt.svg", 1.0f},
+    {"Snowfall", "hud.snowfall", "art/icon_snowfall.svg", 0.0f},
+    {"Ocean temperature", "hud.oceanTemperature", "art/icon_ocean_temperature.svg", 0.5f},
+    {"Surface melt", "hud.surfaceMelt", "art/icon_surface_melt.svg", 1.0f},
 }};
 
 using Place = MenuWidgets::Place;
@@ -97,7 +99,7 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   Icon(scene, *panel, "Icon", control.icon,
        Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
-  Words(scene, *panel, "Word", control.word, LABEL_FONT,
+  Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
         Place::Pinned({0, 1}, {150, -10}, {420, 60}), engine::TextAlignment::MIDDLE_LEFT);
   engine::GameObject* sliderObject =
       MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "locale/locale.h"
 #include "menus/disable_in_classroom_mode.h"
 #include "menus/escape_key.h"
 #include "play/game_feedback_ui.h"
@@ -89,8 +90,8 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   greenlandCoin->SetActive(false);
   gameUI.greenlandCollectableImage = greenlandCoin;
   score->AddComponent<DisableInClassroomMode>();
-  feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", "Score: 00", 60,
-                                           {{0, 0}, {1, 1}, {60, 4}, {-130, 0}});
+  feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", Locale::Format("hud.score", 0),
+                                           60, {{0, 0}, {1, 1}, {60, 4}, {-130, 0}});
 
   GameObject* clock =
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
@@ -105,7 +106,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   menu->AddComponent<engine::Image>()->SetColor(SHADE);
   GameObject* card =
       Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 1020}));
-  MenuWidgets::Label(scene, card, "Title", "Paused", 80,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("pause.title"), 80,
                      Place::At({0.5f, 1}, {0, -90}, {800, 110}));
 
   GameObject* volumeRow =
@@ -119,20 +120,22 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   });
 
   gameUI.playMusicToggle =
-      HudToggle(scene, *card, "Music Toggle", Place::At({0.5f, 1}, {0, -340}, {760, 100}), "Music");
+      HudToggle(scene, *card, "Music Toggle", Place::At({0.5f, 1}, {0, -340}, {760, 100}),
+                Locale::Text("pause.music"));
   gameUI.playMusicToggle->AddListener([ui](bool) {
     if (ui && ui->playMusicToggle) ui->OnSetPlayMusic(*ui->playMusicToggle);
   });
   HudToggle(scene, *card, "Teacher Toggle", Place::At({0.5f, 1}, {0, -460}, {760, 100}),
-            "Teacher mode")
+            Locale::Text("pause.teacherMode"))
       ->AddListener([ui](bool on) {
         if (ui) ui->OnToggleTeacherMode(on);
       });
 
   // The names of the parts of the picture and the grounding-line flag, on classroom levels and
   // in teacher mode.
-  engine::Toggle* labels = HudToggle(scene, *card, "Labels Toggle",
-                                     Place::At({0.5f, 1}, {0, -580}, {760, 100}), "Labels");
+  engine::Toggle* labels =
+      HudToggle(scene, *card, "Labels Toggle", Place::At({0.5f, 1}, {0, -580}, {760, 100}),
+                Locale::Text("pause.labels"));
   labels->SetIsOnWithoutNotify(true);
   labels->AddListener([](bool on) {
     GameObject* object = GameObject::Find(TestSceneScience::LABELS_OBJECT);
@@ -141,18 +144,18 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   });
 
   HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {0, 320}, {620, 130}),
-            "art/icon_play.svg", "Resume")
+            "art/icon_play.svg", Locale::Text("pause.resume"))
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
         if (ui) ui->OnToggleMenu(false);
       });
   HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-160, 150}, {380, 130}),
-            "art/icon_map.svg", "Map")
+            "art/icon_map.svg", Locale::Text("pause.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
   HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {230, 150}, {380, 130}),
-            "art/icon_back.svg", "Menu")
+            "art/icon_back.svg", Locale::Text("pause.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
@@ -233,7 +236,7 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   GameObject* card =
       Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1300, 980}));
   card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
-  MenuWidgets::Label(scene, card, "Title", "Time's up!", 88,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("result.title"), 88,
                      Place::At({0.5f, 1}, {0, -90}, {1100, 120}));
   CardStars(scene, *card, feedback);
   feedback.gameOverTextRewards =
@@ -244,17 +247,17 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   feedback.gameOverTextBest =
       MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
   HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
-            "art/icon_play.svg", "Again")
+            "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {
         if (ui) ui->OnPlayAgain();
       });
   HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {0, 125}, {390, 130}),
-            "art/icon_map.svg", "Map")
+            "art/icon_map.svg", Locale::Text("result.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
   HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {420, 125}, {390, 130}),
-            "art/icon_back.svg", "Menu")
+            "art/icon_back.svg", Locale::Text("result.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
@@ -281,17 +284,12 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
   BuildTopBar(scene, *canvas, *gameUI, *feedback);
   GameObject* pause = BuildPauseButton(scene, *canvas);
   const bool touch = TestSceneControls::useScreenSpaceInput;
-  TutorialInstances hints{
-      ClassroomHint(scene, *canvas, "Tutorial Antarctica",
-                    touch ? "Hold the top left of the screen to make it snow;\n"
-                            "drag up and left from the bottom right to warm the ocean."
-                          : "Make it snow and warm the ocean with the controls below.\n"
-                            "Where does the ice start to float?"),
-      ClassroomHint(scene, *canvas, "Tutorial Greenland",
-                    touch ? "Top left: snow. Drag up from the bottom right: warm sea.\n"
-                            "Hold the top right: the sun melts the ice from above."
-                          : "Snow, warm sea and summer sun: try the three controls below.\n"
-                            "Which one makes the ice shrink fastest?")};
+  TutorialInstances hints{ClassroomHint(scene, *canvas, "Tutorial Antarctica",
+                                        Locale::Text(touch ? "hud.classroomAntarcticaTouch"
+                                                           : "hud.classroomAntarctica")),
+                          ClassroomHint(scene, *canvas, "Tutorial Greenland",
+                                        Locale::Text(touch ? "hud.classroomGreenlandTouch"
+                                                           : "hud.classroomGreenland"))};
   BuildGameOverPanel(scene, *gameUI, *feedback);
   GameObject* pauseCanvas = scene.CreateGameObject("Pause Canvas");
   pauseCanvas->AddComponent<engine::Canvas>()->SetSortingOrder(PAUSE_CANVAS_ORDER);

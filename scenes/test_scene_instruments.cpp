@@ -13,6 +13,7 @@
 #include "instruments/instruments_panel.h"
 #include "instruments/probe_marker.h"
 #include "instruments/series_graph.h"
+#include "locale/locale.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
 #include "simulation/glacium_system.h"
@@ -26,8 +27,10 @@ using Place = MenuWidgets::Place;
 
 // With the name cards, under the level's interface, so the pause menu covers the panel.
 constexpr int CANVAS_ORDER = -1;
-constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
+constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> NAMES{
     "Grounding line x", "Ice volume", "Sea level change"};
+constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
+    "instruments.groundingLine", "instruments.iceVolume", "instruments.seaLevel"};
 constexpr std::array<engine::Color, InstrumentsPanel::GRAPH_COUNT> LINE_COLORS{
     engine::Color{0.85f, 0.3f, 0.1f}, engine::Color{0.1f, 0.35f, 0.8f},
     engine::Color{0.1f, 0.55f, 0.35f}};
@@ -48,8 +51,8 @@ ProbeMarker& BuildNeedle(engine::Scene& scene) {
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
     const float y = -85.0f - 95.0f * float(g);
-    const std::string name = CAPTIONS[g];
-    MenuWidgets::Label(scene, &card, name + " Caption", CAPTIONS[g], 30,
+    const std::string name = NAMES[g];
+    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 30,
                        Place::Pinned({0, 1}, {30, y}, {390, 40}),
                        engine::TextAlignment::MIDDLE_LEFT);
     instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 40,
@@ -64,7 +67,7 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 }
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
-  MenuWidgets::Label(scene, &card, "Probe Caption", "Thickness probe: slide it along the sheet", 30,
+  MenuWidgets::Label(scene, &card, "Probe Caption", Locale::Text("instruments.probe"), 30,
                      Place::Pinned({0, 1}, {30, -372}, {780, 40}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
@@ -98,13 +101,14 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
                                         Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
   instruments->panel = card;
-  MenuWidgets::Label(scene, card, "Title", "Instruments", 44,
+  MenuWidgets::Label(scene, card, "Title", Locale::Text("instruments.title"), 44,
                      Place::Pinned({0, 1}, {65, -20}, {420, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
-  engine::Button* save = MenuWidgets::PanelButton(scene, card, "Save Data Button", "Save data", "",
-                                                  Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
+  engine::Button* save =
+      MenuWidgets::PanelButton(scene, card, "Save Data Button", Locale::Text("instruments.save"),
+                               "", Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
   save->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
     if (panel) panel->SaveData();
   });

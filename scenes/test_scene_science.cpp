@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "locale/locale.h"
 #include "presentation/grounding_line_marker.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
@@ -51,7 +52,8 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
     engine::GameObject* card = MenuWidgets::Panel(scene, canvas, std::string("Label ") + text,
                                                   Place::At({0.5f, 0.5f}, {0, 0}, {360, 70}), 96);
     card->GetComponent<engine::Image>()->SetColor(CARD_TINT);
-    MenuWidgets::Label(scene, card, "Text", text, 38, Place::Fill(4));
+    MenuWidgets::Label(scene, card, "Text", Locale::Text(ScienceLabels::KEYS[name]), 38,
+                       Place::Fill(4));
     card->SetActive(false);
     labels->cards[name] = card;
   }

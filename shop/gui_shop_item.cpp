@@ -1,6 +1,7 @@
 #include "shop/gui_shop_item.h"
 
 #include "engine/core/log.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 #include "shop/shop_manager.h"
 
@@ -28,7 +29,8 @@ std::string GUIShopItem::Caption() const {
 
 void GUIShopItem::SetCaption(const std::string& caption) {
   if (buttonText) buttonText->SetText(caption);
-  if (button) button->SetColor(caption == SELECTED_TEXT ? SELECTED_COLOUR : BUY_COLOUR);
+  if (button)
+    button->SetColor(caption == Locale::Text(SELECTED_KEY) ? SELECTED_COLOUR : BUY_COLOUR);
 }
 
 void GUIShopItem::AssignData(const ShopItem& item) {
@@ -40,24 +42,24 @@ void GUIShopItem::AssignData(const ShopItem& item) {
 }
 
 void GUIShopItem::SetIsPurchased(bool isPurchased) {
-  SetCaption(isPurchased ? NOT_SELECTED_TEXT : NOT_PURCHASED_TEXT);
+  SetCaption(isPurchased ? Locale::Text(NOT_SELECTED_KEY) : Locale::Text(NOT_PURCHASED_KEY));
 }
 
 void GUIShopItem::SetIsSelected(bool isSelected) {
   if (isSelected)
-    SetCaption(SELECTED_TEXT);
-  else if (Caption() != NOT_PURCHASED_TEXT)
-    SetCaption(NOT_SELECTED_TEXT);
+    SetCaption(Locale::Text(SELECTED_KEY));
+  else if (Caption() != Locale::Text(NOT_PURCHASED_KEY))
+    SetCaption(Locale::Text(NOT_SELECTED_KEY));
 }
 
 void GUIShopItem::OnClick() {
   if (refusalNote) refusalNote->SetActive(false);
   std::string caption = Caption();
-  if (caption == NOT_PURCHASED_TEXT) {
+  if (caption == Locale::Text(NOT_PURCHASED_KEY)) {
     isGreenlandSeal ? PurchaseSeal() : PurchasePenguin();
-  } else if (caption == NOT_SELECTED_TEXT) {
+  } else if (caption == Locale::Text(NOT_SELECTED_KEY)) {
     isGreenlandSeal ? SelectSeal() : SelectPenguin();
-  } else if (caption == SELECTED_TEXT) {
+  } else if (caption == Locale::Text(SELECTED_KEY)) {
     engine::Log::Info("Already Selected");
   } else {
     engine::Log::Error("Button Case Not Found");

@@ -15,14 +15,15 @@ namespace glacium {
 class ShopManager;
 
 /// The widgets of one shop entry: picture, name, description, price and one button whose
-/// caption is the entry's state ("Buy", "Select", "Selected"). Registers itself with its shop
-/// when created, at slot `listOrder`.
+/// caption is the entry's state ("Buy", "Select", "Selected" in English). Registers itself with its
+/// shop when created, at slot `listOrder`.
 class GUIShopItem : public engine::Component {
  public:
-  static inline const std::string NOT_PURCHASED_TEXT = "Buy";
-  static inline const std::string NOT_SELECTED_TEXT = "Select";
-  static inline const std::string SELECTED_TEXT = "Selected";
-  static inline const std::string REFUSAL_TEXT = "Not enough points yet! Play levels to win more.";
+  /// The keys of the three captions, which must read differently in every language.
+  static constexpr const char* NOT_PURCHASED_KEY = "shop.buy";
+  static constexpr const char* NOT_SELECTED_KEY = "shop.select";
+  static constexpr const char* SELECTED_KEY = "shop.selected";
+  static constexpr const char* REFUSAL_KEY = "shop.notEnoughPoints";
   static constexpr engine::Color BUY_COLOUR{0.2f, 0.55f, 0.9f};
   static constexpr engine::Color SELECTED_COLOUR{0.16f, 0.6f, 0.32f};
 
@@ -37,7 +38,7 @@ class GUIShopItem : public engine::Component {
   engine::Ref<engine::AudioSource> buyAudioSource;
   /// Tinted by the entry's state, so "Selected" never looks like "Buy"; optional.
   engine::Ref<engine::Button> button;
-  /// Says why a purchase was refused (`REFUSAL_TEXT`), shown until the next click; optional.
+  /// Says why a purchase was refused (`REFUSAL_KEY`), shown until the next click; optional.
   engine::Ref<engine::GameObject> refusalNote;
   /// Slot of this entry in its shop.
   int listOrder = 0;
