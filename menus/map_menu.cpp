@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/art_library.h"
+#include "locale/locale.h"
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
@@ -55,7 +56,7 @@ void MapMenu::OnShowLevelInfo(int levelID) {
   std::shared_ptr<engine::Sprite> picture = LevelPreview::For(*level);
   if (!picture && !level->image.empty())
     picture = engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT);
-  ShowPanel(level->name, level->description, picture);
+  ShowPanel(Locale::Text(level->name), Locale::Text(level->description), picture);
 }
 
 void MapMenu::OnShowLockedLevel(int levelID) {
@@ -63,7 +64,7 @@ void MapMenu::OnShowLockedLevel(int levelID) {
   selectedLevel.reset();
   if (level) {
     int missing = level->starsRequired - PrefsManager::Stars();
-    ShowPanel(level->name,
+    ShowPanel(Locale::Text(level->name),
               fmt::format("Locked. Collect {0} stars to open this level: you have {1}, so {2} "
                           "more to go. Win stars by playing the open levels.",
                           level->starsRequired, PrefsManager::Stars(), missing),

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "locale/locale.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -41,7 +42,8 @@ void Column(engine::Scene& scene, engine::GameObject* page, const char* name, co
 }  // namespace
 
 std::string LessonsPage::Line(const Level& level) {
-  return fmt::format("{0}. {1}: {2}", level.id, level.name, FirstSentence(level.description));
+  return fmt::format("{0}. {1}: {2}", level.id, Locale::Text(level.name),
+                     FirstSentence(Locale::Text(level.description)));
 }
 
 engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<Level>& levels) {
