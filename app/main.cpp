@@ -20,6 +20,7 @@
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
+#include "locale/locale.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
 #include "play/prefs_manager.h"
@@ -190,6 +191,11 @@ int main(int argc, char** argv) {
   if (line.seed) engine::Random::InitState(*line.seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
   glacium::SceneContent::SetRoot(ContentFolder(line));
+  // The texts of a content folder's fields are in its own locale folder; one without it shows
+  // the game's.
+  if (const std::filesystem::path texts = std::filesystem::path(line.content) / "locale";
+      !line.content.empty() && std::filesystem::is_directory(texts))
+    glacium::Locale::SetFolder(texts);
   glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));

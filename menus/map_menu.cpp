@@ -54,7 +54,7 @@ void MapMenu::OnShowLevelInfo(int levelID) {
   std::shared_ptr<engine::Sprite> picture = LevelPreview::For(*level);
   if (!picture && !level->image.empty())
     picture = engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT);
-  ShowPanel(level->name, level->description, picture);
+  ShowPanel(Locale::Text(level->name), Locale::Text(level->description), picture);
 }
 
 void MapMenu::OnShowLockedLevel(int levelID) {
@@ -62,7 +62,7 @@ void MapMenu::OnShowLockedLevel(int levelID) {
   selectedLevel.reset();
   if (level) {
     int missing = level->starsRequired - PrefsManager::Stars();
-    ShowPanel(level->name,
+    ShowPanel(Locale::Text(level->name),
               Locale::Format("map.locked", level->starsRequired, PrefsManager::Stars(), missing),
               engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));
   }

@@ -15,12 +15,14 @@ namespace glacium {
 /// The authored description of one level. A new `Level` sets nothing: every field is 0, false,
 /// empty or absent until content fills it.
 struct Level {
+  /// Text key of the level's title (for example "level.1.name"), looked up when shown.
   std::string name;
   bool isQuiz = false;
   /// The Zaza Vira mini-game; a level that is also a quiz is played as a quiz.
   bool isDuckDrop = false;
   /// Key of the stored stars and points, the quiz questions and the map button.
   int id = 0;
+  /// Text key of the map panel's description, looked up when shown.
   std::string description;
   /// Art path of the picture shown with the title.
   std::string image;

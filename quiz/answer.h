@@ -6,7 +6,7 @@ namespace glacium {
 
 /// One of a quiz question's three answers, as authored.
 struct Answer {
-  /// The answer as its button shows it.
+  /// Text key of the answer its button shows.
   std::string content;
   /// Whether this is the right answer.
   bool isCorrect = false;

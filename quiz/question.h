@@ -14,8 +14,10 @@ struct Question {
   int ID = 0;
   /// 1 easy, 2 medium, 3 hard; also the points a right answer earns.
   int difficulty = 0;
+  /// Text key of the question, looked up when it is asked.
   std::string question;
-  /// Shown after a wrong answer; holding "http" offers the follow-up page.
+  /// Text key of what is shown after a wrong answer; a text holding "http" offers the follow-up
+  /// page.
   std::string helpText;
   Answer answer1;
   Answer answer2;

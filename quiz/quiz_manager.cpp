@@ -64,7 +64,7 @@ void QuizManager::LoadAndRemoveNextQuestion() {
   for (const Answer* answer :
        {&currentQuestion.answer1, &currentQuestion.answer2, &currentQuestion.answer3})
     AssignAnswerText(*answer, freePositions);
-  if (questionText) questionText->SetText(currentQuestion.question);
+  if (questionText) questionText->SetText(Locale::Text(currentQuestion.question));
   if (progressText)
     progressText->SetText(
         Locale::Format("quiz.progress", quizLength - int(levelQuestions.size()), quizLength));
@@ -81,7 +81,7 @@ void QuizManager::AssignAnswerText(const Answer& answer, std::vector<int>& freeP
     return;
   }
   answers[std::size_t(position)]->AssignData(
-      answer.content, answer.isCorrect ? correctColor : wrongColor, answer.isCorrect);
+      Locale::Text(answer.content), answer.isCorrect ? correctColor : wrongColor, answer.isCorrect);
 }
 
 void QuizManager::DisplayDifficulty(int difficulty) {
@@ -100,8 +100,9 @@ void QuizManager::AnswerQuestion(QuizAnswer& answer) {
     if (GameManager* manager = GameManager::Instance())
       manager->ScoreSystem().AddToCurrentScore(currentQuestion.difficulty);
   } else {
-    if (currentQuestion.helpText.find("http") != std::string::npos) isLink = true;
-    if (questionText) questionText->SetText(currentQuestion.helpText);
+    const std::string& help = Locale::Text(currentQuestion.helpText);
+    if (help.find("http") != std::string::npos) isLink = true;
+    if (questionText) questionText->SetText(help);
   }
   ShowFollowUp(isLink);
   engine::Analytics::CustomEvent(fmt::format("Question {0} Answered", currentQuestion.ID),

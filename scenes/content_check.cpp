@@ -9,6 +9,7 @@
 #include "engine/anim/animator_controller.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
+#include "scenes/content_text_keys.h"
 #include "scenes/duck_drop_layout_file.h"
 #include "scenes/menu_content.h"
 #include "scenes/scene_content.h"
@@ -99,6 +100,8 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentFolder,
     for (const std::string& path : FilesOf(contentFolder, kind.where)) check(path, kind.check);
   }
   for (const std::string& path : FilesOf(assetFolder, "anim/")) check(path, ReadAnimator);
+  for (std::string& problem : ContentTextKeys::Missing(contentFolder))
+    problems.push_back(std::move(problem));
   return problems;
 }
 

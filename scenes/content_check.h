@@ -6,7 +6,8 @@
 namespace glacium {
 
 /// Reads every content file of a folder, and every animator controller of the asset folder, the
-/// way the game reads them, and lists what is wrong: what `glacium --check-content` prints.
+/// way the game reads them, and lists what is wrong, text keys that the folder's English file
+/// lacks included: what `glacium --check-content` prints.
 class ContentCheck {
  public:
   /// One line per refused file, `file: json-path: message`, in a fixed order; empty when every

@@ -41,7 +41,8 @@ void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
 }  // namespace
 
 std::string LessonsPage::Line(const Level& level) {
-  return Locale::Format("lessons.line", level.id, level.name, FirstSentence(level.description));
+  return Locale::Format("lessons.line", level.id, Locale::Text(level.name),
+                        FirstSentence(Locale::Text(level.description)));
 }
 
 engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<Level>& levels) {

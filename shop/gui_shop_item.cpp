@@ -36,8 +36,8 @@ void GUIShopItem::SetCaption(const std::string& caption) {
 void GUIShopItem::AssignData(const ShopItem& item) {
   id = item.id;
   if (imageRenderer) imageRenderer->SetSprite(item.sprite);
-  if (nameText) nameText->SetText(item.name);
-  if (descriptionText) descriptionText->SetText(item.description);
+  if (nameText) nameText->SetText(Locale::Text(item.name));
+  if (descriptionText) descriptionText->SetText(Locale::Text(item.description));
   if (cost) cost->SetText(std::to_string(item.cost));
 }
 

@@ -9,11 +9,13 @@ namespace glacium {
 
 /// The shop content file, `content/shop.json`:
 ///   {"positiveSound": "audio/buy.wav", "negativeSound": "audio/refuse.wav",
-///    "penguinShop": [{"id": 0, "cost": 0, "name": "...", "description": "...",
+///    "penguinShop": [{"id": 0, "cost": 0, "name": "items.penguin.0.name",
+///                     "description": "items.penguin.0.description",
 ///                     "art": "art/penguin_classic.svg"}, ...],
 ///    "sealShop": [...]}
 /// Each shop lists at least one item, the first with id 0 (the one every player owns), no id
-/// twice, and no negative price; every field of an item is required.
+/// twice, and no negative price; every field of an item is required. `name` and `description`
+/// are text keys, their words in `locale/<language>.json`.
 class ShopFile {
  public:
   /// One item as authored; `art` is the skin's picture under the asset folder.

@@ -22,6 +22,7 @@ struct ShopItem {
   engine::Template skinTemplate;
   /// The picture shown in the shop.
   std::shared_ptr<engine::Sprite> sprite;
+  /// Text keys of the entry's name and description, looked up when the entry is filled.
   std::string name;
   std::string description;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 
 namespace glacium {
@@ -58,7 +59,7 @@ void Tutorial::ShowTutorial(const TutorialEvent& tutorialEvent) {
   UITutorialMessage* message = copy ? copy->GetComponent<UITutorialMessage>() : nullptr;
   if (message) {
     copy->SetActive(true);
-    message->SetMessage(tutorialEvent.message, tutorialEvent.screenLocation);
+    message->SetMessage(Locale::Text(tutorialEvent.message), tutorialEvent.screenLocation);
   }
   // A press on an earlier step's arrow is no answer to this one: it would end it unread.
   hasClicked = false;

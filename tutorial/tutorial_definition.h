@@ -17,11 +17,12 @@ enum class TutorialDismiss : int {
 
 /// One authored tutorial step: its message, where the label sits and what ends it.
 struct TutorialDefinition {
+  /// Text key of the message ("level.1.tutorial.1"), looked up when the step shows.
   std::string message;
   engine::Vector2 location;
   TutorialDismiss dismissEvent = TutorialDismiss::ON_CLICK;
-  /// Shown instead of `message` when the level is steered by touching the screen's quarters;
-  /// empty when the message fits both ways of playing.
+  /// Text key shown instead of `message` when the level is steered by touching the screen's
+  /// quarters; empty when the message fits both ways of playing.
   std::string touchMessage = {};
 };
 

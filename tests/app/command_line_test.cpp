@@ -107,6 +107,13 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   write("snapshots/2-settled-shelf.json", std::string(3000, '[') + std::string(3000, ']'));
   write("map.json", R"({"buttons": [{"level": 1, "region": "mars", "position": [0, 0]}]})");
   fs::remove(content / "links.json");
+  // A text key that the folder's English file lacks.
+  std::stringstream questions;
+  questions << std::ifstream(content / "quiz/questions.json").rdbuf();
+  std::string renamed = questions.str();
+  const std::string key = "questions.13.1.question";
+  renamed.replace(renamed.find(key), key.size(), "questions.13.1.ask");
+  write("quiz/questions.json", renamed);
   RunResult run = RunGlacium("--check-content " + content.string());
   EXPECT_EQ(run.status, 2) << run.output;
   const std::string expected[] = {
@@ -116,6 +123,8 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
       (content / "snapshots/2-settled-shelf.json").string() + ": $: not JSON: nested more than",
       (content / "map.json").string() + ": $.buttons[0].region: expected",
       (content / "links.json").string() + ": $: cannot open the file",
+      (content / "quiz/questions.json").string() +
+          ": $.questions[0].question: text key \"questions.13.1.ask\" is not in locale/en.json",
   };
   for (const std::string& line : expected)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -153,6 +162,35 @@ TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find(c.back), std::string::npos) << c.file << "\n" << run.output;
+  }
+  fs::remove_all(root);
+}
+
+// A content folder with a locale folder of its own shows its texts from there; one without
+// it shows the game's. A broken English file there is named in the log, and the run goes on.
+TEST(CommandLine, AContentFolderWithItsOwnTextsIsReadFromThem) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(testing::TempDir()) / ("own_texts-" + std::to_string(getpid()));
+  for (bool ownTexts : {true, false}) {
+    SCOPED_TRACE(ownTexts);
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", root / "content",
+             fs::copy_options::recursive);
+    fs::path english = root / "content" / "locale" / "en.json";
+    if (ownTexts)
+      std::ofstream(english) << "[]";
+    else
+      fs::remove_all(english.parent_path());
+    // The first level's tutorial bubble looks up its text in its first frames.
+    RunResult run =
+        RunGlacium("--headless --frames 3 --size 320x180 --level 1 --content " +
+                   (root / "content").string() + " --prefs " + (root / "prefs.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    if (ownTexts)
+      EXPECT_NE(run.output.find("error: " + english.string()), std::string::npos) << run.output;
+    else
+      EXPECT_EQ(run.output.find("en.json"), std::string::npos) << run.output;
   }
   fs::remove_all(root);
 }

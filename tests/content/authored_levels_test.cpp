@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "locale/locale.h"
 #include "play/level_file.h"
 
 namespace glacium {
@@ -31,8 +32,8 @@ TEST(AuthoredLevels, EveryFileLoadsWithAUniqueIdAndItsOwnTexts) {
   std::set<int> ids;
   for (const Level& level : ReadAuthoredLevels()) {
     EXPECT_TRUE(ids.insert(level.id).second) << "id " << level.id << " is used twice";
-    EXPECT_FALSE(level.name.empty()) << level.id;
-    EXPECT_FALSE(level.description.empty()) << level.id;
+    EXPECT_FALSE(Locale::Text(level.name).empty()) << level.id;
+    EXPECT_FALSE(Locale::Text(level.description).empty()) << level.id;
     // Quizzes and the mini-game run no ice sheet.
     if (level.isQuiz || level.isDuckDrop) continue;
     EXPECT_GE(level.bedrock.length(), 2) << level.id;

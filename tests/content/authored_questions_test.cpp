@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "locale/locale.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
 
@@ -66,13 +67,13 @@ TEST(AuthoredQuestions, EachQuestionHasOneRightAnswerAHelpTextAndItsOwnID) {
     EXPECT_TRUE(ids.insert(question.ID).second) << "the ID names two analytics events";
     EXPECT_GE(question.difficulty, 1);
     EXPECT_LE(question.difficulty, 3);
-    EXPECT_FALSE(question.question.empty());
-    EXPECT_GT(question.helpText.size(), 40u) << "a wrong answer needs an explanation";
+    EXPECT_FALSE(Locale::Text(question.question).empty());
+    EXPECT_GT(Locale::Text(question.helpText).size(), 40u) << "a wrong answer needs an explanation";
     std::set<std::string> contents;
     int right = 0;
     for (const Answer* answer : {&question.answer1, &question.answer2, &question.answer3}) {
-      EXPECT_FALSE(answer->content.empty());
-      contents.insert(answer->content);
+      EXPECT_FALSE(Locale::Text(answer->content).empty());
+      contents.insert(Locale::Text(answer->content));
       right += answer->isCorrect;
     }
     EXPECT_EQ(right, 1);
@@ -103,8 +104,8 @@ TEST(AuthoredQuestions, LinksInHelpTextsAreTheFollowUpPage) {
   const std::regex address(R"(https?://[^\s]+[^\s.,;:!?)])");
   int linked = 0;
   for (const Question& question : ShippedQuestions()) {
-    for (std::sregex_iterator it(question.helpText.begin(), question.helpText.end(), address), end;
-         it != end; ++it) {
+    const std::string& help = Locale::Text(question.helpText);
+    for (std::sregex_iterator it(help.begin(), help.end(), address), end; it != end; ++it) {
       EXPECT_EQ(it->str(), followUp) << "question " << question.ID;
       ++linked;
     }

@@ -12,6 +12,7 @@
 #include "menus/main_menu_audio.h"
 #include "play/load_level_script.h"
 #include "play/prefs_manager.h"
+#include "tests/locale/scratch_locale.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {
@@ -172,6 +173,24 @@ TEST_F(MapMenuTest, AClickFillsThePanelAndGoStartsTheSelectedLevel) {
   EXPECT_EQ(map_->levelDescription->text(), "About level 2");
   map_->OnPressGo();
   EXPECT_NE(engine::GameObject::Find(LoadLevelScript::CARRIER_NAME), nullptr);
+}
+
+// A level's name and description are keys, read in the language of the moment the panel
+// shows: a language chosen after the map was built shows on the next press.
+TEST_F(MapMenuTest, ThePanelShowsTheLevelsTextsInTheLanguageOfThePress) {
+  ScratchLocale texts({{"en", R"({"level":{"2":{"name":"Warm Sea","description":"It melts."}}})"},
+                       {"de", R"({"level":{"2":{"name":"Warmes Meer"}}})"}});
+  Level level = MapLevel(2, 0);
+  level.name = "level.2.name";
+  level.description = "level.2.description";
+  LoadMap({level}, {2});
+  engine::Button* button = buttons_[0]->gameObject().GetComponent<engine::Button>();
+  button->Click();
+  EXPECT_EQ(map_->levelTitle->text(), "Warm Sea");
+  ASSERT_TRUE(Locale::Use("de"));
+  button->Click();
+  EXPECT_EQ(map_->levelTitle->text(), "Warmes Meer");
+  EXPECT_EQ(map_->levelDescription->text(), "It melts.") << "English stands in for a gap";
 }
 
 TEST_F(MapMenuTest, GoWithNothingSelectedDoesNothing) {

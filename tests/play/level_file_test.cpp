@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include "locale/locale.h"
+
 namespace glacium {
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   ASSERT_TRUE(read.level) << read.error;
   const Level& level = *read.level;
   EXPECT_EQ(level.id, 1);
-  EXPECT_EQ(level.name, "The First Shelf");
+  EXPECT_EQ(Locale::Text(level.name), "The First Shelf");
   EXPECT_FALSE(level.greenlandMode);
   EXPECT_EQ(level.bedrock.length(), 4);
   EXPECT_EQ(level.bedrock.Evaluate(0.0f), 2.0f);
@@ -48,7 +50,7 @@ TEST_F(LevelFileTest, ReadsTheAuthoredLevel) {
   ASSERT_EQ(level.tutorials.size(), 4u);
   EXPECT_EQ(level.tutorials[1].dismissEvent, TutorialDismiss::ON_ICE_CHANGE);
   EXPECT_EQ(level.tutorials[2].location, engine::Vector2(0.0f, 190.0f));
-  EXPECT_NE(level.tutorials[1].touchMessage.find("top left"), std::string::npos);
+  EXPECT_NE(Locale::Text(level.tutorials[1].touchMessage).find("top left"), std::string::npos);
   EXPECT_EQ(level.tutorials[0].touchMessage, "") << "a step for both ways of playing has none";
   ASSERT_NE(level.snapshot, nullptr) << "the level opens on its settled sheet";
   EXPECT_FALSE(level.snapshot->iceBlockArray.empty());

@@ -15,6 +15,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "tests/locale/scratch_locale.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {
@@ -115,13 +116,14 @@ class QuizManagerTest : public GameFlowTest {
   void Choose(int which) {
     const Question& question = quiz_->CurrentQuestion();
     const Answer* answers[] = {&question.answer1, &question.answer2, &question.answer3};
-    ButtonShowing(answers[which - 1]->content).button->Click();
+    ButtonShowing(Locale::Text(answers[which - 1]->content)).button->Click();
   }
   /// Clicks a right answer of the current question, or a wrong one.
   void ChooseRight(bool right) {
     const Question& question = quiz_->CurrentQuestion();
     for (const Answer* answer : {&question.answer1, &question.answer2, &question.answer3})
-      if (answer->isCorrect == right) return ButtonShowing(answer->content).button->Click();
+      if (answer->isCorrect == right)
+        return ButtonShowing(Locale::Text(answer->content)).button->Click();
     ADD_FAILURE() << "no answer of that kind";
   }
   int Score() const { return GameManager::Instance()->ScoreSystem().CurrentScore(); }
@@ -274,6 +276,32 @@ TEST_F(QuizManagerTest, TheFollowUpLinkIsOfferedOnlyAfterAWrongAnswerWhoseHelpTe
     quiz_->OpenSite();
     EXPECT_TRUE(infos_.empty());
   }
+}
+
+// A question's texts are keys, shown in the current language; the follow-up is offered by the
+// help text that shows, so a translation that drops the link drops the offer too.
+TEST_F(QuizManagerTest, TheQuestionItsAnswersAndItsHelpShowInTheCurrentLanguage) {
+  ScratchLocale texts({{"en", R"({"questions":{"13":{"1":{"question":"Where from?",
+      "helpText":"Snow. See https://example.org/more","answer1":"Snow","answer2":"Rain",
+      "answer3":"Sea"}}}})"},
+                       {"da", R"({"questions":{"13":{"1":{"question":"Hvorfra?",
+      "helpText":"Sne.","answer1":"Sne","answer2":"Regn"}}}})"}});
+  ASSERT_TRUE(Locale::Use("da"));
+  Question question = MakeQuestion(QUIZ_LEVEL, 1, 1);
+  question.question = "questions.13.1.question";
+  question.helpText = "questions.13.1.helpText";
+  question.answer1.content = "questions.13.1.answer1";
+  question.answer2.content = "questions.13.1.answer2";
+  question.answer3.content = "questions.13.1.answer3";
+  StartQuiz({question, MakeQuestion(QUIZ_LEVEL, 2, 1)});
+  EXPECT_EQ(quiz_->questionText->text(), "Hvorfra?");
+  std::vector<std::string> shown;
+  for (const auto& answer : quiz_->answers) shown.push_back(answer->text->text());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"Regn", "Sea", "Sne"})) << "English fills the gap";
+  ButtonShowing("Regn").button->Click();
+  EXPECT_EQ(quiz_->questionText->text(), "Sne.");
+  EXPECT_FALSE(quiz_->IsLink());
 }
 
 TEST_F(QuizManagerTest, EveryAnswerIsRecordedAsAnEventNamedAfterItsQuestion) {

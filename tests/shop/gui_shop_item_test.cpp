@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "shop/gui_shop.h"
+#include "tests/locale/scratch_locale.h"
 #include "tests/shop/shop_fixture.h"
 
 namespace glacium::testing {
@@ -14,9 +15,10 @@ using CaptionList = std::vector<std::string>;
 /// A shop of three items (free, 40, 80) with its entries, filled as the shop scene starts.
 class ShopEntriesTest : public ShopTest {
  protected:
-  void Open(bool isSeal, int points) {
+  void Open(bool isSeal, int points,
+            std::vector<ShopItem> items = Items({{0, 0}, {1, 40}, {2, 80}})) {
     PrefsManager::SetPoints(points);
-    shop = MakeShop(isSeal, Items({{0, 0}, {1, 40}, {2, 80}}));
+    shop = MakeShop(isSeal, std::move(items));
     entries = MakeEntries(isSeal, 3);
     Scene().BeginBuild();
     controller = Scene().CreateGameObject("GuiShop")->AddComponent<GuiShop>();
@@ -42,6 +44,22 @@ TEST_F(ShopEntriesTest, StartingTheShopFillsTheEntriesFromStorage) {
   EXPECT_EQ(entries[1]->cost->text(), "40");
   EXPECT_EQ(controller->pointsText->text(), "15");
   EXPECT_FALSE(manager->isOnGreenlandSystem);
+}
+
+// Items hold text keys: an entry shows their words in the current language, English where it
+// has none.
+TEST_F(ShopEntriesTest, AnEntryShowsItsItemsTextsInTheCurrentLanguage) {
+  ScratchLocale texts(
+      {{"en", R"({"items":{"seal":{"1":{"name":"Spotted Seal","description":"Dark spots."}}}})"},
+       {"fr", R"({"items":{"seal":{"1":{"name":"Phoque tachet\u00e9"}}}})"}});
+  ASSERT_TRUE(Locale::Use("fr"));
+  std::vector<ShopItem> items = Items({{0, 0}, {1, 40}, {2, 80}});
+  items[1].name = "items.seal.1.name";
+  items[1].description = "items.seal.1.description";
+  Open(true, 0, std::move(items));
+  EXPECT_EQ(entries[1]->nameText->text(), "Phoque tachet\u00e9");
+  EXPECT_EQ(entries[1]->descriptionText->text(), "Dark spots.");
+  EXPECT_EQ(entries[0]->nameText->text(), "Skin 0") << "words that are no key show as they are";
 }
 
 TEST_F(ShopEntriesTest, TheSealShopPointsTheMapAtGreenland) {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_manager.h"
+#include "tests/locale/scratch_locale.h"
 
 namespace glacium {
 namespace {
@@ -191,6 +192,37 @@ TEST_F(TutorialTest, TouchPlayShowsEachStepsTouchMessageWhereItHasOne) {
     tutorial->OnClick();
     Frame();
     EXPECT_EQ(Shown(), "both");
+    tutorial->OnClick();
+    Frame();
+  }
+}
+
+// Steps hold text keys; each shows in the language chosen when it comes up, and a step whose
+// key the language lacks shows the English words.
+TEST_F(TutorialTest, EachStepShowsItsKeysTextInTheLanguageOfTheMomentItComesUp) {
+  ScratchLocale texts({{"en", R"({"level":{"1":{"tutorial":{"1":"Snow!","2":"Sea!","3":"Sun!"},
+                                    "tutorialTouch":{"2":"Hold!"}}}})"},
+                       {"de", R"({"level":{"1":{"tutorial":{"2":"Meer!"},
+                                    "tutorialTouch":{"2":"Halten!"}}}})"}});
+  struct Case {
+    bool touch;
+    const char* second;
+  };
+  for (const Case& c : {Case{false, "Meer!"}, Case{true, "Halten!"}}) {
+    SCOPED_TRACE(c.touch);
+    ASSERT_TRUE(Locale::Use("en"));
+    tutorial->useTouchMessages = c.touch;
+    tutorial->Init({{"level.1.tutorial.1", {}, D::ON_CLICK},
+                    {"level.1.tutorial.2", {}, D::ON_CLICK, "level.1.tutorialTouch.2"},
+                    {"level.1.tutorial.3", {}, D::ON_CLICK}});
+    EXPECT_EQ(Shown(), "Snow!");
+    ASSERT_TRUE(Locale::Use("de"));
+    tutorial->OnClick();
+    Frame();
+    EXPECT_EQ(Shown(), c.second);
+    tutorial->OnClick();
+    Frame();
+    EXPECT_EQ(Shown(), "Sun!");
     tutorial->OnClick();
     Frame();
   }
