@@ -11,11 +11,6 @@
 
 namespace glacium {
 
-namespace {
-constexpr engine::Color SHOWN_TINT{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color HIDDEN_TINT{0.5f, 0.5f, 0.5f, 1.0f};
-}  // namespace
-
 std::vector<Goal*>& Goal::Registry() {
   static std::vector<Goal*> goals;
   return goals;

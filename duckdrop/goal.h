@@ -19,6 +19,11 @@ enum class GoalState : std::int32_t { INACTIVE = 0, ACTIVE = 1, COUNTDOWN = 2 };
 /// itself in `AllGoals` when first enabled (and hides its object) and leaves it when destroyed.
 class Goal : public engine::Component {
  public:
+  /// The sprite's tint while the goal is shown.
+  static constexpr engine::Color SHOWN_TINT{1.0f, 1.0f, 1.0f, 1.0f};
+  /// The sprite's tint while the goal is hidden.
+  static constexpr engine::Color HIDDEN_TINT{0.5f, 0.5f, 0.5f, 1.0f};
+
   /// Receives "Inactive", "Active", "Countdown" and "Ended"; optional.
   engine::Ref<engine::Animator> animationController;
   /// Tinted white while shown, grey while hidden; optional.

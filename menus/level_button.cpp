@@ -14,8 +14,6 @@ namespace glacium {
 
 namespace {
 
-constexpr engine::Color LOCKED_TINT{0.62f, 0.66f, 0.72f, 1};
-
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
   for (engine::Transform* child : parent.transform().children())
     if (child->gameObject().name() == name) return &child->gameObject();

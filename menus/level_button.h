@@ -18,6 +18,8 @@ class LevelButton : public engine::Component {
   static constexpr const char* STARS_PATH[] = {"Pressed", "Stars"};
   static constexpr const char* STAR_NAMES[] = {"Star1On", "Star2On", "Star3On"};
   static constexpr const char* LOCK_NAME = "Lock";
+  /// The button picture's tint while the level is locked (white while open).
+  static constexpr engine::Color LOCKED_TINT{0.62f, 0.66f, 0.72f, 1};
 
   /// The id of the level this button stands for.
   int levelID = 0;

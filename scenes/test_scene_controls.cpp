@@ -47,7 +47,6 @@ constexpr engine::Color WORDS_COLOUR{0.08f, 0.12f, 0.2f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
 constexpr engine::Color HINT_TINT{1, 1, 1, 0.45f};
-constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
 
 struct RateControl {
   const char* word;  // names the panel's objects
@@ -162,7 +161,7 @@ WaterFeedbackView* BuildWater(GlaciumSystem& driver, engine::GameObject* sea) {
   water->glaciumSystem = &driver;
   if (auto* sprite = sea->GetComponent<engine::SpriteRenderer>())
     water->coldColour = sprite->color();
-  water->hotColour = WARM_WATER;
+  water->hotColour = TestSceneControls::WARM_WATER;
   water->isUsingScreenSpaceInput = TestSceneControls::useScreenSpaceInput;
   return water;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -15,6 +17,8 @@ class GlaciumSystem;
 /// message, skip and click controls and pointing hands.
 class TestSceneControls {
  public:
+  /// The sea's tint once the ocean is warm: a lighter teal than the cold sea of the layout.
+  static constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
   /// Build the screen-quarter input instead of the sliders; the two must not run together, as
   /// the sliders' easing would undo the touch input. Set once from the command line.
   static inline bool useScreenSpaceInput = false;

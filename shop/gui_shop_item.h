@@ -25,7 +25,9 @@ class GUIShopItem : public engine::Component {
   static constexpr const char* SELECTED_KEY = "shop.selected";
   static constexpr const char* REFUSAL_KEY = "shop.notEnoughPoints";
   static constexpr engine::Color BUY_COLOUR{0.2f, 0.55f, 0.9f};
-  static constexpr engine::Color SELECTED_COLOUR{0.16f, 0.6f, 0.32f};
+  /// Darker than `BUY_COLOUR`, so the two differ in lightness and not only in hue, which
+  /// red-green colour blindness weakens.
+  static constexpr engine::Color SELECTED_COLOUR{0.1f, 0.45f, 0.22f};
 
   engine::Ref<engine::Image> imageRenderer;
   engine::Ref<engine::Text> nameText;

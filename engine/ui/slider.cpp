@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-constexpr Color TRACK{0.82f, 0.88f, 0.94f};
 constexpr Color HANDLE = Color::White();
 constexpr float TRACK_HEIGHT = 0.4f;   // of the slider's height
 constexpr float HANDLE_BORDER = 6.0f;  // reference units
@@ -82,7 +81,7 @@ void Slider::Draw(UiPainter& painter, float alpha) {
   float handleX = from + (to - from) * normalizedValue();
   float trackH = rect.height * TRACK_HEIGHT;
   float trackY = rect.y + (rect.height - trackH) * 0.5f;
-  painter.FillRect({rect.x, trackY, rect.width, trackH}, Tinted(TRACK, alpha));
+  painter.FillRect({rect.x, trackY, rect.width, trackH}, Tinted(TRACK_COLOR, alpha));
   painter.FillRect({rect.x, trackY, handleX - rect.x, trackH}, TintedColor(alpha));
   float side = std::min(rect.height, rect.width);
   Rect handle{handleX - side * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side};

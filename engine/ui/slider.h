@@ -13,6 +13,9 @@ namespace engine {
 class Slider : public Selectable {
  public:
   using Listener = std::function<void(float)>;
+  /// The default look's track beyond the fill; the fill has the slider's colour.
+  static constexpr Color TRACK_COLOR{0.82f, 0.88f, 0.94f};
+
   Slider() : Selectable(Color(0.15f, 0.45f, 0.85f)) {}
 
   float minValue() const { return minValue_; }
