@@ -31,7 +31,7 @@ std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
 
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.53f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.58f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", "Greenland levels (keys A, S)", 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
@@ -67,7 +67,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 225.0f}, {560.0f, 430.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 250.0f}, {560.0f, 480.0f}));
   engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
   MenuWidgets::PanelButton(scene, panel, "Lessons", "What each level teaches",
                            "art/icon_teacher.svg",
