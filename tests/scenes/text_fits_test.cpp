@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +30,8 @@
 #include "scenes/scene_content.h"
 #include "scenes/shop_scene.h"
 #include "tests/play/game_flow_fixture.h"
+#include "tutorial/tutorial_definition.h"
+#include "tutorial/ui_tutorial_message.h"
 
 namespace glacium {
 namespace {
@@ -112,6 +113,25 @@ class TextFitsTest : public GameFlowTest {
     ShowResultCard();
   }
 
+  /// Every tutorial message of the screen's level (both ways of playing) in its card, with the
+  /// card's overflows for each.
+  std::vector<std::string> TutorialOverflows(const Screen& screen) {
+    std::vector<std::string> faults;
+    if (!screen.level) return faults;
+    LevelCatalog::Result found = LevelCatalog::Find(SceneContent::root(), screen.level);
+    if (!found.level) return faults;
+    for (const auto& object : engine_.activeScene().objects()) {
+      auto* card = object->GetComponent<UITutorialMessage>();
+      if (!card || !card->text) continue;
+      for (const TutorialDefinition& step : found.level->tutorials)
+        for (const std::string& message : {step.message, step.touchMessage}) {
+          card->text->SetText(Shown(Locale::Text(message)));
+          for (std::string& fault : Overflows()) faults.push_back(std::move(fault));
+        }
+    }
+    return faults;
+  }
+
   /// A level's result card, filled with the largest figures a run gives.
   void ShowResultCard() {
     for (const auto& object : engine_.activeScene().objects())
@@ -148,19 +168,32 @@ class TextFitsTest : public GameFlowTest {
     return faults;
   }
 
+  /// A text as the screen shows it: stretched when a pseudo-language is on and the text did not
+  /// come from its file.
+  std::string Shown(const std::string& text) const {
+    return stretchUntranslated_ && !translated_.count(text) ? Stretch(text) : text;
+  }
+
   /// The overflows of every screen at every text size, in the current language.
-  void ExpectEveryScreenFits(const std::function<void()>& beforeCheck = {}) {
+  void ExpectEveryScreenFits() {
     for (float scale : {1.0f, 1.5f})
       for (const Screen& screen : SCREENS) {
         SCOPED_TRACE(
             fmt::format("{0} in {1} at {2} %", screen.name, Locale::Current(), scale * 100.0f));
         engine::Text::SetTextScale(scale);
         Open(screen);
-        if (beforeCheck) beforeCheck();
+        EachText(
+            [&](engine::GameObject&, engine::Text& text) { text.SetText(Shown(text.text())); });
         for (const std::string& fault : Overflows()) ADD_FAILURE() << fault;
+        for (const std::string& fault : TutorialOverflows(screen)) ADD_FAILURE() << fault;
       }
     engine::Text::SetTextScale(1.0f);
   }
+
+  /// Words the code or the content still holds are stretched on the screen itself, all but
+  /// these, which came from the pseudo-language's file.
+  bool stretchUntranslated_ = false;
+  std::set<std::string> translated_;
 };
 
 TEST_F(TextFitsTest, EveryLabelFitsInEveryLanguageAndTextSize) {
@@ -181,17 +214,12 @@ TEST_F(TextFitsTest, EveryLabelFitsAPseudoLanguageFortyPercentLonger) {
   std::ifstream english(Locale::folder() / "en.json");
   nlohmann::json texts = nlohmann::json::parse(english);
   StretchLeaves(texts);
-  std::set<std::string> translated;
-  CollectLeaves(texts, translated);
+  CollectLeaves(texts, translated_);
   std::ofstream(folder / "xx.json") << texts.dump(2);
   Locale::SetFolder(folder);
   ASSERT_TRUE(Locale::Use("xx"));
-  // Words the code or the content still holds are stretched on the screen itself.
-  ExpectEveryScreenFits([&] {
-    EachText([&](engine::GameObject&, engine::Text& text) {
-      if (!translated.count(text.text())) text.SetText(Stretch(text.text()));
-    });
-  });
+  stretchUntranslated_ = true;
+  ExpectEveryScreenFits();
 }
 
 // The check itself: a label whose box is made too small for its words is named.
