@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "locale/locale.h"
+#include "menus/escape_key.h"
 #include "play/prefs_manager.h"
 
 namespace glacium {
@@ -84,6 +85,10 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   open->AddListener([rootRef] {
     if (rootRef) rootRef->SetActive(true);
   });
+  // Escape is the way back here too; it only listens while the panel is open.
+  root->AddComponent<EscapeKey>()->onEscape = [rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  };
   root->SetActive(false);
   return {open, root};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -71,6 +72,11 @@ TEST_F(SettingsPanelTest, TheMainMenuPanelStoresAndAppliesTheChoices) {
   Press("Settings Button");
   EXPECT_EQ(Ticked(), "125 ");
   EXPECT_FALSE(Named("Reduce Motion")->GetComponent<engine::Toggle>()->isOn());
+
+  engine::Input::KeyDown("Escape");
+  engine_.RunFrame(0.02);
+  engine::Input::Reset();
+  EXPECT_FALSE(panel->activeSelf()) << "Escape leaves the panel open";
 }
 
 TEST_F(SettingsPanelTest, ThePauseMenuOpensTheSamePanel) {
