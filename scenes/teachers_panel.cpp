@@ -31,13 +31,13 @@ std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
 
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.58f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.565f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", "Greenland levels (keys A, S)", 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
   changer->levelIndexText = MenuWidgets::Label(scene, demo, "Current Level", "Current Level: ", 28,
-                                               {{0.0f, 0.12f}, {1.0f, 0.32f}, {}, {-40.0f, 0.0f}});
+                                               {{0.0f, 0.2f}, {1.0f, 0.38f}, {}, {-40.0f, 0.0f}});
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
   // The music of the menus stops as for every other way into a level.
   MenuWidgets::PanelButton(scene, demo, "Demo Previous", "Back", "art/icon_back.svg",
@@ -67,7 +67,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 250.0f}, {560.0f, 480.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 240.0f}, {560.0f, 460.0f}));
   engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
   MenuWidgets::PanelButton(scene, panel, "Lessons", "What each level teaches",
                            "art/icon_teacher.svg",
