@@ -29,6 +29,7 @@
 #include "scenes/content_check.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
+#include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
 
 namespace {
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
   glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
+  glacium::SettingsPanel::ApplyStoredTextSize();
 
   std::optional<glacium::Level> level;
   if (!line.level.empty()) {

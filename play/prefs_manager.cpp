@@ -174,12 +174,35 @@ void PrefsManager::SetCurrentlySelectedSeal(std::int32_t id) {
   WriteInt("currentSeal", id);
 }
 
+namespace {
+bool IsTextSize(std::int32_t percent) {
+  return percent == 100 || percent == 125 || percent == 150;
+}
+}  // namespace
+
+std::int32_t PrefsManager::TextSize() {
+  std::int32_t percent = ReadInt("TextSize", 100);
+  return IsTextSize(percent) ? percent : 100;
+}
+
+void PrefsManager::SetTextSize(std::int32_t percent) {
+  WriteInt("TextSize", IsTextSize(percent) ? percent : 100);
+}
+
 bool PrefsManager::TeacherMode() {
   return ReadInt("teacherMode", 0) > 0;
 }
 
 void PrefsManager::SetTeacherMode(bool value) {
   WriteInt("teacherMode", value ? 1 : 0);
+}
+
+bool PrefsManager::ReduceMotion() {
+  return ReadInt("ReduceMotion", 0) > 0;
+}
+
+void PrefsManager::SetReduceMotion(bool value) {
+  WriteInt("ReduceMotion", value ? 1 : 0);
 }
 
 }  // namespace glacium

@@ -68,9 +68,18 @@ class PrefsManager {
   static std::int32_t CurrentlySelectedSeal();
   static void SetCurrentlySelectedSeal(std::int32_t id);
 
+  /// Text size in percent of the authored size: 100, 125 or 150 (any other stored value reads
+  /// as 100). Set saves; a value outside the three stores 100.
+  static std::int32_t TextSize();
+  static void SetTextSize(std::int32_t percent);
+
   /// Teacher mode: every level unlocked. Set saves.
   static bool TeacherMode();
   static void SetTeacherMode(bool value);
+
+  /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
+  static bool ReduceMotion();
+  static void SetReduceMotion(bool value);
 
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);

@@ -22,6 +22,7 @@
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
+#include "scenes/settings_panel.h"
 #include "scenes/shop_managers.h"
 #include "scenes/teachers_panel.h"
 
@@ -169,6 +170,10 @@ void MainMenuScene::Build(engine::Scene& scene) {
   AddWays(scene, canvas, menu);
   AddSettings(scene, canvas, menu);
   AddLinks(scene, canvas, menu);
+  // Last, so its shade covers the whole menu; the top left keeps room for a language button
+  // beside it.
+  SettingsPanel::Build(scene, *canvas, *canvas,
+                       Place::At({0.0f, 1.0f}, {200.0f, -70.0f}, {340.0f, 100.0f}), 44);
 }
 
 }  // namespace glacium

@@ -55,8 +55,10 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& qu
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
       });
+  // Between the Map button and the difficulty panel, so a larger text size never runs into
+  // either.
   quiz.progressText = MenuWidgets::Label(scene, canvas, "Progress", "", 52,
-                                         Place::At({0.5f, 1.0f}, {0.0f, -75.0f}, {800.0f, 100.0f}));
+                                         Place::At({0.5f, 1.0f}, {0.0f, -75.0f}, {640.0f, 100.0f}));
   struct Marker {
     const char* name;
     const char* caption;

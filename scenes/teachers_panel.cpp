@@ -32,14 +32,14 @@ std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
 
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.53f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.565f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
   changer->levelIndexText =
       MenuWidgets::Label(scene, demo, "Current Level", Locale::Text("teachers.noLevel"), 28,
-                         {{0.0f, 0.12f}, {1.0f, 0.32f}, {}, {-40.0f, 0.0f}});
+                         {{0.0f, 0.2f}, {1.0f, 0.38f}, {}, {-40.0f, 0.0f}});
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
   // The music of the menus stops as for every other way into a level.
   MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
@@ -69,7 +69,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 225.0f}, {560.0f, 430.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 240.0f}, {560.0f, 460.0f}));
   engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
   MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
                            "art/icon_teacher.svg",

@@ -99,13 +99,13 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   Icon(scene, *panel, "Icon", control.icon,
        Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        Place::Pinned({0, 1}, {150, -10}, {420, 60}), engine::TextAlignment::MIDDLE_LEFT);
+        Place::Pinned({0, 1}, {150, -10}, {300, 60}), engine::TextAlignment::MIDDLE_LEFT);
   engine::GameObject* sliderObject =
       MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
                         Place::Pinned({0, 0}, {150, 20}, SLIDER_SIZE));
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
-      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 1}, {-16, -10}, {150, 60}),
+      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 1}, {-16, -10}, {130, 60}),
             engine::TextAlignment::MIDDLE_RIGHT);
   auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;

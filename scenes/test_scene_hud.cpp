@@ -19,6 +19,7 @@
 #include "play/game_ui.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_science.h"
 
@@ -143,7 +144,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
       science->SetLabelsOn(on);
   });
 
-  HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {0, 320}, {620, 130}),
+  HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {-160, 320}, {380, 130}),
             "art/icon_play.svg", Locale::Text("pause.resume"))
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
@@ -159,6 +160,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
+  SettingsPanel::Build(scene, *menu, *card, Place::At({0.5f, 0}, {230, 320}, {380, 130}), 52);
   menu->SetActive(false);
   return menu;
 }

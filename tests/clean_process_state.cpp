@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/ui/text.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
@@ -43,6 +44,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::AudioListener::SetPause(false);
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
+    engine::Text::SetTextScale(1.0f);
     Locale::Reset();
   }
 };

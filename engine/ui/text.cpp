@@ -3,18 +3,52 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
+namespace {
+float processTextScale = 1.0f;
+}  // namespace
+
+float Text::textScale() {
+  return processTextScale;
+}
+
+void Text::SetTextScale(float scale) {
+  processTextScale = scale > 0.0f ? scale : 1.0f;
+}
+
+const TextLayout& Text::LayoutFor(float canvasScale, Rect box) const {
+  int pixels = int(std::lround(float(fontSize_) * canvasScale * processTextScale));
+  // The minimum follows the canvas, not the text scale: a larger text size never ends smaller
+  // than the label at 100 % would.
+  float authoredMinimum =
+      bestFitMinSize_ > 0 ? float(bestFitMinSize_) : float(fontSize_) * DEFAULT_MIN_SHARE;
+  int minimum =
+      std::max(int(std::lround(authoredMinimum * canvasScale)), std::min(READABLE_PIXELS, pixels));
+  LayoutKey key{text_, bold_, pixels, minimum, int(box.width), int(box.height)};
+  if (!(key == layoutKey_) || layout_.lines.empty()) {
+    layout_ = TextLayout::Fit(text_, bold_, pixels, minimum, float(key.width), float(key.height));
+    layoutKey_ = std::move(key);
+  }
+  return layout_;
+}
+
+const TextLayout& Text::Measure() const {
+  static const TextLayout none;
+  RectTransform* rt = rectTransform();
+  Canvas* canvas = rt ? rt->canvas() : nullptr;
+  if (!canvas) return none;
+  return LayoutFor(canvas->scaleFactor(), rt->screenRect());
+}
+
 void Text::Draw(UiPainter& painter, float alpha) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  int pixels = int(std::lround(float(fontSize_) * painter.scale()));
-  int minimum = bestFitMinSize_ > 0
-                    ? std::max(1, int(std::lround(float(bestFitMinSize_) * painter.scale())))
-                    : 0;
-  painter.DrawText(text_, pixels, bold_, alignment_, rt->screenRect(), TintedColor(alpha), minimum);
+  Rect box = rt->screenRect();
+  painter.DrawText(LayoutFor(painter.scale(), box), bold_, alignment_, box, TintedColor(alpha));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/font.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 
@@ -90,8 +91,7 @@ UiPainter::TextEntry* UiPainter::RenderText(const TextKey& key, Color color) {
                                        TTF_WRAPPED_ALIGN_RIGHT};
   TTF_SetFontWrappedAlign(font->native(), WRAP_ALIGN[key.alignment % 3]);
   SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font->native(), key.text.c_str(), ink, key.wrapWidth);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font->native(), key.text.c_str(), ink, 0);
   ++textRenders_;
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -109,22 +109,13 @@ UiPainter::TextEntry* UiPainter::FindOrRenderText(const TextKey& key, Color colo
   return entry;
 }
 
-void UiPainter::DrawText(const std::string& text, int pixelSize, bool bold, TextAlignment alignment,
-                         Rect rect, Color color, int minPixelSize) {
-  if (text.empty() || pixelSize < 1 || color.a <= 0.0f) return;
-  TextKey key{text,
-              pixelSize,
-              bold,
-              std::max(1, int(rect.width)),
-              int(alignment),
+void UiPainter::DrawText(const TextLayout& layout, bool bold, TextAlignment alignment, Rect rect,
+                         Color color) {
+  if (layout.lines.empty() || color.a <= 0.0f) return;
+  // The layout has broken the lines already: the font library only splits at line breaks.
+  TextKey key{layout.Joined(), layout.pixelSize, bold, int(alignment),
               Uint32(Channel(color.r)) << 16 | Uint32(Channel(color.g)) << 8 | Channel(color.b)};
   TextEntry* entry = FindOrRenderText(key, color);
-  // Every size tried stays cached with the one drawn, so a steady screen renders nothing anew.
-  while (minPixelSize > 0 && entry && float(entry->height) > rect.height &&
-         key.pixelSize > minPixelSize) {
-    key.pixelSize = std::max(minPixelSize, std::min(key.pixelSize - 1, key.pixelSize * 9 / 10));
-    entry = FindOrRenderText(key, color);
-  }
   if (!entry) return;
   int column = int(alignment) % 3;
   int row = int(alignment) / 3;  // 0 upper, 1 middle, 2 lower

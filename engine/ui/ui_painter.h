@@ -12,6 +12,7 @@
 namespace engine {
 
 class Sprite;
+struct TextLayout;
 
 /// How text sits in its rectangle.
 enum class TextAlignment {
@@ -49,11 +50,9 @@ class UiPainter {
   void DrawBorder(Rect rect, Color color, float thickness);
   /// The sprite stretched over `rect`, tinted.
   void DrawSprite(const Sprite& sprite, Rect rect, Color tint);
-  /// Text wrapped to the rectangle's width and placed by `alignment`; nothing when the font
-  /// cannot be had. With a `minPixelSize` the font shrinks, down to that size, until the
-  /// wrapped text is no taller than the rectangle.
-  void DrawText(const std::string& text, int pixelSize, bool bold, TextAlignment alignment,
-                Rect rect, Color color, int minPixelSize = 0);
+  /// The lines of `layout` placed in `rect` by `alignment`; nothing when the font cannot be had.
+  void DrawText(const TextLayout& layout, bool bold, TextAlignment alignment, Rect rect,
+                Color color);
   /// Times text was rendered anew (a steady screen renders none).
   long long textRenders() const { return textRenders_; }
 
@@ -62,7 +61,6 @@ class UiPainter {
     std::string text;
     int pixelSize;
     bool bold;
-    int wrapWidth;
     int alignment;
     Uint32 rgb;
     auto operator<=>(const TextKey&) const = default;

@@ -190,5 +190,33 @@ TEST_F(PrefsManagerTest, AKeyOfTheWrongTypeReadsAsTheDefaultAndIsReportedOnce) {
   EXPECT_EQ(errors_.size(), 3u);
 }
 
+// The text size is one of three; anything else, stored by hand or by an older game, reads as
+// 100 and is left on disk until a choice replaces it.
+TEST_F(PrefsManagerTest, TheTextSizeIsOneOfThreeAndReduceMotionIsStored) {
+  PrefsManager::Open(file_);
+  EXPECT_EQ(PrefsManager::TextSize(), 100);
+  EXPECT_EQ(PrefsManager::Store().GetInt("TextSize"), 100);
+  EXPECT_FALSE(PrefsManager::ReduceMotion());
+  EXPECT_EQ(PrefsManager::Store().GetInt("ReduceMotion", -1), 0);
+  EXPECT_FALSE(fs::exists(file_));
+
+  const std::pair<int, int> stored[] = {{100, 100}, {125, 125}, {150, 150}, {0, 100},
+                                        {120, 100}, {200, 100}, {-150, 100}};
+  for (auto [value, read] : stored) {
+    OpenWith(fmt::format(R"({{"version":1,"int":{{"TextSize":{0}}},"float":{{}}}})", value));
+    EXPECT_EQ(PrefsManager::TextSize(), read) << value;
+    EXPECT_EQ(PrefsManager::Store().GetInt("TextSize"), value) << "reading changed the file";
+  }
+
+  PrefsManager::SetTextSize(125);
+  EXPECT_EQ(OnDisk().GetInt("TextSize"), 125);
+  PrefsManager::SetTextSize(130);
+  EXPECT_EQ(OnDisk().GetInt("TextSize"), 100);
+  PrefsManager::SetReduceMotion(true);
+  EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
+  EXPECT_TRUE(PrefsManager::ReduceMotion());
+  EXPECT_TRUE(errors_.empty());
+}
+
 }  // namespace
 }  // namespace glacium

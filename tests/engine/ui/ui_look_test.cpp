@@ -119,8 +119,9 @@ TEST_F(UiLookTest, GroupAlphaFadesTheSubtree) {
   EXPECT_EQ(c.b, 245);
 }
 
-// A long text in a short box: without best fit it spills over the box's top and bottom; with
-// it the font shrinks until the text sits inside, and steady frames render nothing anew.
+// A long text in a short box never spills over the box's top and bottom: at the default minimum
+// (60 % of its size) it cannot fit, so the lines beyond the box are left out; with a smaller
+// minimum the font shrinks until all of it sits inside, and steady frames render nothing anew.
 TEST_F(UiLookTest, BestFitShrinksLongTextIntoItsRectangle) {
   const std::string text =
       "When the rock gets deeper inland, a grounding line that moves back meets thicker ice, "
@@ -138,11 +139,14 @@ TEST_F(UiLookTest, BestFitShrinksLongTextIntoItsRectangle) {
     return ink;
   };
   ui->engine().RunFrame(1.0 / 60);
-  EXPECT_GT(inkOutside(), 0);
+  EXPECT_EQ(inkOutside(), 0);
+  EXPECT_EQ(label->Measure().pixelSize, 36);  // 60 % of 90 units at 2/3 of a pixel each
+  EXPECT_TRUE(label->Measure().cut);
 
   label->SetBestFitMinSize(12);
   ui->engine().RunFrame(1.0 / 60);
   EXPECT_EQ(inkOutside(), 0);
+  EXPECT_FALSE(label->Measure().cut);
   long long renders = painter->textRenders();
   ui->engine().RunFrame(1.0 / 60);
   EXPECT_EQ(painter->textRenders(), renders);

@@ -1,0 +1,124 @@
+#include "scenes/settings_panel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "locale/locale.h"
+#include "menus/escape_key.h"
+#include "play/prefs_manager.h"
+
+namespace glacium {
+
+namespace {
+
+using Place = MenuWidgets::Place;
+
+constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
+constexpr engine::Color CHOSEN_FACE{0.62f, 0.84f, 1.0f};
+// A tick as well as the tint, so the choice shows without telling colours apart.
+constexpr const char* TICK = "\xE2\x9C\x93";
+
+}  // namespace
+
+SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObject& panelParent,
+                                         engine::GameObject& buttonParent, const Place& buttonPlace,
+                                         int buttonFontSize) {
+  engine::Button* open = MenuWidgets::PanelButton(
+      scene, &buttonParent, "Settings Button", Locale::Text("settings.open"),
+      "art/icon_settings.svg", buttonPlace, buttonFontSize);
+  engine::GameObject* root =
+      MenuWidgets::Node(scene, &panelParent, "Settings Panel", Place::Fill());
+  root->AddComponent<engine::Image>()->SetColor(SHADE);
+  engine::GameObject* card = MenuWidgets::Panel(scene, root, "Settings Card",
+                                                Place::At({0.5f, 0.5f}, {}, {1000.0f, 800.0f}));
+  card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
+  MenuWidgets::Label(scene, card, "Settings Title", Locale::Text("settings.title"), 80,
+                     Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {880.0f, 110.0f}));
+  MenuWidgets::Label(scene, card, "Text Size Label", Locale::Text("settings.text_size"), 52,
+                     Place::At({0.5f, 1.0f}, {0.0f, -200.0f}, {860.0f, 80.0f}),
+                     engine::TextAlignment::MIDDLE_LEFT);
+
+  auto* panel = root->AddComponent<SettingsPanel>();
+  engine::Ref<SettingsPanel> self = panel;
+  for (std::size_t i = 0; i < TEXT_SIZES.size(); ++i) {
+    std::int32_t percent = TEXT_SIZES[i];
+    std::string name = "Text Size " + std::to_string(percent);
+    engine::Button* size = MenuWidgets::PanelButton(
+        scene, card, name, Locale::Format("settings.percent", percent), "",
+        Place::At({0.5f, 1.0f}, {(float(i) - 1.0f) * 300.0f, -310.0f}, {280.0f, 120.0f}), 52);
+    size->AddListener([self, percent] {
+      if (self) self->ChooseTextSize(percent);
+    });
+    // The tick has its own place at the left, so the caption keeps its size when it shows.
+    auto* caption = size->gameObject().GetComponentInChildren<engine::Text>()->rectTransform();
+    caption->SetAnchoredPosition(caption->anchoredPosition() + engine::Vector2{24.0f, 0.0f});
+    caption->SetSizeDelta(caption->sizeDelta() - engine::Vector2{48.0f, 0.0f});
+    panel->sizeTicks_[i] =
+        MenuWidgets::Label(scene, &size->gameObject(), name + " Tick", "", 52,
+                           Place::At({0.0f, 0.5f}, {44.0f, 4.0f}, {56.0f, 80.0f}));
+    panel->sizeFaces_[i] = size->gameObject().GetComponent<engine::Image>();
+  }
+
+  auto* motion = MenuWidgets::Node(scene, card, "Reduce Motion",
+                                   Place::At({0.5f, 1.0f}, {0.0f, -450.0f}, {860.0f, 100.0f}))
+                     ->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, &motion->gameObject(), "Reduce Motion Label",
+                     Locale::Text("settings.reduce_motion"), 52,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
+                     engine::TextAlignment::MIDDLE_LEFT);
+  motion->AddListener([self](bool on) {
+    if (self) self->ChooseReduceMotion(on);
+  });
+  panel->reduceMotion_ = motion;
+
+  engine::Ref<engine::GameObject> rootRef = root;
+  MenuWidgets::PanelButton(scene, card, "Settings Close", Locale::Text("settings.close"),
+                           "art/icon_back.svg",
+                           Place::At({0.5f, 0.0f}, {0.0f, 140.0f}, {420.0f, 120.0f}), 52)
+      ->AddListener([rootRef] {
+        if (rootRef) rootRef->SetActive(false);
+      });
+  open->AddListener([rootRef] {
+    if (rootRef) rootRef->SetActive(true);
+  });
+  // Escape is the way back here too; it only listens while the panel is open.
+  root->AddComponent<EscapeKey>()->onEscape = [rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  };
+  root->SetActive(false);
+  return {open, root};
+}
+
+void SettingsPanel::ApplyStoredTextSize() {
+  engine::Text::SetTextScale(float(PrefsManager::TextSize()) / 100.0f);
+}
+
+void SettingsPanel::ChooseTextSize(std::int32_t percent) {
+  PrefsManager::SetTextSize(percent);
+  ApplyStoredTextSize();
+  ShowStored();
+}
+
+void SettingsPanel::ChooseReduceMotion(bool on) {
+  PrefsManager::SetReduceMotion(on);
+}
+
+void SettingsPanel::OnEnable() {
+  ShowStored();
+}
+
+void SettingsPanel::ShowStored() {
+  std::int32_t current = PrefsManager::TextSize();
+  for (std::size_t i = 0; i < TEXT_SIZES.size(); ++i) {
+    bool chosen = TEXT_SIZES[i] == current;
+    if (sizeTicks_[i]) sizeTicks_[i]->SetText(chosen ? TICK : "");
+    if (sizeFaces_[i]) sizeFaces_[i]->SetColor(chosen ? CHOSEN_FACE : engine::Color::White());
+  }
+  if (reduceMotion_) reduceMotion_->SetIsOnWithoutNotify(PrefsManager::ReduceMotion());
+}
+
+}  // namespace glacium

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "scenes/menu_widgets.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace glacium {
+
+/// The settings a player changes from the main menu and the pause menu: the text size (100, 125
+/// or 150 %) and reduce motion. It shows the stored choices whenever it opens; a change is
+/// stored at once and the text size applies to every screen from the next frame.
+class SettingsPanel : public engine::Component {
+ public:
+  /// The text sizes offered, in percent.
+  static constexpr std::array<std::int32_t, 3> TEXT_SIZES{100, 125, 150};
+
+  struct Made {
+    /// Opens the panel.
+    engine::Button* open = nullptr;
+    /// The panel itself, hidden until opened; a shade over the whole screen takes the presses
+    /// meant for what lies under it.
+    engine::GameObject* panel = nullptr;
+  };
+
+  /// A "Settings" button under `buttonParent` at `buttonPlace` with its caption at
+  /// `buttonFontSize`, and the hidden panel over the whole of `panelParent`.
+  static Made Build(engine::Scene& scene, engine::GameObject& panelParent,
+                    engine::GameObject& buttonParent, const MenuWidgets::Place& buttonPlace,
+                    int buttonFontSize);
+  /// Every label's size follows the stored text size.
+  static void ApplyStoredTextSize();
+
+  /// Stores `percent` as the text size and applies it.
+  void ChooseTextSize(std::int32_t percent);
+  /// Stores reduce motion.
+  void ChooseReduceMotion(bool on);
+
+  void OnEnable() override;
+
+ private:
+  /// Marks the current text size with a tick and a tint, and sets the toggle from the store.
+  void ShowStored();
+
+  std::array<engine::Ref<engine::Text>, 3> sizeTicks_;
+  std::array<engine::Ref<engine::Image>, 3> sizeFaces_;
+  engine::Ref<engine::Toggle> reduceMotion_;
+};
+
+}  // namespace glacium

@@ -1,0 +1,106 @@
+#include "scenes/settings_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "play/prefs_manager.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/test_scene.h"
+#include "tests/play/game_flow_fixture.h"
+
+namespace glacium {
+namespace {
+
+class SettingsPanelTest : public GameFlowTest {
+ protected:
+  /// An object of the active scene by name, shown or hidden.
+  engine::GameObject* Named(const std::string& name) {
+    for (const auto& object : engine_.activeScene().objects())
+      if (object->name() == name) return object.get();
+    ADD_FAILURE() << "no " << name;
+    return nullptr;
+  }
+  void Press(const std::string& name) {
+    if (engine::GameObject* object = Named(name)) object->GetComponent<engine::Button>()->Click();
+  }
+  /// The text sizes that show a tick, as "100 125 ".
+  std::string Ticked() {
+    std::string ticked;
+    for (int percent : SettingsPanel::TEXT_SIZES)
+      if (!Named("Text Size " + std::to_string(percent) + " Tick")
+               ->GetComponent<engine::Text>()
+               ->text()
+               .empty())
+        ticked += std::to_string(percent) + " ";
+    return ticked;
+  }
+  engine::SettingsStore OnDisk() { return engine::SettingsStore(folder_ / "settings.json"); }
+};
+
+TEST_F(SettingsPanelTest, TheMainMenuPanelStoresAndAppliesTheChoices) {
+  engine_.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
+  ASSERT_TRUE(engine_.LoadSceneNow(MainMenuScene::NAME));
+  engine::GameObject* panel = Named("Settings Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+
+  Press("Settings Button");
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Ticked(), "100 ");
+
+  Press("Text Size 150");
+  EXPECT_EQ(Ticked(), "150 ");
+  EXPECT_EQ(engine::Text::textScale(), 1.5f);
+  EXPECT_EQ(OnDisk().GetInt("TextSize"), 150);
+
+  Named("Reduce Motion")->GetComponent<engine::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
+
+  Press("Settings Close");
+  EXPECT_FALSE(panel->activeSelf());
+  // Changed elsewhere (the pause menu of a level) while closed: it opens showing the store.
+  PrefsManager::SetTextSize(125);
+  PrefsManager::SetReduceMotion(false);
+  Press("Settings Button");
+  EXPECT_EQ(Ticked(), "125 ");
+  EXPECT_FALSE(Named("Reduce Motion")->GetComponent<engine::Toggle>()->isOn());
+
+  engine::Input::KeyDown("Escape");
+  engine_.RunFrame(0.02);
+  engine::Input::Reset();
+  EXPECT_FALSE(panel->activeSelf()) << "Escape leaves the panel open";
+}
+
+TEST_F(SettingsPanelTest, ThePauseMenuOpensTheSamePanel) {
+  engine_.RegisterScene(TestScene::NAME, TestScene::Build);
+  ASSERT_TRUE(engine_.LoadSceneNow(TestScene::NAME));
+  engine::GameObject* panel = Named("Settings Panel");
+  ASSERT_NE(panel, nullptr);
+  // Inside the pause menu, so it closes with it.
+  EXPECT_EQ(panel->transform().parent(), &Named("Pause Menu")->transform());
+  Press("Settings Button");
+  EXPECT_TRUE(panel->activeSelf());
+  Press("Text Size 125");
+  EXPECT_EQ(OnDisk().GetInt("TextSize"), 125);
+  EXPECT_EQ(engine::Text::textScale(), 1.25f);
+}
+
+TEST_F(SettingsPanelTest, TheStoredTextSizeAppliesAtStart) {
+  PrefsManager::SetTextSize(150);
+  SettingsPanel::ApplyStoredTextSize();
+  EXPECT_EQ(engine::Text::textScale(), 1.5f);
+  PrefsManager::Store().SetInt("TextSize", 175);
+  SettingsPanel::ApplyStoredTextSize();
+  EXPECT_EQ(engine::Text::textScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace glacium
