@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/store/settings_store.h"
@@ -71,6 +72,13 @@ class PrefsManager {
   /// Teacher mode: every level unlocked. Set saves.
   static bool TeacherMode();
   static void SetTeacherMode(bool value);
+
+  /// The language the player chose, as its code ("de"); nullopt when none was chosen yet, "en"
+  /// when the stored value is no code. Stored as the int "Language", the two letters packed as
+  /// (first << 8) | second.
+  static std::optional<std::string> Language();
+  /// Stores a language code and saves; anything but two lowercase letters is refused and logged.
+  static void SetLanguage(const std::string& code);
 
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);

@@ -80,6 +80,15 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
   menu->quitButton = &quit->gameObject();
 }
 
+/// The current language's own name, so a child finds their language even when the menu speaks
+/// another; a press moves on to the next one.
+void AddLanguage(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  MenuWidgets::PanelButton(scene, canvas, "Language", Locale::Text("language.name"),
+                           "art/icon_language.svg",
+                           Place::At({0.0f, 1.0f}, {250.0f, -80.0f}, {440.0f, 110.0f}), 44)
+      ->AddListener([menu] { menu->OnPressLanguage(); });
+}
+
 void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   engine::GameObject* panel = MenuWidgets::Panel(
       scene, canvas, "Settings", Place::At({0.0f, 0.0f}, {330.0f, 190.0f}, {600.0f, 320.0f}));
@@ -167,6 +176,7 @@ void MainMenuScene::Build(engine::Scene& scene) {
   auto* menu = canvas->AddComponent<MainMenu>();
   AddTutorials(*menu);
   AddWays(scene, canvas, menu);
+  AddLanguage(scene, canvas, menu);
   AddSettings(scene, canvas, menu);
   AddLinks(scene, canvas, menu);
 }
