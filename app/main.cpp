@@ -20,6 +20,7 @@
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/runtime.h"
 #include "engine/store/settings_store.h"
+#include "locale/language_choice.h"
 #include "locale/locale.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
@@ -56,6 +57,7 @@ struct CommandLine {
   std::string checkContent;
   std::optional<std::uint32_t> monkey;
   std::string renderer = "accelerated";
+  std::string lang;
 };
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
@@ -107,6 +109,9 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "Renderer of the window: accelerated (the GPU's, software where there is none) "
                  "or software; headless runs always draw in software")
       ->check(CLI::IsMember({"software", "accelerated"}));
+  app.add_option("--lang", line.lang,
+                 "Language of this run, by code (en, de...), in place of the stored or the "
+                 "system's; not stored");
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -147,6 +152,27 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
     return std::nullopt;
   }
   return found.level;
+}
+
+/// The language of the run: `--lang` when given, else the stored choice or the system's. False,
+/// with the problem in `error`, when `--lang` names no language on offer.
+bool ApplyLanguage(const CommandLine& line, std::string& error) {
+  if (line.lang.empty()) {
+    glacium::LanguageChoice::ApplyAtStart();
+    return true;
+  }
+  std::string codes;
+  for (const glacium::Locale::Language& language : glacium::Locale::Available()) {
+    if (language.code != line.lang) {
+      codes += (codes.empty() ? "" : ", ") + language.code;
+      continue;
+    }
+    if (glacium::Locale::Use(line.lang)) return true;
+    error = "--lang " + line.lang + ": its file was refused";
+    return false;
+  }
+  error = "--lang " + line.lang + ": no such language; on offer: " + codes;
+  return false;
 }
 
 /// `--check-content`: every problem on its own line, exit status 2 when there is any.
@@ -201,6 +227,11 @@ int main(int argc, char** argv) {
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
   glacium::SettingsPanel::ApplyStoredTextSize();
+  std::string languageProblem;
+  if (!ApplyLanguage(line, languageProblem)) {
+    std::cerr << "glacium: " << languageProblem << "\n";
+    return EXIT_BAD_INPUT;
+  }
 
   std::optional<glacium::Level> level;
   if (!line.level.empty()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,20 +15,35 @@ class Locale {
  public:
   /// The language every other one falls back to.
   static constexpr std::string_view ENGLISH = "en";
+  /// Deepest nesting of objects a language file may have ("a.b.c.d..." keys of that many parts).
+  static constexpr int MAX_DEPTH = 8;
+
+  /// A language on offer: its code and its name in itself ("Deutsch").
+  struct Language {
+    std::string code;
+    std::string name;
+  };
 
   /// The folder the language files are read from (`content/locale` by default).
   static const std::filesystem::path& folder();
   /// Reads language files from `folder` from now on; goes back to English only.
   static void SetFolder(std::filesystem::path folder);
 
+  /// Whether `code` has the form of a language code: two lowercase ASCII letters.
+  static bool IsCode(std::string_view code);
   /// Makes `code` the current language. False, with one error line naming the file, the JSON
-  /// path and the problem, when its file cannot be used; the current language stays as it was.
+  /// path and the problem, when its file cannot be used (or `code` is no code); the current
+  /// language stays as it was.
   static bool Use(const std::string& code);
   /// The code of the current language ("en" until `Use` succeeds).
   static const std::string& Current();
+  /// Every language whose file in the folder reads, English always among them, by code. A file
+  /// without "language.name" is offered under its code; a refused file is logged and left out.
+  static std::vector<Language> Available();
 
   /// The text under `key` (for example "menu.play") in the current language; the English text
-  /// when the current language lacks it; the key itself when English lacks it too.
+  /// when the current language lacks it, logged once per key and language; the key itself when
+  /// English lacks it too.
   static const std::string& Text(std::string_view key);
 
   /// The text under `key` with its {0}-style placeholders filled in. A translation whose

@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
+#include "locale/language_choice.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
@@ -58,6 +61,12 @@ void MainMenu::OnSetPlayMusic(const engine::Toggle& toggle) {
 void MainMenu::OnToggleTeacherMode(bool teacherMode) {
   if (GameManager* manager = GameManager::Instance()) manager->SetTeacherMode(teacherMode);
   PrefsManager::SetTeacherMode(teacherMode);
+}
+
+void MainMenu::OnPressLanguage() {
+  LanguageChoice::ChooseNext();
+  // Every label takes its text when the scene is built; the menu music plays on across.
+  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
 }
 
 void MainMenu::StartTutorial(const std::optional<Level>& level, const char* region) {

@@ -13,8 +13,8 @@
 namespace glacium {
 
 /// The main menu: the ways to the map, the penguin shop and the two tutorial levels, the maker's
-/// page, and the three settings (volume, music, teacher mode). Every way out of the menus ends
-/// the menu music first.
+/// page, the language, and the three settings (volume, music, teacher mode). Every way out of the
+/// menus ends the menu music first.
 class MainMenu : public engine::Component {
  public:
   static constexpr const char* SHOP_SCENE = "PenguinShop";
@@ -46,6 +46,8 @@ class MainMenu : public engine::Component {
   void OnPressAntarcticaTutorial();
   void OnPressGreenlandTutorial();
   void OnToggleTeacherMode(bool teacherMode);
+  /// Switches to the next language on offer, stores it and builds the menu again in it.
+  void OnPressLanguage();
 
   /// Ends the menu music, if any plays.
   static void EndMenuMusic();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "locale/locale.h"
 
 namespace glacium {
 
@@ -23,6 +24,8 @@ std::unique_ptr<OpenStore> store;
 std::string KeyFor(const char* prefix, std::int32_t id) {
   return prefix + std::to_string(id);
 }
+
+constexpr const char* LANGUAGE_KEY = "Language";
 }  // namespace
 
 void PrefsManager::Open(const std::filesystem::path& file) {
@@ -203,6 +206,26 @@ bool PrefsManager::ReduceMotion() {
 
 void PrefsManager::SetReduceMotion(bool value) {
   WriteInt("ReduceMotion", value ? 1 : 0);
+}
+
+std::optional<std::string> PrefsManager::Language() {
+  if (!Store().HasKey(LANGUAGE_KEY)) return std::nullopt;
+  const std::int32_t packed = ReadInt(LANGUAGE_KEY, 0);
+  std::string code{char((packed >> 8) & 0xff), char(packed & 0xff)};
+  if (packed >= 0 && packed <= 0xffff && Locale::IsCode(code)) return code;
+  if (store->reportedKeys.insert(LANGUAGE_KEY).second)
+    engine::Log::Error("PREFS MANAGER: {0} holds {1}, which is no language code; reading English",
+                       LANGUAGE_KEY, packed);
+  return std::string(Locale::ENGLISH);
+}
+
+void PrefsManager::SetLanguage(const std::string& code) {
+  if (!Locale::IsCode(code)) {
+    engine::Log::Error("PREFS MANAGER: \"{0}\" is no language code; the stored language stays",
+                       code);
+    return;
+  }
+  WriteInt(LANGUAGE_KEY, (std::int32_t(code[0]) << 8) | std::int32_t(code[1]));
 }
 
 }  // namespace glacium

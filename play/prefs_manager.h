@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/store/settings_store.h"
@@ -80,6 +81,12 @@ class PrefsManager {
   /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
   static bool ReduceMotion();
   static void SetReduceMotion(bool value);
+  /// The language the player chose, as its code ("de"); nullopt when none was chosen yet, "en"
+  /// when the stored value is no code. Stored as the int "Language", the two letters packed as
+  /// (first << 8) | second.
+  static std::optional<std::string> Language();
+  /// Stores a language code and saves; anything but two lowercase letters is refused and logged.
+  static void SetLanguage(const std::string& code);
 
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);

@@ -81,6 +81,15 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
   menu->quitButton = &quit->gameObject();
 }
 
+/// The current language's own name, so a child finds their language even when the menu speaks
+/// another; a press moves on to the next one.
+void AddLanguage(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  MenuWidgets::PanelButton(scene, canvas, "Language", Locale::Text("language.name"),
+                           "art/icon_language.svg",
+                           Place::At({1.0f, 1.0f}, {-200.0f, -70.0f}, {340.0f, 100.0f}), 44)
+      ->AddListener([menu] { menu->OnPressLanguage(); });
+}
+
 void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   engine::GameObject* panel = MenuWidgets::Panel(
       scene, canvas, "Settings", Place::At({0.0f, 0.0f}, {330.0f, 190.0f}, {600.0f, 320.0f}));
@@ -168,10 +177,10 @@ void MainMenuScene::Build(engine::Scene& scene) {
   auto* menu = canvas->AddComponent<MainMenu>();
   AddTutorials(*menu);
   AddWays(scene, canvas, menu);
+  AddLanguage(scene, canvas, menu);
   AddSettings(scene, canvas, menu);
   AddLinks(scene, canvas, menu);
-  // Last, so its shade covers the whole menu; the top left keeps room for a language button
-  // beside it.
+  // Last, so its shade covers the whole menu.
   SettingsPanel::Build(scene, *canvas, *canvas,
                        Place::At({0.0f, 1.0f}, {200.0f, -70.0f}, {340.0f, 100.0f}), 44);
 }

@@ -1,6 +1,5 @@
 #include "scenes/shop_scene.h"
 
-#include "locale/locale.h"
 #include "menus/escape_key.h"
 
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "locale/locale.h"
 #include "play/game_manager.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/map_scene.h"

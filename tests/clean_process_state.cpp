@@ -2,6 +2,7 @@
 // it runs all its tests in one process, in any order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,10 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
 };
 
 const bool installed = [] {
+  // The game and the programs the tests start speak English whatever the machine's language:
+  // with no stored choice they would follow these.
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(variable);
+  ::setenv("LANG", "C", 1);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CleanProcessState);
   return true;
 }();

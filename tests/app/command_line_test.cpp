@@ -43,6 +43,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--headless --frames 1 --scene NoSuchScene", "NoSuchScene"},
       {"--headless --frames 1 --level 999", "no level file has the id 999"},
       {"--headless --frames 1 --level 1x", "--level 1x"},
+      {"--headless --frames 1 --lang xx", "--lang xx: no such language"},
+      {"--headless --frames 1 --lang ../en", "--lang ../en"},
   };
   for (const Case& c : cases) {
     RunResult run = RunGlacium(c.arguments);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,42 @@ TEST_F(PrefsManagerTest, TheTextSizeIsOneOfThreeAndReduceMotionIsStored) {
   EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
   EXPECT_TRUE(PrefsManager::ReduceMotion());
   EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsManagerTest, TheLanguageIsStoredAsItsTwoLettersPackedIntoAnInt) {
+  OpenWith(R"({"version":1,"int":{},"float":{}})");
+  EXPECT_EQ(PrefsManager::Language(), std::nullopt);
+  EXPECT_FALSE(PrefsManager::Store().HasKey("Language"));  // no choice is not a choice of English
+
+  PrefsManager::SetLanguage("de");
+  EXPECT_EQ(OnDisk().GetInt("Language"), 0x6465);
+  PrefsManager::Open(file_);
+  EXPECT_EQ(PrefsManager::Language(), "de");
+
+  for (const char* refused : {"deu", "D", "DE", ""}) PrefsManager::SetLanguage(refused);
+  EXPECT_EQ(errors_.size(), 4u);
+  EXPECT_EQ(OnDisk().GetInt("Language"), 0x6465);
+}
+
+TEST_F(PrefsManagerTest, AStoredLanguageThatIsNoCodeReadsAsEnglishReportedOnce) {
+  const struct {
+    const char* file;
+    const char* shows;
+  } cases[] = {
+      {R"({"version":1,"int":{"Language":7},"float":{}})", "7"},
+      {R"({"version":1,"int":{"Language":17477},"float":{}})", "17477"},      // "DE"
+      {R"({"version":1,"int":{"Language":6579573},"float":{}})", "6579573"},  // "deu"
+      {R"({"version":1,"int":{"Language":-1},"float":{}})", "-1"},
+      {R"({"version":1,"int":{},"float":{"Language":25701.0}})", "Language"},
+  };
+  for (const auto& c : cases) {
+    errors_.clear();
+    OpenWith(c.file);
+    EXPECT_EQ(PrefsManager::Language(), "en") << c.file;
+    EXPECT_EQ(PrefsManager::Language(), "en") << c.file;
+    ASSERT_EQ(errors_.size(), 1u) << c.file << testing::PrintToString(errors_);
+    EXPECT_NE(errors_[0].find(c.shows), std::string::npos) << errors_[0];
+  }
 }
 
 }  // namespace
