@@ -182,4 +182,12 @@ void PrefsManager::SetTeacherMode(bool value) {
   WriteInt("teacherMode", value ? 1 : 0);
 }
 
+bool PrefsManager::ReduceMotion() {
+  return ReadInt("ReduceMotion", 0) > 0;
+}
+
+void PrefsManager::SetReduceMotion(bool value) {
+  WriteInt("ReduceMotion", value ? 1 : 0);
+}
+
 }  // namespace glacium

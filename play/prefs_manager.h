@@ -71,6 +71,9 @@ class PrefsManager {
   /// Teacher mode: every level unlocked. Set saves.
   static bool TeacherMode();
   static void SetTeacherMode(bool value);
+  /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
+  static bool ReduceMotion();
+  static void SetReduceMotion(bool value);
 
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);

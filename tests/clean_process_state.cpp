@@ -9,8 +9,9 @@
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
@@ -41,6 +42,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);
     engine::AudioListener::SetPause(false);
+    engine::Application::SetReduceMotion(false);
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
     Locale::Reset();
