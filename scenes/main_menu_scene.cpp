@@ -139,11 +139,17 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   engine::Ref<engine::GameObject> teachersRef = teachers.panel;
   privacy->AddListener([teachersRef] { teachersRef->SetActive(false); });
   teachers.open->AddListener([textRef] { textRef->SetActive(false); });
-  // The menu is the first screen: Escape closes what is open on it, never the game.
-  canvas->AddComponent<EscapeKey>()->onEscape = [textRef, teachersRef] {
-    for (const auto& open : {textRef, teachersRef})
-      if (open) open->SetActive(false);
-  };
+  // The menu is the first screen: Escape closes what is open on it, never the game. The lessons
+  // page covers the teachers' panel it came from, so it closes first, alone.
+  canvas->AddComponent<EscapeKey>()->onEscape =
+      [textRef, teachersRef, lessonsRef = engine::Ref<engine::GameObject>(teachers.lessons)] {
+        if (lessonsRef && lessonsRef->activeSelf()) {
+          lessonsRef->SetActive(false);
+          return;
+        }
+        for (const auto& open : {textRef, teachersRef})
+          if (open) open->SetActive(false);
+      };
 }
 
 }  // namespace

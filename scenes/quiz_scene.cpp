@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "menus/escape_key.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
 #include "quiz/questions_file.h"
@@ -239,6 +240,10 @@ void QuizScene::Build(engine::Scene& scene) {
   AddQuestionPanel(scene, canvas, *quiz);
   AddAnswers(scene, canvas, *quiz);
   AddSideButtons(scene, canvas, *quiz);
+  // Escape leaves the quiz for the map, as its Map button does, from a question or the result.
+  canvas->AddComponent<EscapeKey>()->onEscape = [ref = engine::Ref<QuizManager>(quiz)] {
+    if (ref) ref->OnQuitToMap();
+  };
   engine::GameObject* overlay = AddOverlayCanvas(scene);
   AddResultPanel(scene, overlay, *quiz);
   AddNoQuestionsNotice(scene, overlay, *quiz);
