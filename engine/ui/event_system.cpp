@@ -190,10 +190,9 @@ void EventSystem::ProcessKeys() {
     bool used = focusVisible_ && focused_ && Focusable(*focused_) && focused_->OnMoveKey(*arrow);
     if (!used) MoveFocus(*arrow);
   }
-  KeepFocusReachable();
   bool submit = Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter") ||
                 Input::GetKeyDown("Space");
-  if (submit && focusVisible()) focused_->OnSubmit();
+  if (submit && focusVisible() && Focusable(*focused_)) focused_->OnSubmit();
 }
 
 std::optional<MoveDirection> EventSystem::ArrowThisFrame() {
@@ -251,7 +250,7 @@ void EventSystem::MoveFocus(MoveDirection direction) {
   if (best) focused_ = best;
 }
 
-void EventSystem::KeepFocusReachable() {
+void EventSystem::SettleFocus() {
   if (!focusVisible_ || (focused_ && Focusable(*focused_))) return;
   std::vector<Selectable*> order = FocusableSelectables();
   focused_ = order.empty() ? nullptr : order.front();

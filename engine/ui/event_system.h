@@ -38,6 +38,9 @@ class EventSystem {
 
   /// Reads this frame's input and delivers presses, drags, releases and keys.
   void Process();
+  /// Once the frame's scripts have run (a new screen started, a panel opened or closed): a
+  /// focus ring whose widget went, or went under a panel, moves to the first focusable widget.
+  void SettleFocus();
 
   /// The top-most raycast target's object at a screen point, or null.
   static GameObject* RaycastAt(Vector2 point);
@@ -79,9 +82,6 @@ class EventSystem {
   /// Tab: `step` 1 forwards, -1 back, wrapping round.
   void StepFocus(int step);
   void MoveFocus(MoveDirection direction);
-  /// The focus stays on something keys can reach: a focused widget that went (or went under a
-  /// panel) hands the ring to the first one, as a new screen or an opened panel has it.
-  void KeepFocusReachable();
 
   static inline EventSystem* current_ = nullptr;
 

@@ -17,6 +17,7 @@ class UiSubsystem : public Subsystem {
  public:
   explicit UiSubsystem(Window& window);
   void PollInput() override { eventSystem_.Process(); }
+  void AfterLateUpdate() override { eventSystem_.SettleFocus(); }
   void Render() override;
 
   UiPainter& painter() { return painter_; }

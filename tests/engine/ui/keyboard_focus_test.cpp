@@ -37,6 +37,7 @@ class KeyboardFocusTest : public testing::Test {
     Input::BeginFrame();
     feed();
     events.Process();
+    events.SettleFocus();
   }
   Button* CountingButton(const std::string& name, Rect rect, GameObject* parent = nullptr) {
     Button* button = ui.Add<Button>(name, rect, parent);
