@@ -65,13 +65,14 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
   MenuWidgets::PanelButton(scene, canvas, "Play", "Play", "art/icon_play.svg",
                            Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96)
       ->AddListener([menu] { menu->OnPressPlay(); });
-  MenuWidgets::PanelButton(scene, canvas, "Shop", "Shop", "art/icon_shop.svg",
-                           Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
-      ->AddListener([menu] { menu->OnPressShop(); });
+  // Made in reading order, which Tab follows.
   MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial", "Learn: Antarctica",
                            "art/penguin_classic.svg",
                            Place::At({0.5f, 0.5f}, {-470.0f, -130.0f}, {520.0f, 130.0f}), 44)
       ->AddListener([menu] { menu->OnPressAntarcticaTutorial(); });
+  MenuWidgets::PanelButton(scene, canvas, "Shop", "Shop", "art/icon_shop.svg",
+                           Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
+      ->AddListener([menu] { menu->OnPressShop(); });
   MenuWidgets::PanelButton(scene, canvas, "Greenland Tutorial", "Learn: Greenland",
                            "art/seal_grey.svg",
                            Place::At({0.5f, 0.5f}, {470.0f, -130.0f}, {520.0f, 130.0f}), 44)
