@@ -68,6 +68,7 @@ void GameManager::Awake() {
     engine::SceneManager::DontDestroyOnLoad(gameObject());
   }
   engine::Application::SetTargetFrameRate(-1);
+  FollowReduceMotion();
   float decibels = 0.0f;
   if (!engine::AudioMixer::GetFloat(MusicVolumeParameter(), &decibels))
     engine::AudioMixer::ExposeParameter(MusicVolumeParameter(), "Music");
@@ -324,7 +325,13 @@ void GameManager::EnterGameOver() {
   }
 }
 
+void GameManager::FollowReduceMotion() {
+  engine::Application::SetReduceMotion(PrefsManager::ReduceMotion());
+}
+
 void GameManager::Update() {
+  // Every frame, so a switch flipped in a menu stills the picture at once.
+  FollowReduceMotion();
   if (currentState != GameState::INGAME) return;
   if (!cameraController)
     if (engine::Camera* camera = engine::Camera::main())

@@ -100,6 +100,9 @@ class GameManager : public engine::Component {
   /// The stored teacher mode, read and written through; nothing is cached.
   bool TeacherMode() const;
   void SetTeacherMode(bool value);
+  /// Hands the stored reduce-motion switch to the engine (still animation loops) and to the
+  /// scene's camera, parallax and shakes, which read it there; the manager does it every frame.
+  static void FollowReduceMotion();
 
   /// Registration slot of the quiz scene's manager, which a quiz level start hands its level to.
   void SetQuizManager(engine::Ref<QuizManager> quiz) { quizManager = quiz; }

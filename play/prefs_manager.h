@@ -77,7 +77,6 @@ class PrefsManager {
   /// Teacher mode: every level unlocked. Set saves.
   static bool TeacherMode();
   static void SetTeacherMode(bool value);
-
   /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
   static bool ReduceMotion();
   static void SetReduceMotion(bool value);

@@ -1,6 +1,7 @@
 #include "presentation/berg_view.h"
 
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "presentation/berg_shape.h"
 #include "presentation/sheet_front_view.h"
 
@@ -66,7 +67,8 @@ void BergView::Update() {
   vertices_.clear();
   colors_.clear();
   indices_.clear();
-  const float time = engine::Time::time();
+  // Held at their resting tilt when the player asked for still pictures.
+  const float time = engine::Application::reduceMotion() ? 0.0f : engine::Time::time();
   for (const Berg& berg : bergs_) AddBerg(berg, time);
   mesh_->Clear();
   mesh_->SetVertices(vertices_);

@@ -15,7 +15,7 @@ namespace glacium {
 /// Draws the ice beyond the calving front as icebergs, each of its own outline (see
 /// `BergShape`): every berg block with the blocks it broke off with, white above the sea and
 /// blue-grey under it. The driver hands it the blocks after
-/// each model step; the bergs rock and bob every frame in between.
+/// each model step; the bergs rock and bob every frame in between (not with reduced motion).
 class BergView : public IceSheetView {
  public:
   /// Receives the bergs' mesh.

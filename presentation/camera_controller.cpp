@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -72,7 +73,10 @@ void CameraController::LateUpdate() {
   if (!framed_ || !camera) return;
   float before = std::max(fittedSize_, sheetSize_);
   float target = std::max(fittedSize_, SheetSize());
-  float step = std::clamp(zoomRate * engine::Time::deltaTime(), 0.0f, 1.0f);
+  // With reduced motion the view jumps to its new framing instead of gliding there.
+  float step = engine::Application::reduceMotion()
+                   ? 1.0f
+                   : std::clamp(zoomRate * engine::Time::deltaTime(), 0.0f, 1.0f);
   sheetSize_ = std::lerp(std::max(fittedSize_, sheetSize_), target, step);
   bool reshaped = camera->aspect() != framedAspect_;
   if (!reshaped && std::fabs(std::max(fittedSize_, sheetSize_) - before) < 1e-4f) return;
@@ -86,7 +90,7 @@ engine::Vector3 CameraController::PanPosition() const {
 
 void CameraController::MoveCamera() {
   if (!framed_ || time >= 1.0f) return;
-  time += engine::Time::deltaTime();
+  time = engine::Application::reduceMotion() ? 1.0f : time + engine::Time::deltaTime();
   transform().SetPosition(PanPosition());
 }
 

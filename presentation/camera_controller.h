@@ -33,7 +33,8 @@ class CameraController : public engine::Component {
   float minViewWidth = 0.0f;
   float maxViewWidth = 0.0f;
   /// The sheet the view keeps in sight: when its highest surface climbs into the top
-  /// `topClearance` of the view (where the score sits), the view widens, eased, keeping the
+  /// `topClearance` of the view (where the score sits), the view widens, eased (at once with
+  /// reduced motion), keeping the
   /// framed bottom corner where it is; it narrows again as the ice thins, never below the
   /// framing fitted to the window. None: the fitted framing only.
   engine::Ref<GlaciumSystem> glaciumSystem;
@@ -48,8 +49,8 @@ class CameraController : public engine::Component {
   /// `viewPortPosition` ((0, 0) bottom-left, (1, 1) top-right), at the z of `bottomLeftPosition`.
   engine::Vector3 GetCameraPosition(const engine::Camera& cam, engine::Vector3 position,
                                     engine::Vector2 viewPortPosition) const;
-  /// One frame of the pan from the right framing to the left one; nothing once it is done, or
-  /// without a camera to frame.
+  /// One frame of the pan from the right framing to the left one (with reduced motion the whole
+  /// pan at once); nothing once it is done, or without a camera to frame.
   void MoveCamera();
 
   /// Works out both framings and moves the camera to the right one.

@@ -35,8 +35,13 @@ void ParallaxLayer::Update() {
   previousMoveParallax = moveParallax;
   if (!engine::Application::isPlaying() && !moveParallax) return;
   const engine::Vector3 d = camera->position() - previousCameraPosition;
-  const float direction = moveInOppositeDirection ? -1.0f : 1.0f;
-  transform().Translate(engine::Vector3{d.x * speedX, d.y * speedY, 0.0f} * direction);
+  if (engine::Application::reduceMotion()) {
+    // Travels with the camera: the scenery stands still in the view.
+    transform().Translate({d.x, d.y, 0.0f});
+  } else {
+    const float direction = moveInOppositeDirection ? -1.0f : 1.0f;
+    transform().Translate(engine::Vector3{d.x * speedX, d.y * speedY, 0.0f} * direction);
+  }
   previousCameraPosition = camera->position();
 }
 

@@ -10,7 +10,8 @@ namespace glacium {
 
 /// A background layer that moves by a fraction of the camera's movement, so distant scenery lags
 /// behind. It follows the object named "Main Camera", which must carry a `ParallaxOption`; without
-/// one the layer stays where it is.
+/// one the layer stays where it is. With reduced motion it moves as the camera does, so it
+/// stands still in the view.
 class ParallaxLayer : public engine::Component {
  public:
   /// Share of the camera's horizontal movement the layer follows.

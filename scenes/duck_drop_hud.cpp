@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "locale/locale.h"
+#include "menus/escape_key.h"
 #include "play/game_ui.h"
 #include "scenes/menu_widgets.h"
 
@@ -206,6 +207,26 @@ void WirePanels(DuckDropDirector& director, GameObject* start, GameObject* pause
   });
 }
 
+/// Escape pauses the game and resumes it again; on the start and result cards, which have no
+/// game to pause, it goes back to the map.
+void EscapeKeyFor(GameObject& canvas, DuckDropDirector& director, GameUI& gameUI, GameObject* start,
+                  GameObject* pause, GameObject* result) {
+  using ObjectRef = engine::Ref<GameObject>;
+  canvas.AddComponent<EscapeKey>()->onEscape =
+      [director = DirectorRef(&director), ui = engine::Ref<GameUI>(&gameUI),
+       startRef = ObjectRef(start), pauseRef = ObjectRef(pause), resultRef = ObjectRef(result)] {
+        if (!director || !pauseRef) return;
+        auto shown = [](const ObjectRef& object) { return object && object->activeSelf(); };
+        if (shown(startRef) || shown(resultRef)) {
+          if (ui) ui->OnQuitToFromDuckDrop();
+          return;
+        }
+        const bool open = shown(pauseRef);
+        pauseRef->SetActive(!open);
+        director->Pause(!open);
+      };
+}
+
 }  // namespace
 
 void DuckDropHud::Build(engine::Scene& scene, DuckDropDirector& director) {
@@ -230,6 +251,7 @@ void DuckDropHud::Build(engine::Scene& scene, DuckDropDirector& director) {
         if (director) director->Pause(true);
       });
   WirePanels(director, start, pause, result, temperature);
+  EscapeKeyFor(*canvas, director, *gameUI, start, pause, result.panel);
 }
 
 }  // namespace glacium

@@ -60,16 +60,17 @@ void AddMusic(engine::Scene& scene) {
 }
 
 void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  // Made in reading order, which Tab follows: Play, then the row under it from the left.
   MenuWidgets::PanelButton(scene, canvas, "Play", Locale::Text("menu.play"), "art/icon_play.svg",
                            Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96)
       ->AddListener([menu] { menu->OnPressPlay(); });
-  MenuWidgets::PanelButton(scene, canvas, "Shop", Locale::Text("menu.shop"), "art/icon_shop.svg",
-                           Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
-      ->AddListener([menu] { menu->OnPressShop(); });
   MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial",
                            Locale::Text("menu.learnAntarctica"), "art/penguin_classic.svg",
                            Place::At({0.5f, 0.5f}, {-470.0f, -130.0f}, {520.0f, 130.0f}), 44)
       ->AddListener([menu] { menu->OnPressAntarcticaTutorial(); });
+  MenuWidgets::PanelButton(scene, canvas, "Shop", Locale::Text("menu.shop"), "art/icon_shop.svg",
+                           Place::At({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 130.0f}))
+      ->AddListener([menu] { menu->OnPressShop(); });
   MenuWidgets::PanelButton(scene, canvas, "Greenland Tutorial", Locale::Text("menu.learnGreenland"),
                            "art/seal_grey.svg",
                            Place::At({0.5f, 0.5f}, {470.0f, -130.0f}, {520.0f, 130.0f}), 44)
@@ -147,11 +148,17 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   engine::Ref<engine::GameObject> teachersRef = teachers.panel;
   privacy->AddListener([teachersRef] { teachersRef->SetActive(false); });
   teachers.open->AddListener([textRef] { textRef->SetActive(false); });
-  // The menu is the first screen: Escape closes what is open on it, never the game.
-  canvas->AddComponent<EscapeKey>()->onEscape = [textRef, teachersRef] {
-    for (const auto& open : {textRef, teachersRef})
-      if (open) open->SetActive(false);
-  };
+  // The menu is the first screen: Escape closes what is open on it, never the game. The lessons
+  // page covers the teachers' panel it came from, so it closes first, alone.
+  canvas->AddComponent<EscapeKey>()->onEscape =
+      [textRef, teachersRef, lessonsRef = engine::Ref<engine::GameObject>(teachers.lessons)] {
+        if (lessonsRef && lessonsRef->activeSelf()) {
+          lessonsRef->SetActive(false);
+          return;
+        }
+        for (const auto& open : {textRef, teachersRef})
+          if (open) open->SetActive(false);
+      };
 }
 
 }  // namespace
@@ -177,9 +184,10 @@ void MainMenuScene::Build(engine::Scene& scene) {
   auto* menu = canvas->AddComponent<MainMenu>();
   AddTutorials(*menu);
   AddWays(scene, canvas, menu);
-  AddLanguage(scene, canvas, menu);
   AddSettings(scene, canvas, menu);
   AddLinks(scene, canvas, menu);
+  // The corner buttons come after what a child plays with, so Tab reaches Play first.
+  AddLanguage(scene, canvas, menu);
   // Last, so its shade covers the whole menu.
   SettingsPanel::Build(scene, *canvas, *canvas,
                        Place::At({0.0f, 1.0f}, {200.0f, -70.0f}, {340.0f, 100.0f}), 44);

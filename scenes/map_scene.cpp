@@ -16,6 +16,7 @@
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
+#include "play/prefs_manager.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"
@@ -186,7 +187,10 @@ void MapScene::Build(engine::Scene& scene) {
   canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
     if (menu) menu->OnOpenScene(MainMenuScene::NAME);
   };
-  scene.CreateGameObject("Debug Stars")->AddComponent<DebugAdjustStars>();
+  // The star keys are Up and Down, which move the focus ring for everyone else: only teachers
+  // (whose map is open anyway) get them, so a child moving the ring never changes the stars.
+  if (PrefsManager::TeacherMode())
+    scene.CreateGameObject("Debug Stars")->AddComponent<DebugAdjustStars>();
 }
 
 }  // namespace glacium

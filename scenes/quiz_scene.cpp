@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "locale/locale.h"
+#include "engine/ui/event_system.h"
+#include "menus/escape_key.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
 #include "quiz/questions_file.h"
@@ -36,6 +38,13 @@ constexpr float ANSWER_X = -250.0f;
 constexpr float ANSWER_TOP_Y = 0.0f;
 constexpr float ANSWER_STEP = 185.0f;
 constexpr float SIDE_X = -260.0f;
+
+/// Keyboard play: when keys are in use the ring goes on to where the next press is wanted, not
+/// to the first widget (the way out to the map) as it would once its own widget locks.
+void RingTo(engine::Selectable* selectable) {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (selectable && events && events->focusVisible()) events->Focus(*selectable);
+}
 
 engine::Text* FindLabel(engine::Scene& scene, const std::string& buttonName) {
   engine::GameObject* label = scene.Find(buttonName + " Label");
@@ -117,7 +126,9 @@ void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& q
     answer->text->SetBestFitMinSize(26);
     engine::Ref<QuizAnswer> answerRef = answer;
     button->AddListener([ref, answerRef] {
-      if (ref && answerRef) ref->AnswerQuestion(*answerRef);
+      if (!ref || !answerRef) return;
+      ref->AnswerQuestion(*answerRef);
+      RingTo(ref->nextButton.Get());
     });
     quiz.answers.push_back(answer);
   }
@@ -131,7 +142,9 @@ void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManage
       56);
   next->SetInteractable(false);
   next->AddListener([ref] {
-    if (ref) ref->NextAnswer();
+    if (!ref) return;
+    ref->NextAnswer();
+    if (!ref->answers.empty() && ref->answers.front()) RingTo(ref->answers.front()->button.Get());
   });
   quiz.nextButton = next;
 
@@ -242,6 +255,10 @@ void QuizScene::Build(engine::Scene& scene) {
   AddQuestionPanel(scene, canvas, *quiz);
   AddAnswers(scene, canvas, *quiz);
   AddSideButtons(scene, canvas, *quiz);
+  // Escape leaves the quiz for the map, as its Map button does, from a question or the result.
+  canvas->AddComponent<EscapeKey>()->onEscape = [ref = engine::Ref<QuizManager>(quiz)] {
+    if (ref) ref->OnQuitToMap();
+  };
   engine::GameObject* overlay = AddOverlayCanvas(scene);
   AddResultPanel(scene, overlay, *quiz);
   AddNoQuestionsNotice(scene, overlay, *quiz);

@@ -70,7 +70,8 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
                          Place::At({1.0f, 0.0f}, {-720.0f, 240.0f}, {560.0f, 460.0f}));
-  engine::Ref<engine::GameObject> lessons = LessonsPage::Build(scene, levels);
+  engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
+  engine::Ref<engine::GameObject> lessons = lessonsPage;
   MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
                            "art/icon_teacher.svg",
                            Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30)
@@ -87,7 +88,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   panel->SetActive(false);
   engine::Ref<engine::GameObject> panelRef = panel;
   open->AddListener([panelRef] { panelRef->SetActive(!panelRef->activeSelf()); });
-  return {open, panel};
+  return {open, panel, lessonsPage};
 }
 
 }  // namespace glacium

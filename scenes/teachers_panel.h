@@ -19,6 +19,8 @@ class TeachersPanel {
     /// Opens and closes the panel.
     engine::Button* open = nullptr;
     engine::GameObject* panel = nullptr;
+    /// The page of what each level teaches, which the panel opens over the whole menu.
+    engine::GameObject* lessons = nullptr;
   };
 
   /// Adds the button and the hidden panel under `canvas`, and the cycler to the scene.

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "input/rate_keys.h"
 #include "input/rate_value_label.h"
 #include "input/screen_space_input.h"
 #include "input/slider_input.h"
@@ -271,6 +272,12 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     sliders->inputVolumeRateInput = made[0];
     sliders->meltRateInput = made[1];
     sliders->surfaceMeltRateInput = made[2];
+    auto* keys = canvasObject->AddComponent<RateKeys>();
+    for (size_t i = 0; i < made.size(); ++i) {
+      // Nothing sits above or below a rate's slider: Up and Down change the rate too.
+      made[i]->SetVerticalKeys(true);
+      keys->sliders[i] = made[i];
+    }
     // Just above each panel, pointing down at its slider.
     float above = PANEL_MARGIN + PANEL_SIZE.y;
     handAt = {engine::Vector2{PANEL_MARGIN + 240, above}, engine::Vector2{0, above},

@@ -172,12 +172,17 @@ GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   return pause;
 }
 
-/// Escape opens the pause menu during play and closes it again.
+/// Escape opens the pause menu during play and closes it again; on the result card it goes
+/// back to the map.
 void EscapeTogglesPause(GameObject& canvas, GameUI& gameUI, GameObject& menu) {
   canvas.AddComponent<EscapeKey>()->onEscape = [ui = UiRef(&gameUI),
                                                 menu = engine::Ref<GameObject>(&menu)] {
     GameManager* manager = GameManager::Instance();
     if (!ui || !menu || !manager) return;
+    if (manager->CurrentState() == GameManager::GameState::GAMEOVER) {
+      ui->OnQuitToMap();
+      return;
+    }
     const bool open = menu->activeSelf();
     if (!open && manager->CurrentState() != GameManager::GameState::INGAME) return;
     menu->SetActive(!open);

@@ -10,9 +10,10 @@
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
@@ -43,6 +44,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);
     engine::AudioListener::SetPause(false);
+    engine::Application::SetReduceMotion(false);
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
     engine::Text::SetTextScale(1.0f);

@@ -6,6 +6,7 @@
 #include "engine/anim/state_machine_behaviour_factory.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -266,7 +267,11 @@ void Animator::Pose() {
   for (int l = 0; l < layerCount(); ++l) {
     const LayerRun& run = layers_[l];
     const auto* clip = controller_->layers()[l].states[run.state].clip;
-    if (clip && run.weight > 0.0f) clip->Sample(float(run.time), transform(), renderer);
+    if (!clip || run.weight <= 0.0f) continue;
+    // A loop is a wobble, a bob or a pulse; held still it keeps its first pose. Clips that
+    // play once (a collection, a fall) still play: they show what happened.
+    bool still = clip->loop() && Application::reduceMotion();
+    clip->Sample(still ? 0.0f : float(run.time), transform(), renderer);
   }
 }
 

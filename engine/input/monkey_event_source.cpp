@@ -33,8 +33,8 @@ Vector2 MonkeyEventSource::RandomPoint() {
 }
 
 void MonkeyEventSource::PollInput() {
-  if (Time::timeAsDouble() >= nextSceneTime_) {
-    nextSceneTime_ = Time::timeAsDouble() + SECONDS_PER_SCENE;
+  if (Time::realtimeAsDouble() >= nextSceneTime_) {
+    nextSceneTime_ = Time::realtimeAsDouble() + SECONDS_PER_SCENE;
     int count = SceneManager::sceneCountInBuildSettings();
     if (count > 0) {
       int index = nextScene_++ % count;

@@ -12,8 +12,9 @@ class Window;
 
 /// Random input for soak runs: every frame, with a seeded generator, it may press the centre of
 /// a random button on the screen, tap, drag or hold with the mouse or a finger anywhere, or press
-/// a key; every `SECONDS_PER_SCENE` of game time it loads the next scene of the build order, so
-/// a run visits every scene whatever the presses do. The same seed gives the same run.
+/// a key; every `SECONDS_PER_SCENE` of real time (virtual in headless runs) it loads the next
+/// scene of the build order, so a run visits every scene whatever the presses do, a pause that
+/// stops game time included. The same seed gives the same run.
 class MonkeyEventSource : public Subsystem {
  public:
   static constexpr double SECONDS_PER_SCENE = 6.0;

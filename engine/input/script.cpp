@@ -1,5 +1,7 @@
 #include "engine/input/script.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -45,6 +47,10 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+bool IsKeyVerb(Script::Verb verb) {
+  return verb == Script::Verb::KEY_DOWN || verb == Script::Verb::KEY_UP;
+}
+
 // Returns the problem with a line, or empty when `event` was filled.
 std::string ParseLine(const std::string& line, Script::Event& event) {
   std::istringstream words(line);
@@ -80,6 +86,11 @@ std::string ParseLine(const std::string& line, Script::Event& event) {
     case VerbForm::REST:
       if (rest.empty()) return fmt::format("{0} needs an argument", verb);
       event.argument = rest;
+      if (IsKeyVerb(event.verb) && SDL_GetKeyFromName(rest.c_str()) == SDLK_UNKNOWN)
+        return fmt::format(
+            "unknown key \"{0}\" (keys go by their SDL names: Return, Space, Tab, "
+            "Escape, Up, Left Shift, A, 1...)",
+            rest);
       return {};
   }
   return {};

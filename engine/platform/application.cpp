@@ -16,6 +16,7 @@ struct ApplicationState {
   bool headless = false;
   bool playing = true;
   bool showingSplashScreen = false;
+  bool reduceMotion = false;
 };
 
 ApplicationState& State() {
@@ -110,6 +111,14 @@ bool Application::isShowingSplashScreen() {
 
 void Application::SetShowingSplashScreen(bool showing) {
   State().showingSplashScreen = showing;
+}
+
+bool Application::reduceMotion() {
+  return State().reduceMotion;
+}
+
+void Application::SetReduceMotion(bool reduce) {
+  State().reduceMotion = reduce;
 }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ class Application {
   /// unless a platform layer (or a test) sets it; scenes that must wait for the splash read it.
   static bool isShowingSplashScreen();
   static void SetShowingSplashScreen(bool showing);
+  /// Whether the player asked for still pictures: looping animations hold their first pose, and
+  /// the game's own camera moves, parallax and shakes stop too. False until the game sets it.
+  static bool reduceMotion();
+  static void SetReduceMotion(bool reduce);
 };
 
 }  // namespace engine

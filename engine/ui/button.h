@@ -22,6 +22,8 @@ class Button : public Selectable {
   void Click();
 
   void OnPointerUp(Vector2 position, bool over) override;
+  /// Enter or Space clicks it.
+  void OnSubmit() override { Click(); }
   void Draw(UiPainter& painter, float alpha) override;
 
  private:

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// An arrow key's direction on the screen.
+enum class MoveDirection { LEFT, RIGHT, UP, DOWN };
+
 /// A widget the player presses: a button, slider or toggle. It draws its own default look (or
 /// tints an `Image` on its object instead) by its state, and the event system hands it presses.
 class Selectable : public Graphic {
@@ -30,6 +33,11 @@ class Selectable : public Graphic {
   virtual void OnPointerDown(Vector2 /*position*/) {}
   virtual void OnDrag(Vector2 /*position*/) {}
   virtual void OnPointerUp(Vector2 /*position*/, bool /*over*/) {}
+  // Key facing, while the widget has the keyboard focus: Enter or Space pressed it, and an arrow
+  // key was pressed (or repeats while held). A widget that uses the arrow itself returns true;
+  // otherwise the focus moves on in that direction.
+  virtual void OnSubmit() {}
+  virtual bool OnMoveKey(MoveDirection /*direction*/) { return false; }
   /// The mouse is over the widget.
   void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
   /// A pointer is held on the widget.

@@ -12,6 +12,7 @@ namespace {
 constexpr Color HANDLE = Color::White();
 constexpr float TRACK_HEIGHT = 0.4f;   // of the slider's height
 constexpr float HANDLE_BORDER = 6.0f;  // reference units
+constexpr float KEY_STEPS = 10.0f;     // key presses from one end to the other
 }  // namespace
 
 float Slider::Constrained(float value) const {
@@ -55,6 +56,21 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float fraction) {
   SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(fraction, 0.0f, 1.0f));
+}
+
+float Slider::keyStep() const {
+  float step = std::fabs(maxValue_ - minValue_) / KEY_STEPS;
+  return wholeNumbers_ ? std::max(1.0f, std::round(step)) : step;
+}
+
+bool Slider::OnMoveKey(MoveDirection direction) {
+  bool vertical = direction == MoveDirection::UP || direction == MoveDirection::DOWN;
+  if (vertical && !verticalKeys_) return false;
+  bool raise = direction == MoveDirection::RIGHT || direction == MoveDirection::UP;
+  // Towards the maximum, whichever way round the range is.
+  float towardsMax = maxValue_ >= minValue_ ? 1.0f : -1.0f;
+  SetValue(value_ + (raise ? towardsMax : -towardsMax) * keyStep());
+  return true;
 }
 
 void Slider::HandleTravel(float& from, float& to) const {

@@ -38,8 +38,17 @@ class Slider : public Selectable {
   void AddListener(Listener listener) { onValueChanged_.push_back(std::move(listener)); }
   void RemoveAllListeners() { onValueChanged_.clear(); }
 
+  /// Left and Right (and Up and Down when `verticalKeys`) move the value by `keyStep` (a tenth
+  /// of the range; 1 at least for whole numbers). Right and Up raise it.
+  float keyStep() const;
+  /// Up and Down step the value too, instead of moving the focus away: for a slider the player
+  /// picks with keys of its own.
+  bool verticalKeys() const { return verticalKeys_; }
+  void SetVerticalKeys(bool vertical) { verticalKeys_ = vertical; }
+
   void OnPointerDown(Vector2 position) override { DragTo(position); }
   void OnDrag(Vector2 position) override { DragTo(position); }
+  bool OnMoveKey(MoveDirection direction) override;
   void Draw(UiPainter& painter, float alpha) override;
 
  private:
@@ -52,6 +61,7 @@ class Slider : public Selectable {
   float maxValue_ = 1.0f;
   float value_ = 0.0f;
   bool wholeNumbers_ = false;
+  bool verticalKeys_ = false;
   std::vector<Listener> onValueChanged_;
 };
 

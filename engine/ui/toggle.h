@@ -24,6 +24,8 @@ class Toggle : public Selectable {
   void RemoveAllListeners() { onValueChanged_.clear(); }
 
   void OnPointerUp(Vector2 position, bool over) override;
+  /// Enter or Space flips it.
+  void OnSubmit() override { SetIsOn(!isOn_); }
   void Draw(UiPainter& painter, float alpha) override;
 
  private:

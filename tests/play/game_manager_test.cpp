@@ -210,6 +210,19 @@ TEST_F(GameManagerTest, MusicSwitchSetsTheMixerAndVolumeTheListener) {
   EXPECT_FALSE(manager_->TeacherMode());
 }
 
+// The switch is stored by the menus; the engine's still pictures follow it within a frame, in
+// whatever state the game is.
+TEST_F(GameManagerTest, TheStoredReduceMotionReachesTheEngineEveryFrame) {
+  engine_.RunFrame(0.02);
+  EXPECT_FALSE(engine::Application::reduceMotion());
+  PrefsManager::SetReduceMotion(true);
+  engine_.RunFrame(0.02);
+  EXPECT_TRUE(engine::Application::reduceMotion());
+  PrefsManager::SetReduceMotion(false);
+  engine_.RunFrame(0.02);
+  EXPECT_FALSE(engine::Application::reduceMotion());
+}
+
 /// A manager whose pickup templates are set, so a level start brings its creature managers.
 class GameManagerCreaturesTest : public GameManagerTest {
  protected:

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -85,6 +86,18 @@ TEST_F(CameraControllerTest, ThePanTakesOneSecondAndHappensOnce) {
   engine_.RunFrame(0.4);
   EXPECT_EQ(cameraObject_->transform().position(), Vector3(0.0f, 0.0f, 0.0f));
   EXPECT_FLOAT_EQ(controller_->time, 1.2f);
+}
+
+TEST_F(CameraControllerTest, WithReducedMotionThePanIsOneJumpToTheLeftFraming) {
+  engine::Application::SetReduceMotion(true);
+  auto* panner = engine_.activeScene().CreateGameObject("Pan")->AddComponent<Panner>();
+  panner->controller = controller_;
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(cameraObject_->transform().position(), controller_->cameraLeftPosition)
+      << "no glide: the first frame of play already shows the left framing";
+  cameraObject_->transform().SetPosition({0.0f, 0.0f, 0.0f});
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(cameraObject_->transform().position(), Vector3(0.0f, 0.0f, 0.0f)) << "and only once";
 }
 
 TEST(CameraControllerWithoutCameraTest, NeitherFramesNorPansTheObject) {
@@ -205,6 +218,14 @@ TEST_F(CameraSheetTest, AThickeningSheetWidensTheViewEasedAndTheViewNarrowsAsItT
   driver_->iceBlocks.clear();  // the sheet is gone: back to the fitted framing
   Frames(300);
   EXPECT_NEAR(camera_->orthographicSize(), 5.0f, 1e-2f);
+  ExpectBottomLeftKept();
+}
+
+TEST_F(CameraSheetTest, WithReducedMotionTheViewJumpsToTheSheetsFraming) {
+  engine::Application::SetReduceMotion(true);
+  SheetUpTo(0.0f);
+  Frames(1);
+  EXPECT_NEAR(camera_->orthographicSize(), 12.5f, 1e-2f);
   ExpectBottomLeftKept();
 }
 

@@ -66,6 +66,23 @@ TEST_F(ParallaxLayerTest, FollowsAShareOfTheCameraMovementInPlay) {
   }
 }
 
+// Still scenery for a player who asked for it: the layer keeps its place in the view, whatever
+// its share or direction, so nothing slides behind the ice.
+TEST_F(ParallaxLayerTest, WithReducedMotionTheLayerStandsStillInTheView) {
+  layer_->speedX = 0.25f;
+  layer_->speedY = 0.5f;
+  layer_->moveInOppositeDirection = true;
+  engine::Application::SetReduceMotion(true);
+  const Vector3 inView = layerObject_->transform().position() - camera_->transform().position();
+  MoveCamera({10, -4, 0});
+  MoveCamera({-3, 2, 0});
+  EXPECT_EQ(layerObject_->transform().position() - camera_->transform().position(), inView);
+  engine::Application::SetReduceMotion(false);
+  layerObject_->transform().SetPosition(LAYER_START);
+  MoveCamera({10, 0, 0});
+  EXPECT_EQ(LayerMoved(), Vector3(-2.5f, 0, 0)) << "back to its share once switched off";
+}
+
 TEST_F(ParallaxLayerTest, WhilePlayIsStoppedOnlyTheOptionMovesItAndWithoutAJump) {
   layer_->speedX = 0.25f;
   engine::Application::SetPlaying(false);

@@ -39,7 +39,8 @@ nlohmann::json Summary(const std::string& arguments) {
 TEST(DebugControlsScenario, UpThreeTimesOnTheMapStoresThreeStarsMore) {
   fs::path folder = FreshFolder("debug-stars");
   fs::path prefs = folder / "settings.json";
-  std::ofstream(prefs) << R"({"version":1,"int":{"Stars":2},"float":{}})";
+  // The star keys are the teachers' (for everyone else the arrows move the focus ring).
+  std::ofstream(prefs) << R"({"version":1,"int":{"Stars":2,"teacherMode":1},"float":{}})";
   nlohmann::json summary =
       Summary("--headless --scene Map --size 320x180 --prefs " + prefs.string() + " --script " +
               (Here() / "map_up_three_times.script").string());

@@ -1,5 +1,6 @@
 // Headless runs from the intro through the main menu and the map into a level, with the
-// mouse, as a player would go: on to game over and back to the map, and through the shop.
+// mouse (and once with keys alone), as a player would go: on to game over and back to the map,
+// and through the shop.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -59,6 +60,25 @@ TEST(MenusScenario, APlayerGoesFromTheIntroThroughTheMenuAndTheMapIntoTheFirstLe
   nlohmann::json summary = nlohmann::json::parse(line, nullptr, false);
   ASSERT_TRUE(summary.is_object()) << line;
   EXPECT_EQ(summary["scene"], "TestScene") << line;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MenusScenario, APlayerWithOnlyAKeyboardGetsIntoTheFirstLevelAndRaisesTheSnowfall) {
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("menus-keys-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string line =
+      SummaryLine("--headless --size 320x180 --prefs " + (folder / "settings.json").string() +
+                  " --script " + (Here() / "keys_only_to_level.script").string());
+  nlohmann::json summary = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << line;
+  EXPECT_EQ(summary["scene"], "TestScene") << line;
+  // The level starts at 4.7 in a range of 1.5 to 20: two steps of 1.85 take the target to 8.4,
+  // which the rate nears over the seconds left.
+  float snowfall = summary["rates"]["snowfall"].get<float>();
+  EXPECT_GT(snowfall, 7.5f) << line;
+  EXPECT_LE(snowfall, 8.4f + 1e-3f) << line;
   std::filesystem::remove_all(folder);
 }
 

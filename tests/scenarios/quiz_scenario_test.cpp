@@ -1,6 +1,6 @@
 // Headless runs of a quiz level: from the map into the first Antarctic quiz, every question
-// answered by a click, up to the result panel with the level's points and stars stored; and a
-// broken questions file, which keeps the quiz from starting.
+// answered by a click (or by keys alone), up to the result panel with the level's points and stars
+// stored; and a broken questions file, which keeps the quiz from starting.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -82,7 +82,8 @@ TEST_F(QuizScenario, APlayerAnswersAQuizFromTheMapToTheResultAndItsPointsAndStar
   const Case cases[] = {
       {"from the map", false, "--scene Map", "quiz_map_to_result.script"},
       {"from the map, every answer right", true, "--scene Map", "quiz_map_to_result.script"},
-      {"from the command line", false, "--level 13", "quiz_answers.script"}};
+      {"from the command line", false, "--level 13", "quiz_answers.script"},
+      {"by keys alone", false, "--level 13", "quiz_by_keys.script"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
@@ -98,9 +99,8 @@ TEST_F(QuizScenario, APlayerAnswersAQuizFromTheMapToTheResultAndItsPointsAndStar
     fs::path analytics = folder_ / "analytics.jsonl";
     RunResult run =
         RunGlacium("--headless --size 320x180 --seconds 10 --seed 5 --prefs " + prefs_.string() +
-                   " --analytics " + analytics.string() + " --content " + content.string() +
-                   " --scene Map --script " +
-                   (fs::path(__FILE__).parent_path() / "quiz_map_to_result.script").string());
+                   " --analytics " + analytics.string() + " --content " + content.string() + " " +
+                   c.start + " --script " + (fs::path(__FILE__).parent_path() / c.script).string());
     nlohmann::json summary = nlohmann::json::parse(run.output, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << run.output;
     EXPECT_EQ(summary["scene"], "QuizGUI") << run.output;

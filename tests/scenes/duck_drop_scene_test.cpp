@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "scenes/duck_drop_layout_file.h"
 #include "scenes/scene_content.h"
 #include "tests/duckdrop/duck_drop_fixture.h"
@@ -51,6 +52,33 @@ TEST_F(DuckDropSceneTest, EveryPondHasItsMoulinAndTheSceneHoldsTheAuthoredGoals)
   EXPECT_EQ(director->levelDetails.id, layout.level);
   EXPECT_EQ(director->CurrentState(), DuckDropDirector::GameState::INITIALISE);
   EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(DuckDropSceneTest, EscapePausesAndResumesAndOnTheStartCardGoesBackToTheMap) {
+  ASSERT_NE(director, nullptr);
+  engine.RegisterScene("Map", [](engine::Scene&) {});
+  auto escape = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::KeyDown("Escape");
+    Frame(0.02);
+    engine::Input::BeginFrame();
+    engine::Input::KeyUp("Escape");
+    Frame(0.02);
+  };
+  director->StartGame();
+  Frame(0.02);
+  escape();
+  EXPECT_TRUE(DuckDropDirector::IsPaused());
+  EXPECT_NE(Scene().Find("Pause Panel"), nullptr) << "shown";
+  escape();
+  EXPECT_FALSE(DuckDropDirector::IsPaused());
+  EXPECT_EQ(Scene().Find("Pause Panel"), nullptr) << "hidden again";
+
+  ASSERT_TRUE(engine.LoadSceneNow(DuckDropScene::NAME));  // a fresh scene, on its start card
+  Frame(0.02);
+  escape();
+  EXPECT_EQ(Scene().name(), "Map");
+  engine::Input::Reset();
 }
 
 TEST_F(DuckDropSceneTest, WarmIceMakesDucksSwimAndFallAndTheGameEndsInItsStoredResult) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -62,6 +63,16 @@ TEST_F(QuizSceneTest, AnswerButtonsAreLargeAndOverlapNothingElse) {
   EXPECT_GT(
       engine_.activeScene().Find("Question Text")->GetComponent<engine::Text>()->bestFitMinSize(),
       0);
+}
+
+TEST_F(QuizSceneTest, EscapeGoesBackToTheMapAsItsMapButtonDoes) {
+  engine_.RegisterScene("Map", [](engine::Scene&) {});
+  engine_.RunFrame(0.02);
+  engine::Input::BeginFrame();
+  engine::Input::KeyDown("Escape");
+  engine_.RunFrame(0.02);
+  engine::Input::Reset();
+  EXPECT_EQ(engine_.activeScene().name(), "Map");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -267,6 +268,28 @@ TEST_F(AnimatorTest, KeyedClipPosesTheTransformAndTheSpriteColour) {
   EXPECT_NEAR(object->transform().localPosition().y, 2.0f, 1e-5f);
   EXPECT_NEAR(renderer->color().a, 0.0f, 1e-5f);
   EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo(0).loop);
+}
+
+// A bob that loops is stilled at its first pose; a clip that plays once (a fall, a collection)
+// still plays, since it shows something that happened.
+TEST_F(AnimatorTest, WithReducedMotionLoopsHoldTheirFirstPoseAndOneShotClipsStillPlay) {
+  Application::SetReduceMotion(true);
+  Animator& bob = Make(R"({"clips": {"bob": {"loop": true, "curves": {
+      "position.y": {"keys": [{"time": 0, "value": 0.5}, {"time": 0.5, "value": 1},
+                              {"time": 1, "value": 0.5}]}}}},
+      "layers": [{"states": [{"name": "Bob", "clip": "bob"}]}]})");
+  GameObject* bobbing = object;
+  Make(R"({"clips": {"fall": {"curves": {
+      "rotation": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]}}}},
+      "layers": [{"states": [{"name": "Fall", "clip": "fall"}]}]})");
+  Frames(2);
+  EXPECT_FLOAT_EQ(bobbing->transform().localPosition().y, 0.5f);
+  EXPECT_FLOAT_EQ(bob.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f)
+      << "its time runs on, for the transitions that wait on it";
+  EXPECT_NEAR(object->transform().localRotation(), 45.0f, 1e-3f);
+  Application::SetReduceMotion(false);
+  Frames(1);
+  EXPECT_GT(bobbing->transform().localPosition().y, 0.5f);
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeAndADisabledAnimatorStandsStill) {

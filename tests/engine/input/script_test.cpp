@@ -35,7 +35,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"0 quit\n1 touch-down 1.5 2 3\n",
                             "level.txt:2: touch-down needs ID X Y (a whole-number ID, pixels)"},
                     BadLine{"0 click   # nothing after the verb\n",
-                            "level.txt:1: click needs an argument"}));
+                            "level.txt:1: click needs an argument"},
+                    BadLine{"0 key-down Tab\n1 key-up Enter\n",
+                            "level.txt:2: unknown key \"Enter\" (keys go by their SDL names: "
+                            "Return, Space, Tab, Escape, Up, Left Shift, A, 1...)"}));
+
+// The keys of keyboard play, by the names SDL gives them in a window (any case).
+TEST(Script, KnowsTheKeysOfKeyboardPlay) {
+  std::string text;
+  for (const char* key : {"Tab", "Left Shift", "Right Shift", "Return", "Keypad Enter", "Space",
+                          "space", "Up", "Down", "Left", "Right", "Escape", "1", "Keypad 3"})
+    text += std::string("0 key-down ") + key + "\n";
+  std::string error;
+  auto script = Script::Parse(text, "keys.txt", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->events().size(), 14u);
+}
 
 TEST(Script, ReadsEveryVerbInTimeOrder) {
   std::string error;

@@ -11,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,7 @@ class UiLookTest : public testing::Test {
     ui->engine().AddSubsystem(std::make_unique<Background>(*window));
     auto subsystem = std::make_unique<UiSubsystem>(*window);
     painter = &subsystem->painter();
+    events = &subsystem->eventSystem();
     ui->engine().AddSubsystem(std::move(subsystem));
   }
   void TearDown() override {
@@ -86,6 +88,7 @@ class UiLookTest : public testing::Test {
   std::unique_ptr<Window> window;
   std::unique_ptr<testing_support::UiScene> ui;
   UiPainter* painter = nullptr;
+  EventSystem* events = nullptr;
   Button* button = nullptr;
 };
 
@@ -106,6 +109,28 @@ TEST_F(UiLookTest, PanelDrawsAndSteadyFramesRenderNoText) {
   SDL_Color c = PixelAt(int(face.x), int(face.y));
   EXPECT_LT(c.r, 80);
   EXPECT_GT(c.b, 180);
+}
+
+// Two bands round the focused widget, dark outside and bright inside, so the ring reads on a
+// white panel as on the sky; nothing of it before a key asks for it.
+TEST_F(UiLookTest, TheFocusRingFramesTheFocusedWidgetOnlyOnceKeysAskForIt) {
+  BuildPanel();
+  ui->engine().RunFrame(1.0 / 60);
+  Rect face = button->rectTransform()->screenRect();
+  // At 1280x720 a reference unit is 2/3 of a pixel: a gap of 4 pixels, then bands of 6.
+  int middle = int(face.center().y);
+  int inner = int(face.x) - 7;
+  int outer = int(face.x) - 13;
+  SDL_Color before = PixelAt(outer, middle);
+  EXPECT_GT(before.r, 200) << "the white panel";
+  ASSERT_TRUE(events->Focus(*button));
+  ui->engine().RunFrame(1.0 / 60);
+  SDL_Color dark = PixelAt(outer, middle);
+  SDL_Color bright = PixelAt(inner, middle);
+  EXPECT_LT(dark.r + dark.g + dark.b, 150);
+  EXPECT_GT(bright.r, 230);
+  EXPECT_GT(bright.g, 170);
+  EXPECT_LT(bright.b, 80);
 }
 
 TEST_F(UiLookTest, GroupAlphaFadesTheSubtree) {
