@@ -148,7 +148,8 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
   }
   Clock::time_point loadStart = Clock::now();
   engine.RunFrame(FRAME_DT);
-  result.firstFrame = NowSeconds() - spawnedAt;
+  // When the intro's first frame was shown, before the level that frame asks for is built.
+  result.firstFrame = Seconds(mark.drawn.time_since_epoch()) - spawnedAt;
   // A level is loaded at the end of the frame its launcher runs in: the load is that scene
   // change and the new scene's first frame.
   if (scene.level) loadStart = mark.drawn;

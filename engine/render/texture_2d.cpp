@@ -28,6 +28,11 @@ void Tint(std::uint32_t* line, int count, SDL_Color tint) {
   }
 }
 
+// RGBA8888 to ARGB8888 in place, so a large copy is not converted into a second buffer.
+void ToArgb(std::uint32_t* line, int count) {
+  for (int i = 0; i < count; ++i) line[i] = (line[i] >> 8) | (line[i] << 24);
+}
+
 Color Unpack(std::uint32_t p) {
   return {float((p >> 24) & 0xff) / 255.0f, float((p >> 16) & 0xff) / 255.0f,
           float((p >> 8) & 0xff) / 255.0f, float(p & 0xff) / 255.0f};
@@ -160,6 +165,8 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
     dirty_ = false;
+    // Drawn at its own size, the renderer's copy is all a picture from a file needs.
+    ReleasePixels();
   }
   return native_;
 }
@@ -181,10 +188,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     return nullptr;
   const long long frame = Time::frameCount();
   auto same = [&](const Shown& s) {
-    return s.width == width && s.height == height && s.flipX == flipX && s.tint.r == tint.r &&
-           s.tint.g == tint.g && s.tint.b == tint.b && s.tint.a == tint.a &&
-           s.source.x == source.x && s.source.y == source.y && s.source.w == source.w &&
-           s.source.h == source.h;
+    return s.width == width && s.height == height && SameLook(s, source, flipX, tint);
   };
   // Copies left unused for a while (an old window size) are let go.
   std::erase_if(shown_, [&](const Shown& s) {
@@ -206,27 +210,61 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
       shown_.erase(oldest);
     }
-    shown_.push_back({source, width, height, flipX, tint, frame});
+    shown_.push_back({source, width, height, flipX, tint, frame, frame});
     it = shown_.end() - 1;
-    // A texture asked for at yet another size or tint waits a frame: one that fades or grows
-    // is asked for anew in every frame and is better scaled as it is drawn.
-    if (madeShown_) return nullptr;
+  } else if (it->lastFrame + UNUSED_FRAMES < frame) {
+    it->askedSince = frame;
   }
-  if (!it->native && (!madeShown_ || it->lastFrame != frame)) {
+  // A texture asked for at yet another size or tint waits until it has been asked for so in a
+  // few frames in a row: one that fades, or grows as the camera zooms, is better scaled as it is
+  // drawn than copied at every size it passes, each copy held beside the last.
+  if (!it->native && (!madeShown_ || frame - it->askedSince + 1 >= STEADY_FRAMES)) {
     madeShown_ = true;
     EnsurePixels();
-    it->native = MakeShown(renderer, *it);
-    it->owner = renderer;
-    it->generation = Window::rendererGeneration();
-    // The full-size copy drawn until now is made again only if something still draws it.
-    if (it->native && NativeAlive()) {
+    // The full-size copy drawn until now is made again only if something still draws it; it goes
+    // first, so the two are not held at once.
+    if (NativeAlive()) {
       SDL_DestroyTexture(native_);
       native_ = nullptr;
     }
-    if (it->native) ReleasePixels();
+    it->native = MakeShown(renderer, *it);
+    it->owner = renderer;
+    it->generation = Window::rendererGeneration();
+    if (it->native) {
+      ReleasePixels();
+      // The copies that stood in for this one while its size was changing are done.
+      std::erase_if(shown_, [&](const Shown& s) {
+        if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
+        if (Alive(s)) SDL_DestroyTexture(s.native);
+        return true;
+      });
+      it = std::find_if(shown_.begin(), shown_.end(), same);
+    }
   }
   it->lastFrame = frame;
   return it->native;
+}
+
+bool Texture2D::SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint) {
+  return shown.flipX == flipX && shown.tint.r == tint.r && shown.tint.g == tint.g &&
+         shown.tint.b == tint.b && shown.tint.a == tint.a && shown.source.x == source.x &&
+         shown.source.y == source.y && shown.source.w == source.w && shown.source.h == source.h;
+}
+
+SDL_Texture* Texture2D::StandInShown(SDL_Renderer* renderer, SDL_Rect source, bool flipX,
+                                     SDL_Color tint, int* width, int* height) {
+  // With its pixels at hand the whole texture is as quick to draw scaled, and exact.
+  if (pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
+  Shown* best = nullptr;
+  for (Shown& s : shown_)
+    if (Alive(s) && s.owner == renderer && SameLook(s, source, flipX, tint) &&
+        (!best || s.lastFrame > best->lastFrame))
+      best = &s;
+  if (!best) return nullptr;
+  best->lastFrame = Time::frameCount();
+  *width = best->width;
+  *height = best->height;
+  return best->native;
 }
 
 SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) const {
@@ -246,25 +284,22 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
       // The same linear scaling the software renderer applies to a scaled copy in every frame.
       failed = SDL_SoftStretchLinear(whole, &source, scaled, nullptr);
     }
-    if (!failed)
+    if (!failed) {
       for (int row = 0; row < scaled->h; ++row) {
         auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(scaled->pixels) +
                                                       size_t(row) * size_t(scaled->pitch));
         if (shown.flipX) std::reverse(line, line + scaled->w);
         Tint(line, scaled->w, shown.tint);
+        ToArgb(line, scaled->w);
       }
-    // In the screen's own layout, so drawing it blends the way the scaled copy did.
-    SDL_Surface* argb =
-        failed ? nullptr : SDL_ConvertSurfaceFormat(scaled, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
+      // In the screen's own layout, so drawing it blends the way the scaled copy did.
       texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                   shown.width, shown.height);
-      if (texture) {
-        SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      }
-      SDL_FreeSurface(argb);
+    }
+    if (texture) {
+      SDL_UpdateTexture(texture, nullptr, scaled->pixels, scaled->pitch);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
   if (scaled) SDL_FreeSurface(scaled);
