@@ -50,6 +50,16 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   return ConvertInto(surface, texture->pixels_.data()) ? texture : nullptr;
 }
 
+std::shared_ptr<Texture2D> Texture2D::Unread(int width, int height,
+                                             std::function<SDL_Surface*()> reload) {
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->width_ = std::max(1, width);
+  texture->height_ = std::max(1, height);
+  texture->pixels_.clear();
+  texture->reload_ = std::move(reload);
+  return texture;
+}
+
 bool Texture2D::ConvertInto(SDL_Surface* surface, std::uint32_t* pixels) {
   if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
@@ -100,12 +110,6 @@ void Texture2D::SetFilterMode(FilterMode mode) {
                             mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-namespace {
-// Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
-// in any frame.
-constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
-}  // namespace
-
 bool Texture2D::EnsurePixels() const {
   const size_t count = size_t(width_) * size_t(height_);
   if (pixels_.size() == count) return true;
@@ -118,6 +122,8 @@ bool Texture2D::EnsurePixels() const {
 }
 
 void Texture2D::ReleasePixels() {
+  // Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
+  // in any frame.
   if (!reload_ || pixels_.size() < RELEASE_FROM_PIXELS) return;
   std::vector<std::uint32_t>().swap(pixels_);
 }
@@ -231,7 +237,6 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
     if (it->native) {
-      ReleasePixels();
       // The copies that stood in for this one while its size was changing are done.
       std::erase_if(shown_, [&](const Shown& s) {
         if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
@@ -239,6 +244,9 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
         return true;
       });
       it = std::find_if(shown_.begin(), shown_.end(), same);
+      // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps
+      // its pixels for the next one instead of reading them again for each.
+      if (shown_.size() == 1) ReleasePixels();
     }
   }
   it->lastFrame = frame;

@@ -21,6 +21,13 @@ class Texture2D {
   Texture2D(int width, int height);
   /// Takes over a loaded image (any format; converted to RGBA).
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
+  /// Pixels this large and more are let go once the renderer holds what it draws, when they can
+  /// be read again.
+  static constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
+  /// A `width` x `height` picture whose pixels `reload` reads only when they are first needed,
+  /// so art that a scene never shows costs neither the time to read it nor the memory.
+  static std::shared_ptr<Texture2D> Unread(int width, int height,
+                                           std::function<SDL_Surface*()> reload);
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
