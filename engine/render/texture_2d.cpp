@@ -226,28 +226,26 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
   // drawn than copied at every size it passes, each copy held beside the last.
   if (!it->native && (!madeShown_ || frame - it->askedSince + 1 >= STEADY_FRAMES)) {
     madeShown_ = true;
-    EnsurePixels();
-    // The full-size copy drawn until now is made again only if something still draws it; it goes
-    // first, so the two are not held at once.
+    // What drew this picture until now goes first, so it is not held beside the new copy: the
+    // full-size texture (made again only if something still draws it) and the copies that stood
+    // in while the size was changing and that nothing has drawn in this frame.
     if (NativeAlive()) {
       SDL_DestroyTexture(native_);
       native_ = nullptr;
     }
+    std::erase_if(shown_, [&](const Shown& s) {
+      if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
+      if (Alive(s)) SDL_DestroyTexture(s.native);
+      return true;
+    });
+    it = std::find_if(shown_.begin(), shown_.end(), same);
+    EnsurePixels();
     it->native = MakeShown(renderer, *it);
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
-    if (it->native) {
-      // The copies that stood in for this one while its size was changing are done.
-      std::erase_if(shown_, [&](const Shown& s) {
-        if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
-        if (Alive(s)) SDL_DestroyTexture(s.native);
-        return true;
-      });
-      it = std::find_if(shown_.begin(), shown_.end(), same);
-      // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps
-      // its pixels for the next one instead of reading them again for each.
-      if (shown_.size() == 1) ReleasePixels();
-    }
+    // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
+    // pixels for the next one instead of reading them again for each.
+    if (it->native && shown_.size() == 1) ReleasePixels();
   }
   it->lastFrame = frame;
   return it->native;
@@ -279,38 +277,49 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
   SDL_Surface* whole =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Surface* scaled =
-      SDL_CreateRGBSurfaceWithFormat(0, shown.width, shown.height, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Texture* texture = nullptr;
-  if (whole && scaled) {
-    SDL_Rect source = shown.source;
+  SDL_Rect source = shown.source;
+  // At its own size the copy is made a band of rows at a time, so a large picture is not held
+  // a third time in between; scaled, it is made whole, as the linear scaling spans the rows.
+  const bool own = source.w == shown.width && source.h == shown.height;
+  const int bandRows = own ? std::min(shown.height, BAND_ROWS) : shown.height;
+  SDL_Surface* band =
+      SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, SDL_PIXELFORMAT_RGBA8888);
+  // In the screen's own layout, so drawing it blends the way the scaled copy did.
+  SDL_Texture* texture =
+      whole && band ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, shown.width, shown.height)
+                    : nullptr;
+  if (whole) SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  for (int top = 0; texture && top < shown.height; top += bandRows) {
+    const int rows = std::min(bandRows, shown.height - top);
     int failed = 0;
-    if (source.w == shown.width && source.h == shown.height) {
-      SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-      failed = SDL_BlitSurface(whole, &source, scaled, nullptr);
+    if (own) {
+      SDL_Rect from{source.x, source.y + top, source.w, rows};
+      failed = SDL_BlitSurface(whole, &from, band, nullptr);
     } else {
       // The same linear scaling the software renderer applies to a scaled copy in every frame.
-      failed = SDL_SoftStretchLinear(whole, &source, scaled, nullptr);
+      failed = SDL_SoftStretchLinear(whole, &source, band, nullptr);
     }
-    if (!failed) {
-      for (int row = 0; row < scaled->h; ++row) {
-        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(scaled->pixels) +
-                                                      size_t(row) * size_t(scaled->pitch));
-        if (shown.flipX) std::reverse(line, line + scaled->w);
-        Tint(line, scaled->w, shown.tint);
-        ToArgb(line, scaled->w);
-      }
-      // In the screen's own layout, so drawing it blends the way the scaled copy did.
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  shown.width, shown.height);
+    if (failed) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+      break;
     }
-    if (texture) {
-      SDL_UpdateTexture(texture, nullptr, scaled->pixels, scaled->pitch);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    for (int row = 0; row < rows; ++row) {
+      auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(band->pixels) +
+                                                    size_t(row) * size_t(band->pitch));
+      if (shown.flipX) std::reverse(line, line + band->w);
+      Tint(line, band->w, shown.tint);
+      ToArgb(line, band->w);
     }
+    SDL_Rect to{0, top, shown.width, rows};
+    SDL_UpdateTexture(texture, &to, band->pixels, band->pitch);
   }
-  if (scaled) SDL_FreeSurface(scaled);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  if (band) SDL_FreeSurface(band);
   if (whole) SDL_FreeSurface(whole);
   return texture;
 }

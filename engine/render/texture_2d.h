@@ -85,6 +85,7 @@ class Texture2D {
   static constexpr size_t MAX_SHOWN = 8;
   static constexpr long long UNUSED_FRAMES = 2;
   static constexpr long long STEADY_FRAMES = 8;
+  static constexpr int BAND_ROWS = 64;
 
   static bool SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint);
   bool NativeAlive() const;
