@@ -3,10 +3,12 @@
 // case runs in a fresh process of its own (this program started again with --case), so peak
 // memory and load times are those of a real start. Prints p50 and p95 milliseconds per frame,
 // frames per second, the split between the game's update and the drawing, peak RSS, the scene's
-// load time and the time to the first intro frame.
+// load time and the time to the first intro frame. With --renderer the cases run in a window
+// drawn by that renderer instead (this needs a display, or xvfb-run).
 //
-//   frame_bench [--frames N]               every case, as a table
-//   frame_bench --case level1 1280x720     one case, one line (for a profiler)
+//   frame_bench [--frames N]                every case, as a table
+//   frame_bench --renderer accelerated      the same in windows drawn by the GPU's renderer
+//   frame_bench --case level1 1280x720      one case, one line (for a profiler)
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,6 +31,7 @@
 #include "engine/core/random.h"
 #include "engine/core/subsystem.h"
 #include "engine/platform/runtime.h"
+#include "engine/render/window.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
 #include "play/prefs_manager.h"
@@ -98,9 +101,11 @@ const Scene* FindScene(const std::string& key) {
 }
 
 /// Runs one case in this process; prints one line of numbers, or returns non-zero.
-int RunCase(const Scene& scene, const std::string& size, int frames, double spawnedAt) {
+int RunCase(const Scene& scene, const std::string& size, int frames, double spawnedAt,
+            const std::string& renderer) {
   engine::Runtime::Options options;
-  options.headless = true;
+  options.headless = renderer.empty();
+  options.softwareRenderer = renderer == "software";
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) return 2;
   options.frameDt = FRAME_DT;
   engine::Random::InitState(SEED);
@@ -115,6 +120,11 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
     std::fprintf(stderr, "frame_bench: %s\n", error.c_str());
     return 1;
   }
+  // SDL falls back to its software renderer where there is no GPU driver: say which one drew.
+  SDL_RendererInfo info{};
+  if (!options.headless && SDL_GetRendererInfo(runtime.window().renderer(), &info) == 0)
+    std::fprintf(stderr, "frame_bench: %s at %s drawn by SDL's %s renderer\n", scene.key,
+                 size.c_str(), info.name);
   auto marks = std::make_unique<FrameMarks>();
   FrameMarks& mark = *marks;
   engine::Engine& engine = runtime.engine();
@@ -138,7 +148,8 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
   }
   Clock::time_point loadStart = Clock::now();
   engine.RunFrame(FRAME_DT);
-  result.firstFrame = NowSeconds() - spawnedAt;
+  // When the intro's first frame was shown, before the level that frame asks for is built.
+  result.firstFrame = Seconds(mark.drawn.time_since_epoch()) - spawnedAt;
   // A level is loaded at the end of the frame its launcher runs in: the load is that scene
   // change and the new scene's first frame.
   if (scene.level) loadStart = mark.drawn;
@@ -181,7 +192,8 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
 }
 
 /// Starts this program again for one case and reads its line.
-bool SpawnCase(const Scene& scene, const char* size, int frames, Result& result) {
+bool SpawnCase(const Scene& scene, const char* size, int frames, const std::string& renderer,
+               Result& result) {
   int out[2];
   if (pipe(out) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -199,8 +211,13 @@ bool SpawnCase(const Scene& scene, const char* size, int frames, Result& result)
                              const_cast<char*>("--frames"),
                              framesText.data(),
                              const_cast<char*>("--spawned-at"),
-                             spawnedAt,
-                             nullptr};
+                             spawnedAt};
+  std::string rendererText = renderer;
+  if (!renderer.empty()) {
+    argv.push_back(const_cast<char*>("--renderer"));
+    argv.push_back(rendererText.data());
+  }
+  argv.push_back(nullptr);
   pid_t child = 0;
   int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -225,9 +242,13 @@ bool SpawnCase(const Scene& scene, const char* size, int frames, Result& result)
                      &result.peakKb) == 8;
 }
 
-int RunAll(int frames) {
-  std::printf("Frames on the headless software renderer, %d frames a case, one process each\n\n",
-              frames);
+int RunAll(int frames, const std::string& renderer) {
+  if (renderer.empty())
+    std::printf("Frames on the headless software renderer, %d frames a case, one process each\n\n",
+                frames);
+  else
+    std::printf("Frames in a window, %s renderer, %d frames a case, one process each\n\n",
+                renderer.c_str(), frames);
   std::printf(
       "| scene | size | p50 ms | p95 ms | fps | update ms | draw ms | peak RSS MB | "
       "load s |\n|---|---|---|---|---|---|---|---|---|\n");
@@ -235,7 +256,7 @@ int RunAll(int frames) {
   for (const Scene& scene : SCENES)
     for (const char* size : SIZES) {
       Result r;
-      if (!SpawnCase(scene, size, frames, r)) {
+      if (!SpawnCase(scene, size, frames, renderer, r)) {
         std::fprintf(stderr, "frame_bench: the %s case at %s failed\n", scene.key, size);
         return 1;
       }
@@ -253,7 +274,7 @@ int RunAll(int frames) {
 
 int main(int argc, char** argv) {
   int frames = DEFAULT_FRAMES;
-  std::string caseScene, caseSize;
+  std::string caseScene, caseSize, renderer;
   double spawnedAt = NowSeconds();
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -264,16 +285,22 @@ int main(int argc, char** argv) {
       caseSize = argv[++i];
     } else if (arg == "--spawned-at" && i + 1 < argc) {
       spawnedAt = std::atof(argv[++i]);
+    } else if (arg == "--renderer" && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "software") == 0 ||
+                std::strcmp(argv[i + 1], "accelerated") == 0)) {
+      renderer = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: frame_bench [--frames N] [--case level1|greenland|map WxH]\n");
+      std::fprintf(stderr,
+                   "usage: frame_bench [--frames N] [--renderer software|accelerated] "
+                   "[--case level1|greenland|map WxH]\n");
       return 2;
     }
   }
-  if (caseScene.empty()) return RunAll(frames);
+  if (caseScene.empty()) return RunAll(frames, renderer);
   const Scene* scene = FindScene(caseScene);
   if (!scene) {
     std::fprintf(stderr, "frame_bench: no case %s\n", caseScene.c_str());
     return 2;
   }
-  return RunCase(*scene, caseSize, frames, spawnedAt);
+  return RunCase(*scene, caseSize, frames, spawnedAt, renderer);
 }

@@ -1,5 +1,7 @@
 #include "scenes/intro_scene.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -20,6 +22,8 @@ namespace glacium {
 namespace {
 // The card is drawn 16:9 and fills a view 9 units high.
 constexpr float VIEW_HALF_HEIGHT = 4.5f;
+// Its finest drawing, 1920x1080; smaller screens get it drawn at the size they show it, which
+// is quicker to draw on the first frame than a large picture scaled down.
 constexpr float CARD_PIXELS_PER_UNIT = 120.0f;
 // The fades cover the card with the sky colour, so the title stays on a calm background.
 constexpr engine::Color SKY{0.55f, 0.75f, 0.92f};
@@ -69,8 +73,9 @@ void BuildIntroScene(engine::Scene& scene) {
   view->SetBackgroundColor(SKY);
 
   engine::GameObject* card = scene.CreateGameObject("Title Card");
-  card->AddComponent<engine::SpriteRenderer>()->SetSprite(
-      engine::ArtLibrary::LoadSprite("art/title_card.svg", {16.0f, 9.0f}, CARD_PIXELS_PER_UNIT));
+  const float shownPixelsPerUnit = float(view->pixelHeight()) / (2.0f * VIEW_HALF_HEIGHT);
+  card->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::ArtLibrary::LoadSprite(
+      "art/title_card.svg", {16.0f, 9.0f}, std::min(CARD_PIXELS_PER_UNIT, shownPixelsPerUnit)));
   AddTitle(scene);
 
   auto* intro = scene.CreateGameObject("Intro")->AddComponent<IntroController>();

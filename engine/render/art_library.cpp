@@ -3,9 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
@@ -35,6 +41,59 @@ SDL_Surface* ReadSurface(const std::string& path, int width, int height) {
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
   SDL_RWclose(file);
   return surface;
+}
+
+// The number of a width or height attribute of the drawing's root element, in pixels; 0 when
+// it is missing or in other units.
+float RootLength(const std::string& head, const char* name) {
+  size_t at = head.find(std::string(" ") + name + "=\"");
+  if (at == std::string::npos) return 0.0f;
+  at += std::strlen(name) + 3;
+  size_t end = head.find('"', at);
+  if (end == std::string::npos) return 0.0f;
+  std::string value = head.substr(at, end - at);
+  if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0)
+    value.resize(value.size() - 2);
+  char* rest = nullptr;
+  float number = std::strtof(value.c_str(), &rest);
+  return rest && *rest == '\0' && std::isfinite(number) && number > 0.0f ? number : 0.0f;
+}
+
+// The size SDL_image gives an SVG drawn into `width` x `height`: the drawing's own size scaled
+// by the smaller of the two ratios, rounded up. Nothing when the root element does not state
+// its size in pixels.
+std::optional<std::pair<int, int>> SvgDrawnSize(const std::string& path, int width, int height) {
+  std::ifstream file(path, std::ios::binary);
+  std::string head(1024, '\0');
+  file.read(head.data(), std::streamsize(head.size()));
+  head.resize(size_t(file.gcount()));
+  size_t root = head.find("<svg");
+  if (root == std::string::npos) return std::nullopt;
+  size_t close = head.find('>', root);
+  if (close == std::string::npos) return std::nullopt;
+  head = head.substr(root, close - root);
+  for (char& c : head)
+    if (std::isspace(static_cast<unsigned char>(c))) c = ' ';
+  const float own[2] = {RootLength(head, "width"), RootLength(head, "height")};
+  if (own[0] <= 0.0f || own[1] <= 0.0f) return std::nullopt;
+  const float scale = std::min(float(width) / own[0], float(height) / own[1]);
+  return std::pair{int(std::ceil(own[0] * scale)), int(std::ceil(own[1] * scale))};
+}
+
+// Large drawings are read when they are first drawn: a scene builds pictures it may never show
+// (the other region's map, a closed panel), and each would cost its time and memory at once.
+std::shared_ptr<Texture2D> LoadLater(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto size = SvgDrawnSize(path, width, height);
+  if (!size || size->first < 1 || size->second < 1 ||
+      size_t(size->first) * size_t(size->second) < Texture2D::RELEASE_FROM_PIXELS)
+    return nullptr;
+  return Texture2D::Unread(size->first, size->second, [path, width, height] {
+    SDL_Surface* surface = ReadSurface(path, width, height);
+    if (!surface)
+      Log::Error("Art {0} could not be drawn ({1}); it stays empty", path, SDL_GetError());
+    return surface;
+  });
 }
 
 std::shared_ptr<Texture2D> MakeChecker() {
@@ -70,6 +129,11 @@ std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   const std::string path = AssetFolder::Path(relativePath);
+  if (IsSvg(relativePath))
+    if (auto later = LoadLater(path, pixelWidth, pixelHeight)) {
+      cache.emplace(std::move(key), later);
+      return later;
+    }
   SDL_ClearError();
   SDL_Surface* surface = ReadSurface(path, pixelWidth, pixelHeight);
   std::shared_ptr<Texture2D> texture;

@@ -56,6 +56,16 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
       batch.AddPicture(shown, {0, 0, width, height}, corners, {255, 255, 255, 255}, false);
       return;
     }
+    // While the size changes (the camera zooming), the last copy is drawn scaled.
+    int standInWidth = 0, standInHeight = 0;
+    SDL_Texture* standIn = plain ? nullptr
+                                 : sprite_->texture()->StandInShown(renderer, source, flipX_, tint,
+                                                                    &standInWidth, &standInHeight);
+    if (standIn) {
+      batch.AddPicture(standIn, {0, 0, standInWidth, standInHeight}, corners, {255, 255, 255, 255},
+                       false);
+      return;
+    }
   }
   // Until then (and when turned) the whole texture is scaled as it is drawn.
   SDL_Texture* texture = sprite_->texture()->Native(renderer);

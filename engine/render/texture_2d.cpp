@@ -28,6 +28,11 @@ void Tint(std::uint32_t* line, int count, SDL_Color tint) {
   }
 }
 
+// RGBA8888 to ARGB8888 in place, so a large copy is not converted into a second buffer.
+void ToArgb(std::uint32_t* line, int count) {
+  for (int i = 0; i < count; ++i) line[i] = (line[i] >> 8) | (line[i] << 24);
+}
+
 Color Unpack(std::uint32_t p) {
   return {float((p >> 24) & 0xff) / 255.0f, float((p >> 16) & 0xff) / 255.0f,
           float((p >> 8) & 0xff) / 255.0f, float(p & 0xff) / 255.0f};
@@ -43,6 +48,16 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   if (!surface || surface->w < 1 || surface->h < 1) return nullptr;
   auto texture = std::make_shared<Texture2D>(surface->w, surface->h);
   return ConvertInto(surface, texture->pixels_.data()) ? texture : nullptr;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Unread(int width, int height,
+                                             std::function<SDL_Surface*()> reload) {
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->width_ = std::max(1, width);
+  texture->height_ = std::max(1, height);
+  texture->pixels_.clear();
+  texture->reload_ = std::move(reload);
+  return texture;
 }
 
 bool Texture2D::ConvertInto(SDL_Surface* surface, std::uint32_t* pixels) {
@@ -95,12 +110,6 @@ void Texture2D::SetFilterMode(FilterMode mode) {
                             mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-namespace {
-// Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
-// in any frame.
-constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
-}  // namespace
-
 bool Texture2D::EnsurePixels() const {
   const size_t count = size_t(width_) * size_t(height_);
   if (pixels_.size() == count) return true;
@@ -113,6 +122,8 @@ bool Texture2D::EnsurePixels() const {
 }
 
 void Texture2D::ReleasePixels() {
+  // Smaller pictures keep their pixels: they are cheap to hold and may be copied at a new size
+  // in any frame.
   if (!reload_ || pixels_.size() < RELEASE_FROM_PIXELS) return;
   std::vector<std::uint32_t>().swap(pixels_);
 }
@@ -160,6 +171,8 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
     dirty_ = false;
+    // Drawn at its own size, the renderer's copy is all a picture from a file needs.
+    ReleasePixels();
   }
   return native_;
 }
@@ -181,10 +194,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     return nullptr;
   const long long frame = Time::frameCount();
   auto same = [&](const Shown& s) {
-    return s.width == width && s.height == height && s.flipX == flipX && s.tint.r == tint.r &&
-           s.tint.g == tint.g && s.tint.b == tint.b && s.tint.a == tint.a &&
-           s.source.x == source.x && s.source.y == source.y && s.source.w == source.w &&
-           s.source.h == source.h;
+    return s.width == width && s.height == height && SameLook(s, source, flipX, tint);
   };
   // Copies left unused for a while (an old window size) are let go.
   std::erase_if(shown_, [&](const Shown& s) {
@@ -206,68 +216,110 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
       shown_.erase(oldest);
     }
-    shown_.push_back({source, width, height, flipX, tint, frame});
+    shown_.push_back({source, width, height, flipX, tint, frame, frame});
     it = shown_.end() - 1;
-    // A texture asked for at yet another size or tint waits a frame: one that fades or grows
-    // is asked for anew in every frame and is better scaled as it is drawn.
-    if (madeShown_) return nullptr;
+  } else if (it->lastFrame + UNUSED_FRAMES < frame) {
+    it->askedSince = frame;
   }
-  if (!it->native && (!madeShown_ || it->lastFrame != frame)) {
+  // A texture asked for at yet another size or tint waits until it has been asked for so in a
+  // few frames in a row: one that fades, or grows as the camera zooms, is better scaled as it is
+  // drawn than copied at every size it passes, each copy held beside the last.
+  if (!it->native && (!madeShown_ || frame - it->askedSince + 1 >= STEADY_FRAMES)) {
     madeShown_ = true;
+    // What drew this picture until now goes first, so it is not held beside the new copy: the
+    // full-size texture (made again only if something still draws it) and the copies that stood
+    // in while the size was changing and that nothing has drawn in this frame.
+    if (NativeAlive()) {
+      SDL_DestroyTexture(native_);
+      native_ = nullptr;
+    }
+    std::erase_if(shown_, [&](const Shown& s) {
+      if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
+      if (Alive(s)) SDL_DestroyTexture(s.native);
+      return true;
+    });
+    it = std::find_if(shown_.begin(), shown_.end(), same);
     EnsurePixels();
     it->native = MakeShown(renderer, *it);
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
-    // The full-size copy drawn until now is made again only if something still draws it.
-    if (it->native && NativeAlive()) {
-      SDL_DestroyTexture(native_);
-      native_ = nullptr;
-    }
-    if (it->native) ReleasePixels();
+    // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
+    // pixels for the next one instead of reading them again for each.
+    if (it->native && shown_.size() == 1) ReleasePixels();
   }
   it->lastFrame = frame;
   return it->native;
+}
+
+bool Texture2D::SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint) {
+  return shown.flipX == flipX && shown.tint.r == tint.r && shown.tint.g == tint.g &&
+         shown.tint.b == tint.b && shown.tint.a == tint.a && shown.source.x == source.x &&
+         shown.source.y == source.y && shown.source.w == source.w && shown.source.h == source.h;
+}
+
+SDL_Texture* Texture2D::StandInShown(SDL_Renderer* renderer, SDL_Rect source, bool flipX,
+                                     SDL_Color tint, int* width, int* height) {
+  // With its pixels at hand the whole texture is as quick to draw scaled, and exact.
+  if (pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
+  Shown* best = nullptr;
+  for (Shown& s : shown_)
+    if (Alive(s) && s.owner == renderer && SameLook(s, source, flipX, tint) &&
+        (!best || s.lastFrame > best->lastFrame))
+      best = &s;
+  if (!best) return nullptr;
+  best->lastFrame = Time::frameCount();
+  *width = best->width;
+  *height = best->height;
+  return best->native;
 }
 
 SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) const {
   SDL_Surface* whole =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Surface* scaled =
-      SDL_CreateRGBSurfaceWithFormat(0, shown.width, shown.height, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Texture* texture = nullptr;
-  if (whole && scaled) {
-    SDL_Rect source = shown.source;
+  SDL_Rect source = shown.source;
+  // At its own size the copy is made a band of rows at a time, so a large picture is not held
+  // a third time in between; scaled, it is made whole, as the linear scaling spans the rows.
+  const bool own = source.w == shown.width && source.h == shown.height;
+  const int bandRows = own ? std::min(shown.height, BAND_ROWS) : shown.height;
+  SDL_Surface* band =
+      SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, SDL_PIXELFORMAT_RGBA8888);
+  // In the screen's own layout, so drawing it blends the way the scaled copy did.
+  SDL_Texture* texture =
+      whole && band ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, shown.width, shown.height)
+                    : nullptr;
+  if (whole) SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  for (int top = 0; texture && top < shown.height; top += bandRows) {
+    const int rows = std::min(bandRows, shown.height - top);
     int failed = 0;
-    if (source.w == shown.width && source.h == shown.height) {
-      SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-      failed = SDL_BlitSurface(whole, &source, scaled, nullptr);
+    if (own) {
+      SDL_Rect from{source.x, source.y + top, source.w, rows};
+      failed = SDL_BlitSurface(whole, &from, band, nullptr);
     } else {
       // The same linear scaling the software renderer applies to a scaled copy in every frame.
-      failed = SDL_SoftStretchLinear(whole, &source, scaled, nullptr);
+      failed = SDL_SoftStretchLinear(whole, &source, band, nullptr);
     }
-    if (!failed)
-      for (int row = 0; row < scaled->h; ++row) {
-        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(scaled->pixels) +
-                                                      size_t(row) * size_t(scaled->pitch));
-        if (shown.flipX) std::reverse(line, line + scaled->w);
-        Tint(line, scaled->w, shown.tint);
-      }
-    // In the screen's own layout, so drawing it blends the way the scaled copy did.
-    SDL_Surface* argb =
-        failed ? nullptr : SDL_ConvertSurfaceFormat(scaled, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  shown.width, shown.height);
-      if (texture) {
-        SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      }
-      SDL_FreeSurface(argb);
+    if (failed) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+      break;
     }
+    for (int row = 0; row < rows; ++row) {
+      auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(band->pixels) +
+                                                    size_t(row) * size_t(band->pitch));
+      if (shown.flipX) std::reverse(line, line + band->w);
+      Tint(line, band->w, shown.tint);
+      ToArgb(line, band->w);
+    }
+    SDL_Rect to{0, top, shown.width, rows};
+    SDL_UpdateTexture(texture, &to, band->pixels, band->pitch);
   }
-  if (scaled) SDL_FreeSurface(scaled);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  if (band) SDL_FreeSurface(band);
   if (whole) SDL_FreeSurface(whole);
   return texture;
 }

@@ -21,6 +21,13 @@ class Texture2D {
   Texture2D(int width, int height);
   /// Takes over a loaded image (any format; converted to RGBA).
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
+  /// Pixels this large and more are let go once the renderer holds what it draws, when they can
+  /// be read again.
+  static constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
+  /// A `width` x `height` picture whose pixels `reload` reads only when they are first needed,
+  /// so art that a scene never shows costs neither the time to read it nor the memory.
+  static std::shared_ptr<Texture2D> Unread(int width, int height,
+                                           std::function<SDL_Surface*()> reload);
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -49,11 +56,16 @@ class Texture2D {
   /// The renderer's copy of `source` (texture pixels, top-left origin) scaled once to exactly
   /// `width` x `height`, mirrored left to right when `flipX` and tinted by `tint`, so it is drawn
   /// untinted by a plain copy instead of being scaled and tinted in every frame. The first copy
-  /// is made at once, later ones the second frame in a row they are asked for (a picture whose
-  /// size or tint changes in every frame is drawn the slow way); the last few are kept. Null
-  /// until then, or when the copy is refused.
+  /// is made at once, later ones once they have been asked for over `STEADY_FRAMES` frames (a
+  /// picture whose size or tint keeps changing is drawn the slow way); the last few are kept.
+  /// Null until then, or when the copy is refused.
   SDL_Texture* NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width, int height,
                              bool flipX, SDL_Color tint);
+  /// A copy `NativeShownAt` made of the same `source`, mirroring and tint at another size, its
+  /// size in `width` and `height`, to be drawn scaled while the size asked for keeps changing;
+  /// only for a texture that has let its pixels go (reading them back is slow). Null if none.
+  SDL_Texture* StandInShown(SDL_Renderer* renderer, SDL_Rect source, bool flipX, SDL_Color tint,
+                            int* width, int* height);
   /// Grows whenever the pixels of a texture the renderer already has change or such a texture
   /// goes, so a picture composed from textures knows when to compose it again.
   static unsigned contentVersion() { return contentVersion_; }
@@ -65,13 +77,17 @@ class Texture2D {
     bool flipX;
     SDL_Color tint;
     long long lastFrame;
+    long long askedSince;  // since when it has been asked for with no longer gaps than unused
     SDL_Texture* native = nullptr;
     SDL_Renderer* owner = nullptr;
     unsigned generation = 0;
   };
   static constexpr size_t MAX_SHOWN = 8;
   static constexpr long long UNUSED_FRAMES = 2;
+  static constexpr long long STEADY_FRAMES = 8;
+  static constexpr int BAND_ROWS = 64;
 
+  static bool SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint);
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;

@@ -126,5 +126,39 @@ TEST_F(ArtLibraryTest, LargeArtReadsItsPixelsBackAfterLettingThemGo) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ArtLibraryTest, LargeArtIsReadWhenFirstNeededAtTheSizeDrawingItGives) {
+  Write("art/wide.svg", WIDE_SVG);
+  const std::string path = AssetFolder::Path("art/wide.svg");
+  // Asked sizes of the drawing's shape and of others, where the drawing keeps its own shape.
+  const std::pair<int, int> asked[] = {
+      {1200, 600}, {1311, 655}, {1000, 700}, {700, 1000}, {999, 333}};
+  for (auto [width, height] : asked) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    ASSERT_NE(drawn, nullptr);
+    auto texture = ArtLibrary::Load("art/wide.svg", width, height);
+    EXPECT_EQ(texture->width(), drawn->w);
+    EXPECT_EQ(texture->height(), drawn->h);
+    SDL_FreeSurface(drawn);
+    Color middle = texture->GetPixel(texture->width() / 2, texture->height() / 2);
+    EXPECT_NEAR(middle.r, 1.0f, 0.01f);
+    EXPECT_NEAR(middle.a, 1.0f, 0.01f);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ArtLibraryTest, LargeArtGoneBeforeItIsDrawnSaysSoOnce) {
+  Write("art/wide.svg", WIDE_SVG);
+  auto texture = ArtLibrary::Load("art/wide.svg", 1200, 600);
+  ASSERT_FALSE(ArtLibrary::IsPlaceholder(texture));
+  std::filesystem::remove(folder / "art/wide.svg");
+  EXPECT_EQ(texture->GetPixel(600, 300).a, 0.0f) << "nothing read, nothing shown";
+  texture->GetPixel(10, 10);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("wide.svg"), std::string::npos) << errors[0];
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/render/backdrop_cache.h"
 #include "engine/render/geometry_batch.h"
 #include "engine/render/texture_2d.h"
@@ -97,6 +98,31 @@ TEST_F(ShownCopyTest, CopyDrawsAsTheScaledTextureDoes) {
           << "pixel " << i % WIDTH << "," << i / WIDTH;
 }
 
+TEST_F(ShownCopyTest, CopyAtItsOwnSizeIsMadeWholeBandByBand) {
+  // Taller than a band of rows, with a last band that is not full.
+  auto texture = Halves(WIDTH, 150);
+  SDL_Texture* copy =
+      texture->NativeShownAt(renderer, {0, 0, WIDTH, 150}, WIDTH, 150, true, {255, 255, 255, 255});
+  ASSERT_NE(copy, nullptr);
+  std::vector<std::uint32_t> pixels(size_t(WIDTH) * 150);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, 150);
+  ASSERT_NE(target, nullptr);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, copy, nullptr, nullptr);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), WIDTH * 4);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  for (int row : {0, 63, 64, 127, 128, 149}) {
+    SCOPED_TRACE(row);
+    // Mirrored: blue on the left, red on the right, in every band.
+    EXPECT_EQ(pixels[size_t(row) * WIDTH + 1], 0xff0000ffu);
+    EXPECT_EQ(pixels[size_t(row) * WIDTH + WIDTH - 2], 0xffff0000u);
+  }
+}
+
 TEST_F(ShownCopyTest, NewPixelsOrABadRequestGiveNoStaleCopy) {
   auto texture = Halves(8, 4);
   ASSERT_NE(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
@@ -116,6 +142,51 @@ TEST_F(ShownCopyTest, NewPixelsOrABadRequestGiveNoStaleCopy) {
   EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 0, 8, false, WHITE), nullptr);
   texture->SetFilterMode(Texture2D::FilterMode::POINT);
   EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
+}
+
+TEST_F(ShownCopyTest, WhileItsSizeChangesLargeArtIsDrawnFromItsLastCopy) {
+  Engine engine;
+  constexpr double FRAME = 1.0 / 60.0;
+  constexpr int SIDE = 512;  // large enough to let its pixels go once copied
+  int reads = 0;
+  auto texture = Texture2D::Unread(SIDE, SIDE, [&reads] {
+    ++reads;
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    return red;
+  });
+  const SDL_Rect whole{0, 0, SIDE, SIDE};
+  SDL_Texture* first = texture->NativeShownAt(renderer, whole, 64, 64, false, WHITE);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(reads, 1);
+
+  // The camera zooming: a new size in every frame, each drawn from the first copy.
+  int w = 0, h = 0;
+  for (int size = 65; size < 85; ++size) {
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(texture->NativeShownAt(renderer, whole, size, size, false, WHITE), nullptr);
+    EXPECT_EQ(texture->StandInShown(renderer, whole, false, WHITE, &w, &h), first);
+    EXPECT_EQ(w, 64);
+  }
+  EXPECT_EQ(reads, 1) << "nothing is read again while the size changes";
+  EXPECT_EQ(texture->StandInShown(renderer, whole, true, WHITE, &w, &h), nullptr)
+      << "a mirrored picture has no stand-in";
+
+  // Settled: the copy at the new size comes a few frames later and takes the stand-in's place.
+  SDL_Texture* settled = nullptr;
+  for (int frame = 0; frame < 20 && !settled; ++frame) {
+    engine.RunFrame(FRAME);
+    settled = texture->NativeShownAt(renderer, whole, 100, 100, false, WHITE);
+  }
+  ASSERT_NE(settled, nullptr);
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(texture->StandInShown(renderer, whole, false, WHITE, &w, &h), settled);
+  EXPECT_EQ(w, 100);
+
+  // A small picture keeps its pixels and is drawn from them, exactly, instead.
+  auto small = Halves(8, 4);
+  ASSERT_NE(small->NativeShownAt(renderer, {0, 0, 8, 4}, 16, 8, false, WHITE), nullptr);
+  EXPECT_EQ(small->StandInShown(renderer, {0, 0, 8, 4}, false, WHITE, &w, &h), nullptr);
 }
 
 class BackdropCacheTest : public ShownCopyTest {
