@@ -47,8 +47,9 @@ class Text : public Graphic {
  private:
   struct LayoutKey {
     std::string text;
-    bool bold;
-    int pixels, minimum, width, height;
+    bool bold = false;
+    // No label is laid out at -1 pixels, so the first comparison always asks for a layout.
+    int pixels = -1, minimum = 0, width = 0, height = 0;
     bool operator==(const LayoutKey&) const = default;
   };
   /// The layout for a canvas of `canvasScale` in `box`, made anew only when something changed.
