@@ -103,6 +103,12 @@ void Texture2D::DropShown() {
   madeShown_ = false;
 }
 
+void Texture2D::DropNative() {
+  if (NativeAlive()) SDL_DestroyTexture(native_);
+  native_ = nullptr;
+  nativeSpare_ = false;
+}
+
 void Texture2D::SetFilterMode(FilterMode mode) {
   filterMode_ = mode;
   if (NativeAlive())
@@ -167,6 +173,7 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     SetFilterMode(filterMode_);
     dirty_ = true;
   }
+  nativeDrawnFrame_ = Time::frameCount();
   if (dirty_) {
     EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
@@ -193,6 +200,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       (width > info.max_texture_width || height > info.max_texture_height))
     return nullptr;
   const long long frame = Time::frameCount();
+  if (nativeSpare_ && nativeDrawnFrame_ < frame) DropNative();
   auto same = [&](const Shown& s) {
     return s.width == width && s.height == height && SameLook(s, source, flipX, tint);
   };
@@ -212,6 +220,8 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       auto oldest = std::min_element(
           shown_.begin(), shown_.end(),
           [](const Shown& a, const Shown& b) { return a.lastFrame < b.lastFrame; });
+      // Every copy is drawn in this frame: this size is drawn the slow way.
+      if (oldest->lastFrame >= frame) return nullptr;
       // The same pixels at another size: nothing composed from them goes stale.
       if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
       shown_.erase(oldest);
@@ -229,10 +239,11 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     // What drew this picture until now goes first, so it is not held beside the new copy: the
     // full-size texture (made again only if something still draws it) and the copies that stood
     // in while the size was changing and that nothing has drawn in this frame.
-    if (NativeAlive()) {
-      SDL_DestroyTexture(native_);
-      native_ = nullptr;
-    }
+    // A batch of this frame may still draw from it, so then it goes in a later frame.
+    if (nativeDrawnFrame_ == frame)
+      nativeSpare_ = NativeAlive();
+    else
+      DropNative();
     std::erase_if(shown_, [&](const Shown& s) {
       if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
       if (Alive(s)) SDL_DestroyTexture(s.native);

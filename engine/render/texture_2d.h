@@ -92,6 +92,7 @@ class Texture2D {
   bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
   void DropShown();
+  void DropNative();
   /// The pixels, read back first if they were let go; false if that failed.
   bool EnsurePixels() const;
   /// Converts `surface` into `pixels`, which must hold its width x height.
@@ -105,7 +106,9 @@ class Texture2D {
   Reloader reload_;
   SDL_Texture* native_ = nullptr;
   SDL_Renderer* nativeOwner_ = nullptr;
-  unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
+  unsigned nativeGeneration_ = 0;    // Window::rendererGeneration() when native_ was made
+  long long nativeDrawnFrame_ = -1;  // the last frame native_ was handed out to be drawn
+  bool nativeSpare_ = false;         // a copy draws it now; native_ goes once no batch holds it
   bool dirty_ = true;
   std::vector<Shown> shown_;
   bool madeShown_ = false;
