@@ -91,6 +91,14 @@ class Texture2D {
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  static SDL_Texture* MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
+                                       const Shown& shown);
+  static SDL_Texture* MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* whole,
+                                       const Shown& shown);
+  /// Fills `into` with `rows` rows of the copy from row `top` on (all of it when scaled),
+  /// mirrored, tinted and in the screen's layout.
+  static bool CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
+                       int rows);
   void DropShown();
   void DropNative();
   /// The pixels, read back first if they were let go; false if that failed.
