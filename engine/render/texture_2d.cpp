@@ -103,6 +103,12 @@ void Texture2D::DropShown() {
   madeShown_ = false;
 }
 
+void Texture2D::DropNative() {
+  if (NativeAlive()) SDL_DestroyTexture(native_);
+  native_ = nullptr;
+  nativeSpare_ = false;
+}
+
 void Texture2D::SetFilterMode(FilterMode mode) {
   filterMode_ = mode;
   if (NativeAlive())
@@ -167,6 +173,7 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
     SetFilterMode(filterMode_);
     dirty_ = true;
   }
+  nativeDrawnFrame_ = Time::frameCount();
   if (dirty_) {
     EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
@@ -193,6 +200,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       (width > info.max_texture_width || height > info.max_texture_height))
     return nullptr;
   const long long frame = Time::frameCount();
+  if (nativeSpare_ && nativeDrawnFrame_ < frame) DropNative();
   auto same = [&](const Shown& s) {
     return s.width == width && s.height == height && SameLook(s, source, flipX, tint);
   };
@@ -212,6 +220,8 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       auto oldest = std::min_element(
           shown_.begin(), shown_.end(),
           [](const Shown& a, const Shown& b) { return a.lastFrame < b.lastFrame; });
+      // Every copy is drawn in this frame: this size is drawn the slow way.
+      if (oldest->lastFrame >= frame) return nullptr;
       // The same pixels at another size: nothing composed from them goes stale.
       if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
       shown_.erase(oldest);
@@ -229,10 +239,11 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     // What drew this picture until now goes first, so it is not held beside the new copy: the
     // full-size texture (made again only if something still draws it) and the copies that stood
     // in while the size was changing and that nothing has drawn in this frame.
-    if (NativeAlive()) {
-      SDL_DestroyTexture(native_);
-      native_ = nullptr;
-    }
+    // A batch of this frame may still draw from it, so then it goes in a later frame.
+    if (nativeDrawnFrame_ == frame)
+      nativeSpare_ = NativeAlive();
+    else
+      DropNative();
     std::erase_if(shown_, [&](const Shown& s) {
       if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
       if (Alive(s)) SDL_DestroyTexture(s.native);
@@ -277,50 +288,90 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
   SDL_Surface* whole =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Rect source = shown.source;
-  // At its own size the copy is made a band of rows at a time, so a large picture is not held
-  // a third time in between; scaled, it is made whole, as the linear scaling spans the rows.
-  const bool own = source.w == shown.width && source.h == shown.height;
+  if (!whole) return nullptr;
+  SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  SDL_RendererInfo info{};
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // The software renderer's texture is a plain pixel buffer: the copy is made right in it, so a
+  // large picture is not held a third time in between. Other renderers get it in bands.
+  SDL_Texture* texture = software ? MakeShownInPlace(renderer, whole, shown)
+                                  : MakeShownInBands(renderer, whole, shown);
+  SDL_FreeSurface(whole);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
+                         int rows) {
+  int failed = 0;
+  if (shown.source.w == shown.width && shown.source.h == shown.height) {
+    SDL_Rect from{shown.source.x, shown.source.y + top, shown.source.w, rows};
+    failed = SDL_BlitSurface(whole, &from, into, nullptr);
+  } else {
+    // The same linear scaling the software renderer applies to a scaled copy in every frame.
+    SDL_Rect source = shown.source;
+    failed = SDL_SoftStretchLinear(whole, &source, into, nullptr);
+  }
+  if (failed) return false;
+  for (int row = 0; row < rows; ++row) {
+    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into->pixels) +
+                                                  size_t(row) * size_t(into->pitch));
+    if (shown.flipX) std::reverse(line, line + into->w);
+    Tint(line, into->w, shown.tint);
+    ToArgb(line, into->w);
+  }
+  return true;
+}
+
+SDL_Texture* Texture2D::MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
+                                         const Shown& shown) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, shown.width, shown.height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  // Filled as RGBA8888, the picture's own layout, and turned into the screen's row by row.
+  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, shown.width, shown.height, 32,
+                                                         pitch, SDL_PIXELFORMAT_RGBA8888);
+  const bool done = into && CopyRows(whole, shown, into, 0, shown.height);
+  if (into) SDL_FreeSurface(into);
+  SDL_UnlockTexture(texture);
+  if (done) return texture;
+  SDL_DestroyTexture(texture);
+  return nullptr;
+}
+
+SDL_Texture* Texture2D::MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* whole,
+                                         const Shown& shown) {
+  // At its own size the copy is made a band of rows at a time; scaled, it is made whole, as the
+  // linear scaling spans the rows.
+  const bool own = shown.source.w == shown.width && shown.source.h == shown.height;
   const int bandRows = own ? std::min(shown.height, BAND_ROWS) : shown.height;
   SDL_Surface* band =
       SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, SDL_PIXELFORMAT_RGBA8888);
   // In the screen's own layout, so drawing it blends the way the scaled copy did.
   SDL_Texture* texture =
-      whole && band ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STATIC, shown.width, shown.height)
-                    : nullptr;
-  if (whole) SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+      band ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                               shown.width, shown.height)
+           : nullptr;
   for (int top = 0; texture && top < shown.height; top += bandRows) {
     const int rows = std::min(bandRows, shown.height - top);
-    int failed = 0;
-    if (own) {
-      SDL_Rect from{source.x, source.y + top, source.w, rows};
-      failed = SDL_BlitSurface(whole, &from, band, nullptr);
-    } else {
-      // The same linear scaling the software renderer applies to a scaled copy in every frame.
-      failed = SDL_SoftStretchLinear(whole, &source, band, nullptr);
-    }
-    if (failed) {
+    if (!CopyRows(whole, shown, band, top, rows)) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
       break;
     }
-    for (int row = 0; row < rows; ++row) {
-      auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(band->pixels) +
-                                                    size_t(row) * size_t(band->pitch));
-      if (shown.flipX) std::reverse(line, line + band->w);
-      Tint(line, band->w, shown.tint);
-      ToArgb(line, band->w);
-    }
     SDL_Rect to{0, top, shown.width, rows};
     SDL_UpdateTexture(texture, &to, band->pixels, band->pitch);
   }
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
   if (band) SDL_FreeSurface(band);
-  if (whole) SDL_FreeSurface(whole);
   return texture;
 }
 

@@ -91,7 +91,16 @@ class Texture2D {
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  static SDL_Texture* MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
+                                       const Shown& shown);
+  static SDL_Texture* MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* whole,
+                                       const Shown& shown);
+  /// Fills `into` with `rows` rows of the copy from row `top` on (all of it when scaled),
+  /// mirrored, tinted and in the screen's layout.
+  static bool CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
+                       int rows);
   void DropShown();
+  void DropNative();
   /// The pixels, read back first if they were let go; false if that failed.
   bool EnsurePixels() const;
   /// Converts `surface` into `pixels`, which must hold its width x height.
@@ -105,7 +114,9 @@ class Texture2D {
   Reloader reload_;
   SDL_Texture* native_ = nullptr;
   SDL_Renderer* nativeOwner_ = nullptr;
-  unsigned nativeGeneration_ = 0;  // Window::rendererGeneration() when native_ was made
+  unsigned nativeGeneration_ = 0;    // Window::rendererGeneration() when native_ was made
+  long long nativeDrawnFrame_ = -1;  // the last frame native_ was handed out to be drawn
+  bool nativeSpare_ = false;         // a copy draws it now; native_ goes once no batch holds it
   bool dirty_ = true;
   std::vector<Shown> shown_;
   bool madeShown_ = false;

@@ -189,6 +189,28 @@ TEST_F(ShownCopyTest, WhileItsSizeChangesLargeArtIsDrawnFromItsLastCopy) {
   EXPECT_EQ(small->StandInShown(renderer, {0, 0, 8, 4}, false, WHITE, &w, &h), nullptr);
 }
 
+TEST_F(ShownCopyTest, ACopyMadeLaterInAFrameLeavesWhatTheFrameAlreadyDrawsAlone) {
+  // One picture drawn at its own size, then the same one at another size: making the second's
+  // copy must not free the texture the first is drawn from before the batch is sent.
+  auto texture = Halves(8, 4);
+  GeometryBatch batch;
+  const Vector2 own[4] = {{0, 4}, {8, 4}, {8, 0}, {0, 0}};
+  batch.AddPicture(texture->Native(renderer), {0, 0, 8, 4}, own, WHITE, false);
+  SDL_Texture* copy = texture->NativeShownAt(renderer, {0, 0, 8, 4}, 32, 16, false, WHITE);
+  ASSERT_NE(copy, nullptr);
+  const Vector2 scaled[4] = {{16, 30}, {48, 30}, {48, 14}, {16, 14}};
+  batch.AddPicture(copy, {0, 0, 32, 16}, scaled, WHITE, false);
+  Clear();
+  batch.Submit(renderer);
+  EXPECT_EQ(At(1, 1), 0xffff0000u) << "the picture at its own size";
+  EXPECT_EQ(At(18, 20), 0xffff0000u) << "its scaled copy";
+
+  // Nothing draws the full-size texture any more: a later frame lets it go, and the copy stays.
+  Engine engine;
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_EQ(texture->NativeShownAt(renderer, {0, 0, 8, 4}, 32, 16, false, WHITE), copy);
+}
+
 class BackdropCacheTest : public ShownCopyTest {
  protected:
   /// Two overlapping pictures (the second half transparent) and a triangle over them.
