@@ -1,5 +1,7 @@
 #include "presentation/curve_to_sprite.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -31,6 +33,26 @@ int FilledRows(float value, int height, int scale, int low) {
   while (rows > 0 && !below(rows - 1)) --rows;
   while (rows < height && below(rows)) ++rows;
   return rows;
+}
+// The profile as a picture: in column i the lowest `filledRows[i]` rows take `fill`, the rest
+// are clear. Null when SDL cannot make the surface.
+SDL_Surface* Draw(const std::vector<int>& filledRows, int width, int height, engine::Color fill) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (!surface) return nullptr;
+  auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  auto map = [&](engine::Color c) {
+    return SDL_MapRGBA(surface->format, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  };
+  const Uint32 filled = map(fill), empty = map(EMPTY_PIXEL);
+  for (int row = 0; row < height; ++row) {
+    // Surface rows run from the top; the profile's from the bottom.
+    const int j = height - 1 - row;
+    auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                           std::size_t(row) * std::size_t(surface->pitch));
+    for (int i = 0; i < width; ++i) line[i] = j < filledRows[std::size_t(i)] ? filled : empty;
+  }
+  return surface;
 }
 }  // namespace
 
@@ -81,13 +103,20 @@ std::shared_ptr<engine::Texture2D> CurveToSprite::GenerateTexture(const engine::
         FilledRows(curve->Evaluate(float(i) / float(scale)), height, scale, low);
 
   engine::Color fill = renderer ? renderer->color() : engine::Color::White();
-  std::vector<engine::Color> pixels(std::size_t(width) * std::size_t(height));
-  auto pixel = pixels.begin();
-  for (int j = 0; j < height; ++j)
-    for (int i = 0; i < width; ++i) *pixel++ = j < filledRows[std::size_t(i)] ? fill : EMPTY_PIXEL;
-
-  auto texture = std::make_shared<engine::Texture2D>(width, height);
-  texture->SetPixels(pixels);
+  // The drawing is kept as its column heights, so the texture can let go of its pixels once the
+  // renderer holds them and draw them again when they are needed.
+  auto draw = [filledRows = std::move(filledRows), width, height, fill](int, int) {
+    return Draw(filledRows, width, height, fill);
+  };
+  SDL_Surface* drawn = draw(width, height);
+  auto texture = engine::Texture2D::FromSurface(drawn);
+  if (drawn) SDL_FreeSurface(drawn);
+  if (!texture) {
+    engine::Log::Error("CURVE TO SPRITE: No texture for a profile of {0} x {1} pixels ({2})", width,
+                       height, SDL_GetError());
+    return nullptr;
+  }
+  texture->SetReloader(std::move(draw));
   texture->SetFilterMode(engine::Texture2D::FilterMode::BILINEAR);
   texture->Apply();
   // No compression step: the renderer takes the texture as plain RGBA.

@@ -80,6 +80,20 @@ std::optional<std::pair<int, int>> SvgDrawnSize(const std::string& path, int wid
   return std::pair{int(std::ceil(own[0] * scale)), int(std::ceil(own[1] * scale))};
 }
 
+// Reads the picture again for its texture: at the box first asked for when wanted at the
+// texture's own size (`ownWidth` x `ownHeight`), which is what that box gave, else to fit the
+// size wanted.
+Texture2D::Reloader ReadAgain(const std::string& path, int boxWidth, int boxHeight, int ownWidth,
+                              int ownHeight) {
+  return [=](int width, int height) {
+    const bool own = width == ownWidth && height == ownHeight;
+    SDL_Surface* surface = ReadSurface(path, own ? boxWidth : width, own ? boxHeight : height);
+    if (!surface)
+      Log::Error("Art {0} could not be drawn ({1}); it stays empty", path, SDL_GetError());
+    return surface;
+  };
+}
+
 // Large drawings are read when they are first drawn: a scene builds pictures it may never show
 // (the other region's map, a closed panel), and each would cost its time and memory at once.
 std::shared_ptr<Texture2D> LoadLater(const std::string& path, int width, int height) {
@@ -88,12 +102,8 @@ std::shared_ptr<Texture2D> LoadLater(const std::string& path, int width, int hei
   if (!size || size->first < 1 || size->second < 1 ||
       size_t(size->first) * size_t(size->second) < Texture2D::RELEASE_FROM_PIXELS)
     return nullptr;
-  return Texture2D::Unread(size->first, size->second, [path, width, height] {
-    SDL_Surface* surface = ReadSurface(path, width, height);
-    if (!surface)
-      Log::Error("Art {0} could not be drawn ({1}); it stays empty", path, SDL_GetError());
-    return surface;
-  });
+  return Texture2D::Unread(size->first, size->second,
+                           ReadAgain(path, width, height, size->first, size->second));
 }
 
 std::shared_ptr<Texture2D> MakeChecker() {
@@ -141,7 +151,7 @@ std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int
   if (surface) SDL_FreeSurface(surface);
   if (texture)
     texture->SetReloader(
-        [path, pixelWidth, pixelHeight] { return ReadSurface(path, pixelWidth, pixelHeight); });
+        ReadAgain(path, pixelWidth, pixelHeight, texture->width(), texture->height()));
   if (!texture) {
     // The cache keeps the placeholder too, so a broken file is reported once, not every frame.
     const char* reason = SDL_GetError();

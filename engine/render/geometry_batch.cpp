@@ -114,6 +114,9 @@ size_t GeometryBatch::LeadingPictures(std::vector<PictureKey>& out) const {
 
 void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRun) const {
   endRun = std::min(endRun, runs_.size());
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  view.x = view.y = 0;  // the viewport's own coordinates, which the targets are in
   for (size_t r = firstRun; r < endRun; ++r) {
     const Run& run = runs_[r];
     if (run.picture >= 0) {
@@ -121,9 +124,12 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
       SDL_SetTextureColorMod(run.texture, picture.color.r, picture.color.g, picture.color.b);
       SDL_SetTextureAlphaMod(run.texture, picture.color.a);
       // An upright picture takes the plain copy, which the software renderer does far faster.
-      if (picture.angle == 0.0 && picture.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, run.texture, &picture.source, &picture.target);
-      else
+      if (picture.angle == 0.0 && picture.flip == SDL_FLIP_NONE) {
+        SDL_Rect source = picture.source;
+        SDL_FRect target = picture.target;
+        if (ClipScaledToView(source, target, view))
+          SDL_RenderCopyF(renderer, run.texture, &source, &target);
+      } else
         SDL_RenderCopyExF(renderer, run.texture, &picture.source, &picture.target, picture.angle,
                           nullptr, picture.flip);
       SDL_SetTextureColorMod(run.texture, 255, 255, 255);
@@ -134,6 +140,35 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
     SDL_RenderGeometry(renderer, run.texture, vertices_.data(), int(vertices_.size()),
                        indices_.data() + run.firstIndex, run.indexCount);
   }
+}
+
+bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view) {
+  float left = std::max(target.x, float(view.x));
+  float right = std::min(target.x + target.w, float(view.x + view.w));
+  float top = std::max(target.y, float(view.y));
+  float bottom = std::min(target.y + target.h, float(view.y + view.h));
+  if (left >= right || top >= bottom) return false;
+  bool scaled = int(target.w) != source.w || int(target.h) != source.h;
+  bool inside = left == target.x && right == target.x + target.w && top == target.y &&
+                bottom == target.y + target.h;
+  if (!scaled || inside) return true;
+  // SDL's software renderer first scales a picture that reaches past the edge into a temporary
+  // surface of its whole size (megabytes for a wide backdrop); only the part in view is copied.
+  // The cut falls on whole source pixels, so the part may stretch by half a source pixel.
+  auto cut = [](int& from, int& length, float& at, float& size, float low, float high) {
+    float perPixel = size / float(length);
+    int first = from + int(std::lround((low - at) / perPixel));
+    int last = from + int(std::lround((high - at) / perPixel));
+    first = std::clamp(first, from, from + length - 1);
+    last = std::clamp(last, first + 1, from + length);
+    from = first;
+    length = last - first;
+    at = low;
+    size = high - low;
+  };
+  cut(source.x, source.w, target.x, target.w, left, right);
+  cut(source.y, source.h, target.y, target.h, top, bottom);
+  return true;
 }
 
 SDL_Color GeometryBatch::ToSdl(Color color) {

@@ -63,6 +63,9 @@ class GeometryBatch {
 
  private:
   static bool UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4]);
+  /// Cuts a scaled upright picture that reaches past `view` down to the part in it; false when
+  /// none of it is in view.
+  static bool ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view);
 
   struct Run {
     SDL_Texture* texture;

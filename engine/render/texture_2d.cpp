@@ -1,6 +1,7 @@
 #include "engine/render/texture_2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/render/window.h"
@@ -28,6 +29,18 @@ void Tint(std::uint32_t* line, int count, SDL_Color tint) {
   }
 }
 
+// ABGR8888 (the byte order SVG pictures are drawn in) to RGBA8888 in place: the bytes reversed.
+void ToRgba(std::uint32_t* line, int count) {
+  for (int i = 0; i < count; ++i) line[i] = __builtin_bswap32(line[i]);
+}
+
+// The layout a copy of `whole` is filled in before it is turned into the screen's: its own when
+// that is one of the two byte orders `CopyRows` knows, so scaling needs no converted picture.
+Uint32 CopyLayout(const SDL_Surface* whole) {
+  return whole->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_PIXELFORMAT_ABGR8888
+                                                           : SDL_PIXELFORMAT_RGBA8888;
+}
+
 // RGBA8888 to ARGB8888 in place, so a large copy is not converted into a second buffer.
 void ToArgb(std::uint32_t* line, int count) {
   for (int i = 0; i < count; ++i) line[i] = (line[i] >> 8) | (line[i] << 24);
@@ -51,7 +64,7 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Unread(int width, int height,
-                                             std::function<SDL_Surface*()> reload) {
+                                             std::function<SDL_Surface*(int, int)> reload) {
   auto texture = std::make_shared<Texture2D>(1, 1);
   texture->width_ = std::max(1, width);
   texture->height_ = std::max(1, height);
@@ -120,7 +133,7 @@ bool Texture2D::EnsurePixels() const {
   const size_t count = size_t(width_) * size_t(height_);
   if (pixels_.size() == count) return true;
   pixels_.assign(count, 0u);
-  SDL_Surface* surface = reload_ ? reload_() : nullptr;
+  SDL_Surface* surface = reload_ ? reload_(width_, height_) : nullptr;
   bool done = surface && surface->w == width_ && surface->h == height_ &&
               ConvertInto(surface, pixels_.data());
   if (surface) SDL_FreeSurface(surface);
@@ -250,8 +263,13 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       return true;
     });
     it = std::find_if(shown_.begin(), shown_.end(), same);
-    EnsurePixels();
-    it->native = MakeShown(renderer, *it);
+    // The only copy of a picture whose pixels went is made from the file drawn again at the
+    // shown size, without holding the whole picture at its own size beside it.
+    if (shown_.size() == 1) it->native = RedrawShown(renderer, *it);
+    if (!it->native) {
+      EnsurePixels();
+      it->native = MakeShown(renderer, *it);
+    }
     it->owner = renderer;
     it->generation = Window::rendererGeneration();
     // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
@@ -289,6 +307,47 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
   if (!whole) return nullptr;
+  SDL_Texture* texture = CopyShown(renderer, whole, shown);
+  SDL_FreeSurface(whole);
+  return texture;
+}
+
+SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) const {
+  if (!reload_ || pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
+  const bool all = shown.source.x == 0 && shown.source.y == 0 && shown.source.w == width_ &&
+                   shown.source.h == height_;
+  // A whole picture shown smaller in its own shape (to the pixel or two its rounded size may be
+  // off) is drawn at that size; any other is read at its own size and scaled, which also takes
+  // less memory than drawing it large.
+  const double scale = std::max(double(shown.width) / width_, double(shown.height) / height_);
+  const bool sameShape = std::abs(scale * width_ - shown.width) <= 2.0 &&
+                         std::abs(scale * height_ - shown.height) <= 2.0;
+  const bool smaller = all && sameShape && shown.width <= width_ && shown.height <= height_ &&
+                       (shown.width < width_ || shown.height < height_);
+  // Drawn to fit the shown size, the picture may come out a pixel or two short one way; it is
+  // stretched by that much.
+  SDL_Surface* drawn = smaller ? reload_(shown.width, shown.height) : reload_(width_, height_);
+  if (!drawn) return nullptr;
+  Shown from = shown;
+  const bool own = drawn->w == width_ && drawn->h == height_;
+  if (!own) from.source = {0, 0, drawn->w, drawn->h};
+  SDL_Texture* texture = own || all ? CopyShown(renderer, drawn, from) : nullptr;
+  SDL_FreeSurface(drawn);
+  return texture;
+}
+
+SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, const Shown& shown) {
+  // Scaling works between pictures of one layout: the copy is made in the picture's own, and
+  // anything but the two byte orders pictures come in is made RGBA8888 first.
+  const bool scaled = shown.source.w != shown.width || shown.source.h != shown.height;
+  if (scaled && whole->format->format != SDL_PIXELFORMAT_RGBA8888 &&
+      whole->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA8888, 0);
+    if (!rgba) return nullptr;
+    SDL_Texture* texture = CopyShown(renderer, rgba, shown);
+    SDL_FreeSurface(rgba);
+    return texture;
+  }
   SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
   SDL_RendererInfo info{};
   const bool software =
@@ -297,7 +356,6 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
   // large picture is not held a third time in between. Other renderers get it in bands.
   SDL_Texture* texture = software ? MakeShownInPlace(renderer, whole, shown)
                                   : MakeShownInBands(renderer, whole, shown);
-  SDL_FreeSurface(whole);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -317,9 +375,11 @@ bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* in
     failed = SDL_SoftStretchLinear(whole, &source, into, nullptr);
   }
   if (failed) return false;
+  const bool reversed = into->format->format == SDL_PIXELFORMAT_ABGR8888;
   for (int row = 0; row < rows; ++row) {
     auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into->pixels) +
                                                   size_t(row) * size_t(into->pitch));
+    if (reversed) ToRgba(line, into->w);
     if (shown.flipX) std::reverse(line, line + into->w);
     Tint(line, into->w, shown.tint);
     ToArgb(line, into->w);
@@ -337,9 +397,9 @@ SDL_Texture* Texture2D::MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* wh
     if (texture) SDL_DestroyTexture(texture);
     return nullptr;
   }
-  // Filled as RGBA8888, the picture's own layout, and turned into the screen's row by row.
+  // Filled in the picture's own layout and turned into the screen's row by row.
   SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, shown.width, shown.height, 32,
-                                                         pitch, SDL_PIXELFORMAT_RGBA8888);
+                                                         pitch, CopyLayout(whole));
   const bool done = into && CopyRows(whole, shown, into, 0, shown.height);
   if (into) SDL_FreeSurface(into);
   SDL_UnlockTexture(texture);
@@ -355,7 +415,7 @@ SDL_Texture* Texture2D::MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* wh
   const bool own = shown.source.w == shown.width && shown.source.h == shown.height;
   const int bandRows = own ? std::min(shown.height, BAND_ROWS) : shown.height;
   SDL_Surface* band =
-      SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, SDL_PIXELFORMAT_RGBA8888);
+      SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, CopyLayout(whole));
   // In the screen's own layout, so drawing it blends the way the scaled copy did.
   SDL_Texture* texture =
       band ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

@@ -27,7 +27,7 @@ class Texture2D {
   /// A `width` x `height` picture whose pixels `reload` reads only when they are first needed,
   /// so art that a scene never shows costs neither the time to read it nor the memory.
   static std::shared_ptr<Texture2D> Unread(int width, int height,
-                                           std::function<SDL_Surface*()> reload);
+                                           std::function<SDL_Surface*(int, int)> reload);
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -43,9 +43,10 @@ class Texture2D {
   Color GetPixel(int x, int y) const;
   /// Marks the pixels for upload before the next draw; drops the copies scaled from the old ones.
   void Apply();
-  /// Reads this texture's picture again, at its size (the caller frees the surface); null if
-  /// it cannot.
-  using Reloader = std::function<SDL_Surface*()>;
+  /// Reads this texture's picture again (the caller frees the surface): drawn to fit `width` x
+  /// `height` when it can be drawn at any size (an SVG), else at its own size; at exactly its
+  /// own size when asked for that. Null if it cannot.
+  using Reloader = std::function<SDL_Surface*(int width, int height)>;
   /// For pictures read from a file: a large texture then lets go of its own pixel copy once the
   /// renderer holds what it draws, and reads the pixels back when it needs them again.
   void SetReloader(Reloader reload) { reload_ = std::move(reload); }
@@ -91,6 +92,10 @@ class Texture2D {
   bool NativeAlive() const;
   bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  /// The copy made from the picture read again, drawn at the shown size where it can be, for a
+  /// texture that has let its pixels go; null when it cannot be made so.
+  SDL_Texture* RedrawShown(SDL_Renderer* renderer, const Shown& shown) const;
+  static SDL_Texture* CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, const Shown& shown);
   static SDL_Texture* MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
                                        const Shown& shown);
   static SDL_Texture* MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* whole,

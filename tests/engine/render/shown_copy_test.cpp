@@ -149,7 +149,7 @@ TEST_F(ShownCopyTest, WhileItsSizeChangesLargeArtIsDrawnFromItsLastCopy) {
   constexpr double FRAME = 1.0 / 60.0;
   constexpr int SIDE = 512;  // large enough to let its pixels go once copied
   int reads = 0;
-  auto texture = Texture2D::Unread(SIDE, SIDE, [&reads] {
+  auto texture = Texture2D::Unread(SIDE, SIDE, [&reads](int, int) {
     ++reads;
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
