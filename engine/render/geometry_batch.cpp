@@ -154,17 +154,22 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
   if (!scaled || inside) return true;
   // SDL's software renderer first scales a picture that reaches past the edge into a temporary
   // surface of its whole size (megabytes for a wide backdrop); only the part in view is copied.
-  // The cut falls on whole source pixels, so the part may stretch by half a source pixel.
+  // The cut falls on whole source pixels. Where those are at most about a screen pixel (or one
+  // pixel spans the picture) the part is stretched to the view's edge, off by under a pixel;
+  // larger ones are cut outside the view and keep their place, leaving SDL a small remainder.
   auto cut = [](int& from, int& length, float& at, float& size, float low, float high) {
-    float perPixel = size / float(length);
-    int first = from + int(std::lround((low - at) / perPixel));
-    int last = from + int(std::lround((high - at) / perPixel));
-    first = std::clamp(first, from, from + length - 1);
-    last = std::clamp(last, first + 1, from + length);
-    from = first;
-    length = last - first;
-    at = low;
-    size = high - low;
+    const float perPixel = size / float(length);
+    const bool fine = length == 1 || perPixel <= 1.5f;
+    const float first = (low - at) / perPixel, last = (high - at) / perPixel;
+    int begin = fine ? int(std::lround(first)) : int(std::floor(first));
+    int end = fine ? int(std::lround(last)) : int(std::ceil(last));
+    begin = std::clamp(begin, 0, length - 1);
+    end = std::clamp(end, begin + 1, length);
+    const float start = fine ? low : at + float(begin) * perPixel;
+    size = fine ? high - low : float(end - begin) * perPixel;
+    at = start;
+    from += begin;
+    length = end - begin;
   };
   cut(source.x, source.w, target.x, target.w, left, right);
   cut(source.y, source.h, target.y, target.h, top, bottom);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "tests/engine/headless_window.h"
 
 namespace glacium {
 namespace {
@@ -63,6 +64,24 @@ TEST_F(CurveToSpriteTest, InitDrawsTheBedrockExampleAndPlacesIt) {
   // The own curve is unset: reported once, and the lower bound of -15 stands.
   EXPECT_EQ(NotValidLines(), 1);
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(CurveToSpriteTest, ALargeDrawingReadsTheSameOnceTheRendererHoldsIt) {
+  Curve bedrock({{0.0f, -10.0f}, {40.0f, 2.2f}});
+  drawer_->Init(&bedrock, 20, -15);
+  ASSERT_NE(drawer_->tex, nullptr);
+  const int width = drawer_->tex->width(), height = drawer_->tex->height();
+  std::vector<engine::Color> before;
+  for (int i = 0; i < width; i += 7)
+    for (int j = 0; j < height; j += 3) before.push_back(drawer_->tex->GetPixel(i, j));
+  // Uploaded, the texture lets its pixels go; they are drawn again from the profile.
+  auto window = engine::testing_support::HeadlessWindow(64, 64);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(drawer_->tex->Native(window->renderer()), nullptr);
+  size_t k = 0, changed = 0;
+  for (int i = 0; i < width; i += 7)
+    for (int j = 0; j < height; j += 3) changed += !(drawer_->tex->GetPixel(i, j) == before[k++]);
+  EXPECT_EQ(changed, 0u);
 }
 
 TEST_F(CurveToSpriteTest, APixelIsFilledOnlyStrictlyBelowTheCurve) {

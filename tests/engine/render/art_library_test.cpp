@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,6 +146,47 @@ TEST_F(ArtLibraryTest, LargeArtIsReadWhenFirstNeededAtTheSizeDrawingItGives) {
     Color middle = texture->GetPixel(texture->width() / 2, texture->height() / 2);
     EXPECT_NEAR(middle.r, 1.0f, 0.01f);
     EXPECT_NEAR(middle.a, 1.0f, 0.01f);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ArtLibraryTest, LargeArtIsDrawnStraightAtTheSizeItIsShown) {
+  // Red on the left, blue on the right; SDL_image draws it in another byte order than the
+  // texture's own, and to fit a box it may come out a pixel short one way.
+  Write("art/halves.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+        R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>)"
+        R"(<rect x="10" y="0" width="10" height="10" fill="#0000ff"/></svg>)");
+  auto window = testing_support::HeadlessWindow(64, 64);
+  ASSERT_NE(window, nullptr);
+  SDL_Renderer* renderer = window->renderer();
+  const struct {
+    int width, height;
+  } shown[] = {{600, 300}, {601, 300}, {599, 301}, {900, 200}, {2400, 1200}};
+  for (auto [width, height] : shown) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    ArtLibrary::Clear();
+    auto texture = ArtLibrary::Load("art/halves.svg", 1200, 600);
+    SDL_Texture* copy = texture->NativeShownAt(renderer, {0, 0, 1200, 600}, width, height, false,
+                                               {255, 255, 255, 255});
+    ASSERT_NE(copy, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    // Drawn into the target at its own size: a pixel in from each corner keeps its colour.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    std::uint32_t corners[2];
+    SDL_Rect parts[2] = {{0, 0, 32, 32}, {width - 32, height - 32, 32, 32}};
+    for (int i = 0; i < 2; ++i) {
+      SDL_Rect to{0, 0, 32, 32};
+      SDL_RenderCopy(renderer, copy, &parts[i], &to);
+      SDL_Rect at{1, 1, 1, 1};
+      SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &corners[i], 4);
+    }
+    EXPECT_EQ(corners[0], 0xffff0000u) << std::hex << corners[0];
+    EXPECT_EQ(corners[1], 0xff0000ffu) << std::hex << corners[1];
   }
   EXPECT_TRUE(errors.empty());
 }

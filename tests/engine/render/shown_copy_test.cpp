@@ -189,6 +189,79 @@ TEST_F(ShownCopyTest, WhileItsSizeChangesLargeArtIsDrawnFromItsLastCopy) {
   EXPECT_EQ(small->StandInShown(renderer, {0, 0, 8, 4}, false, WHITE, &w, &h), nullptr);
 }
 
+TEST_F(ShownCopyTest, OnlyAWholePictureShownSmallerInItsOwnShapeIsReadAtTheShownSize) {
+  constexpr int W = 512, H = 256;
+  const struct {
+    const char* what;
+    SDL_Rect source;
+    int width, height;
+    int askedWidth, askedHeight;
+  } cases[] = {
+      {"smaller, same shape", {0, 0, W, H}, 256, 128, 256, 128},
+      {"smaller, rounded a pixel off", {0, 0, W, H}, 255, 128, 255, 128},
+      {"another shape", {0, 0, W, H}, 300, 100, W, H},
+      {"larger", {0, 0, W, H}, 1024, 512, W, H},
+      {"a part of it", {0, 0, W / 2, H}, 128, 128, W, H},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<int, int>> asked;
+    // Comes back the way a drawing does: at the size asked for.
+    auto texture = Texture2D::Unread(W, H, [&asked](int width, int height) {
+      asked.emplace_back(width, height);
+      SDL_Surface* red =
+          SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+      return red;
+    });
+    SDL_Texture* copy = texture->NativeShownAt(renderer, c.source, c.width, c.height, false, WHITE);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(asked.size(), 1u) << "read once, and not held at its own size too";
+    EXPECT_EQ(asked[0], std::make_pair(c.askedWidth, c.askedHeight));
+    Clear();
+    SDL_RenderCopy(renderer, copy, nullptr, nullptr);
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2), 0xffff0000u);
+  }
+}
+
+TEST_F(ShownCopyTest, AScaledPictureReachingPastTheEdgeKeepsItsPlace) {
+  // Left half red, right half blue, shown past every edge of the 64 x 32 view: the colours
+  // must change where the whole picture puts the middle, whatever part of it is in view.
+  const struct {
+    const char* what;
+    int texels;    // across; 4 down
+    float left;    // where the picture starts, off the view
+    float across;  // its width on screen
+    int lastRed, firstBlue;
+  } cases[] = {
+      {"sixteen pixels a texel", 8, -40, 128, 15, 33},
+      {"a little over a pixel a texel", 80, -20, 88, 22, 26},
+      {"shrunk", 200, -60, 160, 18, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto texture = Halves(c.texels, 4);
+    GeometryBatch batch;
+    const Vector2 wide[4] = {
+        {c.left, 40}, {c.left + c.across, 40}, {c.left + c.across, -8}, {c.left, -8}};
+    batch.AddPicture(texture->Native(renderer), {0, 0, c.texels, 4}, wide, WHITE, false);
+    Clear();
+    batch.Submit(renderer);
+    for (int y : {0, HEIGHT / 2, HEIGHT - 1}) {
+      EXPECT_EQ(At(c.lastRed, y), 0xffff0000u) << std::hex << At(c.lastRed, y) << " at y " << y;
+      EXPECT_EQ(At(c.firstBlue, y), 0xff0000ffu) << std::hex << At(c.firstBlue, y) << " at y " << y;
+    }
+  }
+  // Wholly outside the view, nothing of it is drawn.
+  auto texture = Halves(8, 4);
+  GeometryBatch batch;
+  const Vector2 away[4] = {{100, 40}, {200, 40}, {200, 0}, {100, 0}};
+  batch.AddPicture(texture->Native(renderer), {0, 0, 8, 4}, away, WHITE, false);
+  Clear();
+  batch.Submit(renderer);
+  EXPECT_EQ(At(WIDTH - 1, HEIGHT / 2), 0xff000000u);
+}
+
 TEST_F(ShownCopyTest, ACopyMadeLaterInAFrameLeavesWhatTheFrameAlreadyDrawsAlone) {
   // One picture drawn at its own size, then the same one at another size: making the second's
   // copy must not free the texture the first is drawn from before the batch is sent.
