@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "locale/locale.h"
+
 namespace glacium {
 
 void RateValueLabel::Update() {
-  if (slider && text) text->SetText(fmt::format("{:.2f}", slider->value()));
+  if (slider && text) text->SetText(Locale::Decimals(fmt::format("{:.2f}", slider->value())));
 }
 
 }  // namespace glacium

@@ -17,9 +17,12 @@ namespace glacium {
 
 std::string InstrumentsPanel::ProbeCaption(float x,
                                            const std::optional<SheetMeasures::ProbeReading>& at) {
-  if (!at) return Locale::Format("instruments.probeWater", x);
-  return Locale::Format(at->grounded ? "instruments.probeGrounded" : "instruments.probeFloating", x,
-                        at->thickness, at->surface);
+  auto number = [](float value, int decimals) {
+    return Locale::Decimals(fmt::format("{:.{}f}", value, decimals));
+  };
+  if (!at) return Locale::Format("instruments.probeWater", number(x, 1));
+  return Locale::Format(at->grounded ? "instruments.probeGrounded" : "instruments.probeFloating",
+                        number(x, 1), number(at->thickness, 2), number(at->surface, 2));
 }
 
 bool InstrumentsPanel::Offered() {
@@ -66,9 +69,11 @@ void InstrumentsPanel::ShowValues() {
   if (series_.Size() == 0) return;
   const ScienceSeries::Sample& latest = series_.Latest();
   const std::array<std::string, GRAPH_COUNT> texts{
-      std::isnan(latest.groundingLineX) ? Locale::Text("instruments.noGroundingLine")
-                                        : fmt::format("{:.1f}", latest.groundingLineX),
-      fmt::format("{:.0f}", latest.iceVolume), fmt::format("{:+.4f}", latest.seaLevelChange)};
+      std::isnan(latest.groundingLineX)
+          ? Locale::Text("instruments.noGroundingLine")
+          : Locale::Decimals(fmt::format("{:.1f}", latest.groundingLineX)),
+      fmt::format("{:.0f}", latest.iceVolume),
+      Locale::Decimals(fmt::format("{:+.4f}", latest.seaLevelChange))};
   for (int g = 0; g < GRAPH_COUNT; ++g) {
     if (values[g]) values[g]->SetText(texts[g]);
   }

@@ -182,6 +182,16 @@ const std::string& Locale::Text(std::string_view key) {
   return unknown.emplace(std::string(key), std::string(key)).first->second;
 }
 
+std::string Locale::Decimals(std::string number) {
+  constexpr std::string_view KEY = "language.decimalSeparator";
+  // A folder whose English file predates the key still writes numbers, with a point.
+  const std::string& written = Text(KEY);
+  const std::string separator = written == KEY ? "." : written;
+  size_t point = number.find('.');
+  if (point != std::string::npos) number.replace(point, 1, separator);
+  return number;
+}
+
 std::string Locale::FormatWith(std::string_view key, fmt::format_args args) {
   try {
     return fmt::vformat(Text(key), args);

@@ -53,6 +53,11 @@ class Locale {
     return FormatWith(key, fmt::make_format_args(args...));
   }
 
+  /// `number` as printed with a decimal point ("3.50", "+0.0012"), written with the current
+  /// language's decimal separator instead ("3,50" in German); with a point when no file names
+  /// a separator.
+  static std::string Decimals(std::string number);
+
   /// English only, read afresh from the default folder, as in a fresh process.
   static void Reset();
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "input/rate_value_label.h"
 #include "input/slider_panel_visibility.h"
+#include "locale/locale.h"
 
 namespace glacium {
 namespace {
@@ -46,6 +47,14 @@ TEST_F(RatePanelWidgetsTest, TheValueLabelFollowsItsSliderWithTwoDecimals) {
     Frame();
     EXPECT_EQ(text->text(), c.shown) << c.value;
   }
+  // In German with a decimal comma.
+  ASSERT_TRUE(Locale::Use("de"));
+  slider->SetValue(4.7f);
+  Frame();
+  EXPECT_EQ(text->text(), "4,70");
+  ASSERT_TRUE(Locale::Use("en"));
+  slider->SetValue(10.0f);
+  Frame();
   // Once the slider is gone the label keeps its last words.
   engine::Destroy(&slider->gameObject());
   Frame();

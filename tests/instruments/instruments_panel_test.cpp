@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "locale/locale.h"
+
 namespace glacium {
 namespace {
 
@@ -19,6 +21,11 @@ TEST(InstrumentsPanel, ProbeCaptionSaysThicknessTopAndWhetherTheIceFloats) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(InstrumentsPanel::ProbeCaption(12.5f, c.reading), c.caption);
+
+  // In German the numbers take a decimal comma.
+  ASSERT_TRUE(Locale::Use("de"));
+  EXPECT_EQ(InstrumentsPanel::ProbeCaption(12.5f, SheetMeasures::ProbeReading{3.0f, 0.3f, false}),
+            "Bei x 12,5: Eis 3,00 dick, Oberkante 0,30 hoch, schwimmt");
 }
 
 }  // namespace

@@ -90,6 +90,29 @@ TEST_F(LocaleTest, ATranslationWhosePlaceholdersDoNotFitGivesTheEnglishText) {
   EXPECT_EQ(Locale::Format("result.best", 12), "Best: 12");
 }
 
+TEST_F(LocaleTest, NumbersTakeTheLanguagesDecimalSeparator) {
+  Write("en.json", R"({"language":{"name":"English","decimalSeparator":"."}})");
+  Write("de.json", R"({"language":{"name":"Deutsch","decimalSeparator":","}})");
+  Write("fr.json", R"({"language":{"name":"Français"}})");
+  const struct {
+    const char* code;
+    const char* number;
+    const char* written;
+  } cases[] = {
+      {"en", "3.50", "3.50"}, {"de", "3.50", "3,50"}, {"de", "+0.0012", "+0,0012"},
+      {"de", "12", "12"},     {"fr", "3.50", "3.50"},  // a file without its own separator takes the
+                                                       // English one
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Locale::Use(c.code));
+    EXPECT_EQ(Locale::Decimals(c.number), c.written) << c.code << " " << c.number;
+  }
+  // Where English has none either, a point.
+  Write("en.json", R"({"language":{"name":"English"}})");
+  Locale::SetFolder(folder_);
+  EXPECT_EQ(Locale::Decimals("3.50"), "3.50");
+}
+
 TEST_F(LocaleTest, TheLanguagesOnOfferAreTheReadableFilesByCodeUnderTheirOwnNames) {
   Write("fr.json", R"({"language":{"name":"Français"}})");
   Write("da.json", R"({"menu":{"play":"Spil"}})");  // names itself nowhere
