@@ -106,9 +106,11 @@ engine::Button* MenuWidgets::PanelButton(engine::Scene& scene, engine::GameObjec
             Place::At({0.0f, 0.5f}, {24.0f + iconSide * 0.5f, 4.0f}, {iconSide, iconSide}));
     textLeft += iconSide + 12.0f;
   }
-  // The label fills what the icon leaves, a little above the panel's shadow.
-  Label(scene, object, name + " Label", label, fontSize,
-        {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 4.0f}, {-textLeft - 24.0f, -16.0f}});
+  // The label fills what the icon leaves, clear of the rim on the right as on the left and a
+  // little above the panel's shadow.
+  Label(
+      scene, object, name + " Label", label, fontSize,
+      {{0.0f, 0.0f}, {1.0f, 1.0f}, {(textLeft - 24.0f) * 0.5f, 4.0f}, {-textLeft - 24.0f, -16.0f}});
   return button;
 }
 
