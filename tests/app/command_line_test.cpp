@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/engine/child_process.h"
+#include "tests/own_temp_path.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(CheckContent, TheShippedContentReadsAndExitsZero) {
 
 TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   namespace fs = std::filesystem;
-  fs::path content = fs::path(testing::TempDir()) / "check_content";
+  fs::path content = glacium::testing_support::OwnTempPath("check_content");
   fs::remove_all(content);
   fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
   auto write = [&](const char* relative, const std::string& text) {
@@ -146,7 +147,7 @@ TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
       {"map.json", R"({"buttons":7})", "--scene Map", "\"scene\":\"MainMenu\""},
       {"shop.json", R"({"penguinShop":[]})", "--scene PenguinShop", "\"scene\":\"Map\""},
   };
-  fs::path root = fs::path(testing::TempDir()) / "refused_scene";
+  fs::path root = glacium::testing_support::OwnTempPath("refused_scene");
   fs::path script = root / "back.txt";
   for (const Case& c : cases) {
     fs::remove_all(root);

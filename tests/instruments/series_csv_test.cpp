@@ -1,4 +1,5 @@
 #include "instruments/series_csv.h"
+#include "tests/own_temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(SeriesCsv, HeaderThenOneRowASampleWithAnEmptyCellForNoGroundingLine) {
 }
 
 TEST(SeriesCsv, WritesBesideTheSettingsFileThroughARename) {
-  fs::path folder = fs::path(::testing::TempDir()) / "series_csv_test";
+  fs::path folder = testing_support::OwnTempPath("series_csv_test");
   fs::remove_all(folder);
   fs::create_directories(folder);
   fs::path path = SeriesCsv::PathBeside(folder / "settings.json");
@@ -46,7 +47,7 @@ TEST(SeriesCsv, WritesBesideTheSettingsFileThroughARename) {
 }
 
 TEST(SeriesCsv, AFolderThatIsNotThereIsReportedAndLeavesNothing) {
-  fs::path path = fs::path(::testing::TempDir()) / "series_csv_missing" / "glacium-data.csv";
+  fs::path path = testing_support::OwnTempPath("series_csv_missing") / "glacium-data.csv";
   std::string problem = SeriesCsv::WriteAtomically(path, "a\n");
   EXPECT_NE(problem.find(path.parent_path().string()), std::string::npos) << problem;
   EXPECT_FALSE(fs::exists(path));

@@ -13,6 +13,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/own_temp_path.h"
 
 namespace glacium {
 namespace {
@@ -23,7 +24,7 @@ class ViewFillingSpriteTest : public testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = engine::AssetFolder::root();
-    folder_ = std::filesystem::temp_directory_path() / "glacium_view_filling_sprite";
+    folder_ = testing_support::OwnTempPath("glacium_view_filling_sprite");
     std::filesystem::create_directories(folder_ / "art");
     std::ofstream(folder_ / "art/sky.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"

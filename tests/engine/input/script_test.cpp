@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/engine/child_process.h"
+#include "tests/own_temp_path.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,7 @@ TEST(Script, ReadsEveryVerbInTimeOrder) {
 }
 
 TEST(Script, GlaciumStopsOnABadScriptWithStatusTwo) {
-  auto path = std::filesystem::path(testing::TempDir()) / "glacium_bad_script.txt";
+  auto path = glacium::testing_support::OwnTempPath("glacium_bad_script.txt");
   std::ofstream(path) << "0 click Play\n0.5 wave 3\n";
   EXPECT_EQ(testing_support::Run({GLACIUM_BINARY, "--headless", "--script", path.string()}), 2);
   std::filesystem::remove(path);

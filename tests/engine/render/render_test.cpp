@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "tests/engine/headless_window.h"
+#include "tests/own_temp_path.h"
 
 namespace engine {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(RenderTest, ScreenshotShowsASpriteAndAMeshWhereTheCameraPutsThem) {
   meshObject->AddComponent<MeshFilter>()->SetMesh(Triangle());
   meshObject->AddComponent<MeshRenderer>()->SetMaterial({nullptr, GREEN});
 
-  auto path = std::filesystem::temp_directory_path() / "glacium_render_test_shot.png";
+  auto path = glacium::testing_support::OwnTempPath("glacium_render_test_shot.png");
   window->RequestScreenshot(path.string());
   engine->RunFrame(1.0 / 60.0);
   SDL_Surface* shot = IMG_Load(path.string().c_str());

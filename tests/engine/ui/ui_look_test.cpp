@@ -19,6 +19,7 @@
 #include "engine/ui/ui_subsystem.h"
 #include "tests/engine/headless_window.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/own_temp_path.h"
 
 namespace engine {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(UiLookTest, PanelDrawsAndSteadyFramesRenderNoText) {
   ui->engine().RunFrame(1.0 / 60);
   EXPECT_EQ(painter->textRenders(), first);
 
-  auto shot = std::filesystem::path(testing::TempDir()) / "glacium_ui_look.png";
+  auto shot = glacium::testing_support::OwnTempPath("glacium_ui_look.png");
   EXPECT_TRUE(window->SaveScreenshot(shot.string()));
   // The button's face (left of its centred label) has the button colour.
   Vector2 face{button->rectTransform()->screenRect().x + 20,
@@ -179,7 +180,7 @@ TEST_F(UiLookTest, BestFitShrinksLongTextIntoItsRectangle) {
 
 TEST_F(UiLookTest, MissingFontLogsOnceAndDrawsNoText) {
   std::string root = AssetFolder::root();
-  AssetFolder::SetRoot((std::filesystem::path(testing::TempDir()) / "no_assets_here").string());
+  AssetFolder::SetRoot(glacium::testing_support::OwnTempPath("no_assets_here").string());
   std::vector<std::string> errors;
   Log::SetListener([&](Log::Level level, const std::string& line) {
     if (level == Log::Level::ERROR) errors.push_back(line);
