@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -83,13 +84,17 @@ std::optional<std::pair<int, int>> SvgDrawnSize(const std::string& path, int wid
 // Reads the picture again for its texture: at the box first asked for when wanted at the
 // texture's own size (`ownWidth` x `ownHeight`), which is what that box gave, else to fit the
 // size wanted.
+// A file gone or broken since is reported once, however often its texture asks.
 Texture2D::Reloader ReadAgain(const std::string& path, int boxWidth, int boxHeight, int ownWidth,
                               int ownHeight) {
+  auto reported = std::make_shared<bool>(false);
   return [=](int width, int height) {
     const bool own = width == ownWidth && height == ownHeight;
     SDL_Surface* surface = ReadSurface(path, own ? boxWidth : width, own ? boxHeight : height);
-    if (!surface)
+    if (!surface && !*reported) {
+      *reported = true;
       Log::Error("Art {0} could not be drawn ({1}); it stays empty", path, SDL_GetError());
+    }
     return surface;
   };
 }

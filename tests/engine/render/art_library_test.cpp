@@ -200,6 +200,19 @@ TEST_F(ArtLibraryTest, LargeArtGoneBeforeItIsDrawnSaysSoOnce) {
   texture->GetPixel(10, 10);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("wide.svg"), std::string::npos) << errors[0];
+
+  // The same when it is first drawn, at a size it would be drawn at straight from its file.
+  errors.clear();
+  Write("art/wide.svg", WIDE_SVG);
+  ArtLibrary::Clear();
+  auto window = testing_support::HeadlessWindow(64, 64);
+  ASSERT_NE(window, nullptr);
+  auto drawn = ArtLibrary::Load("art/wide.svg", 1200, 600);
+  std::filesystem::remove(folder / "art/wide.svg");
+  for (int frame = 0; frame < 3; ++frame)
+    drawn->NativeShownAt(window->renderer(), {0, 0, 1200, 600}, 600, 300, false,
+                         {255, 255, 255, 255});
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace
