@@ -324,8 +324,8 @@ SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) 
                          std::abs(scale * height_ - shown.height) <= 2.0;
   const bool smaller = all && sameShape && shown.width <= width_ && shown.height <= height_ &&
                        (shown.width < width_ || shown.height < height_);
-  // Drawn to fit the shown size, the picture may come out a pixel or two short one way; it is
-  // stretched by that much.
+  // Drawn to fit the shown size, the picture may come out a pixel or two off one way; it is
+  // scaled by that much.
   SDL_Surface* drawn = smaller ? reload_(shown.width, shown.height) : reload_(width_, height_);
   if (!drawn) return nullptr;
   Shown from = shown;

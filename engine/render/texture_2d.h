@@ -47,8 +47,9 @@ class Texture2D {
   /// `height` when it can be drawn at any size (an SVG), else at its own size; at exactly its
   /// own size when asked for that. Null if it cannot.
   using Reloader = std::function<SDL_Surface*(int width, int height)>;
-  /// For pictures read from a file: a large texture then lets go of its own pixel copy once the
-  /// renderer holds what it draws, and reads the pixels back when it needs them again.
+  /// For pictures that can be made again (read from a file, drawn from data): a large texture
+  /// then lets go of its own pixel copy once the renderer holds what it draws, and reads the
+  /// pixels back when it needs them again.
   void SetReloader(Reloader reload) { reload_ = std::move(reload); }
 
   /// The renderer's copy, uploaded if the pixels changed; null if the renderer refuses it.
