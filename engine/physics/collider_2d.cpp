@@ -70,6 +70,7 @@ void Collider2D::Rebuild() {
 void Collider2D::Attach() {
   world_ = &gameObject().scene().Extension<PhysicsWorld>();
   world_->Add(*this);
+  creationNumber_ = world_->NextColliderNumber();
   Rigidbody2D* rigidbody = GetComponent<Rigidbody2D>();
   if (rigidbody && rigidbody->body_) {
     rigidbody_ = rigidbody;
@@ -99,8 +100,13 @@ void Collider2D::Detach(bool forget) {
 
 void Collider2D::Reattach() {
   if (!world_) return;
+  PhysicsWorld* before = world_;
+  std::uint64_t number = creationNumber_;
   Detach(false);
-  if (isActiveAndEnabled()) Attach();
+  if (!isActiveAndEnabled()) return;
+  Attach();
+  // In the same world it is the same collider to its contacts, which carry on.
+  if (world_ == before) creationNumber_ = number;
 }
 
 void Collider2D::CreateFixtures(b2Body& body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
   /// World box around the shape; empty (all zero) while the collider has no fixtures.
   Bounds bounds() const;
+  /// Counts up in the order colliders joined their scene's physics world (0 before the first
+  /// time); where two colliders' news must come in some order, the lower number comes first.
+  std::uint64_t creationNumber() const { return creationNumber_; }
 
   /// Creates the fixtures.
   void OnEnable() override;
@@ -68,6 +72,7 @@ class Collider2D : public Component {
   void Orphan();
 
   bool isTrigger_ = false;
+  std::uint64_t creationNumber_ = 0;
   Vector2 offset_;
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;

@@ -1,6 +1,6 @@
 #include "engine/physics/contact_tracker.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -21,23 +21,30 @@ Vector2 VelocityOf(const Collider2D& collider) {
 }
 }  // namespace
 
-ContactTracker::Key ContactTracker::KeyOf(b2Contact& contact) {
-  return std::minmax(ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()));
+std::pair<Collider2D*, Collider2D*> ContactTracker::SidesOf(b2Contact& contact) {
+  Collider2D* a = ColliderOf(contact.GetFixtureA());
+  Collider2D* b = ColliderOf(contact.GetFixtureB());
+  if (b->creationNumber() < a->creationNumber()) std::swap(a, b);
+  return {a, b};
+}
+
+ContactTracker::Key ContactTracker::KeyOf(const std::pair<Collider2D*, Collider2D*>& sides) {
+  return {sides.first->creationNumber(), sides.second->creationNumber()};
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
-  Key key = KeyOf(*contact);
-  Pair& pair = pairs_[key];
+  auto sides = SidesOf(*contact);
+  Pair& pair = pairs_[KeyOf(sides)];
   if (pair.contacts == 0 && !pair.told) {
-    pair.a = key.first;
-    pair.b = key.second;
+    pair.a = sides.first;
+    pair.b = sides.second;
     pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   }
   ++pair.contacts;
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  auto it = pairs_.find(KeyOf(*contact));
+  auto it = pairs_.find(KeyOf(SidesOf(*contact)));
   if (it != pairs_.end() && it->second.contacts > 0) --it->second.contacts;
 }
 
@@ -91,8 +98,9 @@ void ContactTracker::TellExit(Pair& pair) {
 
 void ContactTracker::Forget(Collider2D& collider) {
   std::vector<Pair> told;
+  const std::uint64_t number = collider.creationNumber();
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first != &collider && it->first.second != &collider) {
+    if (it->first.first != number && it->first.second != number) {
       ++it;
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@ class Collider2D;
 /// Counts Box2D contacts per pair of colliders while a world steps and turns the counts into
 /// enter, stay and exit notifications afterwards, when user code may safely run. A pair may
 /// touch through several contacts (edge segments), so it enters at its first and exits at its
-/// last.
+/// last. Pairs are told in the order of their colliders' creation numbers, never by where
+/// the colliders sit in memory, so one run tells them as the next does.
 class ContactTracker : public b2ContactListener {
  public:
   /// Box2D: a contact began touching.
@@ -33,7 +35,8 @@ class ContactTracker : public b2ContactListener {
 
  private:
   enum class Stage { ENTER, STAY, EXIT };
-  using Key = std::pair<Collider2D*, Collider2D*>;
+  // The two colliders' creation numbers, the lower first.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct Pair {
     Ref<Collider2D> a;
     Ref<Collider2D> b;
@@ -42,7 +45,9 @@ class ContactTracker : public b2ContactListener {
     bool trigger = false;
   };
 
-  static Key KeyOf(b2Contact& contact);
+  /// The contact's two colliders, the lower creation number first.
+  static std::pair<Collider2D*, Collider2D*> SidesOf(b2Contact& contact);
+  static Key KeyOf(const std::pair<Collider2D*, Collider2D*>& sides);
   /// Whether the pair still exists and is told as touching.
   bool StillTouching(const Key& key) const;
   static void Notify(Stage stage, Collider2D& self, Collider2D& other, bool trigger);

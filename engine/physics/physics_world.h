@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ class PhysicsWorld {
   ContactTracker& contacts() { return contacts_; }
   /// Registers a collider that has fixtures here.
   void Add(Collider2D& collider) { colliders_.push_back(&collider); }
+  /// The creation number for a collider joining this world: 1 for the first, then counting up.
+  std::uint64_t NextColliderNumber() { return ++collidersJoined_; }
   /// Forgets a collider whose fixtures are gone.
   void Remove(Collider2D& collider);
   /// Registers a rigidbody that has its body here.
@@ -54,6 +57,7 @@ class PhysicsWorld {
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> rigidbodies_;
+  std::uint64_t collidersJoined_ = 0;
 };
 
 }  // namespace engine
