@@ -7,7 +7,7 @@ namespace glacium {
 
 void AnimRandomiser::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&,
                                   int) {
-  animator.SetInteger(IntParameterName, engine::Random::Range(0, StateCount));
+  animator.SetInteger(IntParameterName, engine::Random::Decoration().Range(0, StateCount));
 }
 
 }  // namespace glacium

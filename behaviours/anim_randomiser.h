@@ -7,7 +7,8 @@
 namespace glacium {
 
 /// Sets the integer parameter `IntParameterName` to a random n, 0 <= n < `StateCount`, on
-/// entering its state, so the transitions can pick one of `StateCount` variants.
+/// entering its state, so the transitions can pick one of `StateCount` variants. The number comes
+/// from the decoration stream: the variants differ in looks only.
 class AnimRandomiser : public engine::StateMachineBehaviour {
  public:
   std::string IntParameterName;

@@ -7,7 +7,7 @@ namespace glacium {
 
 void AnimatorRandomAnimStart::Start() {
   if (auto* animator = GetComponent<engine::Animator>())
-    animator->SetFloat("Offset", engine::Random::Range(0.0f, 1.0f));
+    animator->SetFloat("Offset", engine::Random::Decoration().Range(0.0f, 1.0f));
 }
 
 }  // namespace glacium

@@ -6,7 +6,7 @@ namespace glacium {
 
 void RandomPitch::Awake() {
   audioSource = GetComponent<engine::AudioSource>();
-  if (audioSource) audioSource->SetPitch(engine::Random::Range(0.8f, 1.1f));
+  if (audioSource) audioSource->SetPitch(engine::Random::Decoration().Range(0.8f, 1.1f));
 }
 
 }  // namespace glacium

@@ -7,7 +7,7 @@
 namespace glacium {
 
 /// Gives its object's sound source a random pitch in [0.8, 1.1] at creation. Belongs on an object
-/// with a sound source.
+/// with a sound source. The pitch comes from the decoration stream.
 class RandomPitch : public engine::Component {
  public:
   void Awake() override;

@@ -5,8 +5,9 @@
 namespace glacium {
 
 void RandomScale::Awake() {
-  float x = engine::Random::Range(0.7f, 1.3f);
-  float y = engine::Random::Range(0.7f, 1.3f);
+  engine::RandomStream& random = engine::Random::Decoration();
+  float x = random.Range(0.7f, 1.3f);
+  float y = random.Range(0.7f, 1.3f);
   transform().SetLocalScale({x, y, 1.0f});
 }
 

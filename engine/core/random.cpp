@@ -1,34 +1,35 @@
 #include "engine/core/random.h"
 
-#include <algorithm>
+#include <random>
 
 namespace engine {
 
-std::mt19937& Random::Generator() {
-  static std::mt19937 generator(12345u);
-  return generator;
+namespace {
+constexpr std::uint32_t FIRST_SEED = 12345u;
+// Mixed with the game's seed so the decoration stream is a sequence of its own, not a copy.
+constexpr std::uint32_t DECORATION_SALT = 0x6465636fu;
+
+std::uint32_t DecorationSeed(std::uint32_t gameSeed) {
+  std::seed_seq seeds{gameSeed, DECORATION_SALT};
+  std::uint32_t seed = 0;
+  seeds.generate(&seed, &seed + 1);
+  return seed;
+}
+}  // namespace
+
+RandomStream& Random::Game() {
+  static RandomStream stream(FIRST_SEED);
+  return stream;
+}
+
+RandomStream& Random::Decoration() {
+  static RandomStream stream(DecorationSeed(FIRST_SEED));
+  return stream;
 }
 
 void Random::InitState(std::uint32_t seed) {
-  Generator().seed(seed);
-}
-
-float Random::Range(float min, float max) {
-  if (max <= min) return min;
-  // Drawing on the closed unit interval keeps both ends reachable.
-  std::uint32_t bits = Generator()() >> 8;  // 24 bits, exact in float
-  float t = float(bits) / float((1u << 24) - 1);
-  return std::min(max, min + (max - min) * t);
-}
-
-int Random::Range(int min, int max) {
-  if (max <= min) return min;
-  std::uniform_int_distribution<int> distribution(min, max - 1);
-  return distribution(Generator());
-}
-
-float Random::Value() {
-  return Range(0.0f, 1.0f);
+  Game().Seed(seed);
+  Decoration().Seed(DecorationSeed(seed));
 }
 
 }  // namespace engine

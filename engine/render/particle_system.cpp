@@ -38,11 +38,14 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Emit() {
   Affine2D toWorld = Affine2D::Of(transform());
+  // How many particles a frame emits follows the frame time, so their numbers must not come
+  // from the game's stream.
+  RandomStream& random = Random::Decoration();
   Vector2 local;
   if (shape == Shape::BOX)
-    local = {Random::Range(-0.5f, 0.5f) * shapeSize.x, Random::Range(-0.5f, 0.5f) * shapeSize.y};
+    local = {random.Range(-0.5f, 0.5f) * shapeSize.x, random.Range(-0.5f, 0.5f) * shapeSize.y};
   else
-    local = {Random::Range(-0.5f, 0.5f) * shapeSize.x, 0.0f};
+    local = {random.Range(-0.5f, 0.5f) * shapeSize.x, 0.0f};
   Vector2 up = Vector2{toWorld.c, toWorld.d}.Normalized();
   particles_.push_back({toWorld.Apply(local), up * startSpeed, 0.0f});
 }

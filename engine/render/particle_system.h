@@ -14,7 +14,8 @@ namespace engine {
 
 /// Emits particles at a steady rate from a box or a line around its object and moves them under
 /// gravity in world space; each is drawn as a square, textured or plain. Random starting points
-/// come from `engine::Random`, so a seeded run repeats.
+/// come from the decoration stream of `engine::Random`, so a seeded run repeats and the game's
+/// own numbers do not depend on how much snow falls.
 class ParticleSystem : public Renderer {
  public:
   /// Where particles are born: inside a box or along a line.

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "behaviours/animator_random_anim_start.h"
 #include "behaviours/collider_2d_event.h"
 #include "behaviours/destroy_on_animator_bool.h"
+#include "behaviours/random_pitch.h"
 #include "behaviours/random_scale.h"
+#include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
 #include "behaviours/state_behaviours.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_subsystem.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/layer_mask.h"
@@ -190,6 +196,49 @@ TEST_F(BehavioursTest, RandomScaleSetsTheDepthScaleToOne) {
     EXPECT_LE(scale.x, 1.3f);
     EXPECT_GE(scale.y, 0.7f);
     EXPECT_LE(scale.y, 1.3f);
+  }
+}
+
+TEST_F(BehavioursTest, OnlyAPhaseThatSizesATriggerTakesANumberFromTheGameStream) {
+  const std::string variants = R"({"parameters": [{"name": "Variant", "type": "int"},
+      {"name": "Offset", "type": "float"}], "layers": [{"states": [{"name": "A", "behaviours":
+      [{"type": "AnimRandomiser", "fields": {"IntParameterName": "Variant",
+      "StateCount": 3}}]}]}]})";
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject&)> add;
+    bool drawsFromGame;
+  };
+  const Case cases[] = {
+      {"random pitch",
+       [](engine::GameObject& o) {
+         o.AddComponent<engine::AudioSource>();
+         o.AddComponent<RandomPitch>();
+       },
+       false},
+      {"random scale", [](engine::GameObject& o) { o.AddComponent<RandomScale>(); }, false},
+      {"animation offset",
+       [&](engine::GameObject& o) {
+         Animate(&o, variants);
+         o.AddComponent<AnimatorRandomAnimStart>();
+       },
+       false},
+      {"variant randomiser", [&](engine::GameObject& o) { Animate(&o, variants); }, false},
+      {"random start time",
+       [&](engine::GameObject& o) {
+         Animate(&o, variants);
+         o.AddComponent<RandomStartTime>();
+       },
+       true},
+  };
+  engine::Random::InitState(11);
+  const int first = engine::Random::Range(0, 1 << 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Random::InitState(11);
+    c.add(*Object("coin"));
+    engine.RunFrame(0.02);
+    EXPECT_EQ(engine::Random::Range(0, 1 << 30) != first, c.drawsFromGame);
   }
 }
 

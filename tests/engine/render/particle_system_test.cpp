@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -80,6 +82,23 @@ TEST_F(ParticleSystemTest, ASeedRepeatsTheParticlesAndGravityPullsThem) {
   Bounds second = runFromSeed();
   EXPECT_EQ(first.min, second.min);
   EXPECT_EQ(first.max, second.max);
+}
+
+TEST_F(ParticleSystemTest, HoweverMuchItSnowsTheGameDrawsTheSameNumbers) {
+  particles->startLifetime = 10.0f;
+  particles->maxParticles = 100000;
+  auto gameDrawsAfterSnow = [&](float rate) {
+    Random::InitState(7);
+    particles->SetEmissionRate(rate);
+    Run(0.5);
+    return std::vector<int>{Random::Range(0, 1 << 30), Random::Range(0, 1 << 30)};
+  };
+  const std::vector<int> withoutSnow = gameDrawsAfterSnow(0.0f);
+  for (float rate : {10.0f, 33.0f, 20000.0f}) {
+    SCOPED_TRACE(rate);
+    EXPECT_EQ(gameDrawsAfterSnow(rate), withoutSnow);
+  }
+  EXPECT_GT(particles->particleCount(), 10000);
 }
 
 }  // namespace
