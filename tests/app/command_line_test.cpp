@@ -45,7 +45,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--headless --frames 1 --level 999", "no level file has the id 999"},
       {"--headless --frames 1 --level 1x", "--level 1x"},
       {"--headless --frames 1 --lang xx", "--lang xx: no such language"},
-      {"--headless --frames 1 --lang ../en", "--lang ../en"},
+      {"--headless --frames 1 --lang ../en", "--lang ../en: expected a language code"},
+      {"--headless --frames 1 --lang \"\"", "--lang \"\": expected a language code"},
   };
   for (const Case& c : cases) {
     RunResult run = RunGlacium(c.arguments);
@@ -65,6 +66,23 @@ TEST(CommandLine, ABrokenLevelFileStopsALevelRunWithOneLine) {
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_NE(run.output.find("1-broken.json"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("meltRate"), std::string::npos) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST(CommandLine, ALanguageWhoseFileIsRefusedIsNamedWithTheFilesFault) {
+  std::filesystem::path content =
+      std::filesystem::path(testing::TempDir()) / ("refused_language-" + std::to_string(getpid()));
+  std::filesystem::create_directories(content / "locale");
+  std::ofstream(content / "locale" / "en.json") << R"({"menu":{"play":"Play"}})";
+  std::ofstream(content / "locale" / "de.json") << R"({"menu":{"play":"Spie)";
+  RunResult run = RunGlacium("--headless --frames 1 --lang de --content " + content.string());
+  std::filesystem::remove_all(content);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("--lang de: " + (content / "locale" / "de.json").string() +
+                            ": $: parse error"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("no such language"), std::string::npos) << run.output;
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
