@@ -153,6 +153,48 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   fs::remove_all(content);
 }
 
+TEST(CheckContent, TheLanguagesAndWhatTheFilesSayOfEachOtherAreChecked) {
+  namespace fs = std::filesystem;
+  fs::path content = glacium::testing_support::OwnTempPath("check_content_across");
+  fs::remove_all(content);
+  fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  auto write = [&](const char* relative, const std::string& text) {
+    std::ofstream(content / relative) << text;
+  };
+  write("locale/de.json", R"({"menu": {"play": "Spie)");
+  write("locale/en.json", R"({"menu": {"play": "Play", "play": "Go"}})");
+  write("levels/99-copy.json", R"({"id": 1, "bronzeScore": 5, "silverScore": 3, "goldScore": 9})");
+  write("levels/98-moon.json", R"({"id": 98, "backgroundTemplate": "MoonBackground"})");
+  std::stringstream map;
+  map << std::ifstream(content / "map.json").rdbuf();
+  std::string buttons = map.str();
+  buttons.insert(buttons.find("\"buttons\": [") + 12,
+                 R"({"level": 77, "region": "antarctica", "position": [0.5, 0.5]},)");
+  write("map.json", buttons);
+  RunResult run = RunGlacium("--check-content " + content.string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  const std::string expected[] = {
+      (content / "levels/99-copy.json").string() + ": $.id: the id 1 is the id of " +
+          (content / "levels/1-first-shelf.json").string() + " already",
+      (content / "levels/99-copy.json").string() + ": $.silverScore: 3 is below bronzeScore 5",
+      (content / "levels/98-moon.json").string() +
+          ": $.backgroundTemplate: " + (content / "scenes/test-scene.json").string() +
+          " has no background \"MoonBackground\" (it has AntarcticBackground, "
+          "GreenlandBackground)",
+      (content / "map.json").string() + ": $.buttons[0].level: no level file has the id 77",
+      (content / "locale/de.json").string() + ": $: parse error",
+      (content / "locale/en.json").string() + ": $: the key \"play\" is given twice in $.menu",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // The broken English file is named once, not again by the text-key check.
+  EXPECT_EQ(run.output.find("locale/en.json: $"), run.output.rfind("locale/en.json: $"))
+      << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::size(expected))
+      << run.output;
+  fs::remove_all(content);
+}
+
 TEST(CheckContent, ASceneWhoseFileIsRefusedShowsTheProblemAndAWayBack) {
   namespace fs = std::filesystem;
   struct Case {
