@@ -41,15 +41,9 @@ bool ReadQuestion(JsonReader& r, const Json& entry, const std::string& at, Quest
          ReadAnswer(r, entry, at, "answer3", out.answer3);
 }
 
-/// A question that can be asked fairly: it has words, and one or two of its answers are right
-/// (with two, either counts); none right or all three right is an authoring slip.
 bool CheckQuestion(JsonReader& r, const Question& question, const std::string& at) {
   if (question.question.empty())
     return r.Fail(JsonReader::Child(at, "question"), "the question is empty");
-  int correct =
-      question.answer1.isCorrect + question.answer2.isCorrect + question.answer3.isCorrect;
-  if (correct == 0) return r.Fail(at, "no answer is marked \"isCorrect\": true");
-  if (correct == 3) return r.Fail(at, "all three answers are marked \"isCorrect\": true");
   return true;
 }
 
@@ -86,6 +80,19 @@ QuestionsFile::Result QuestionsFile::Read(const std::string& path) {
     questions.push_back(std::move(question));
   }
   return {std::move(questions), {}};
+}
+
+std::vector<std::string> QuestionsFile::AnswerSlips(const std::string& path,
+                                                    const std::vector<Question>& questions) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const Question& q = questions[i];
+    int correct = q.answer1.isCorrect + q.answer2.isCorrect + q.answer3.isCorrect;
+    if (correct != 0 && correct != 3) continue;
+    lines.push_back(fmt::format("{0}: $.questions[{1}]: {2} marked \"isCorrect\": true", path, i,
+                                correct == 0 ? "no answer is" : "all three answers are"));
+  }
+  return lines;
 }
 
 }  // namespace glacium

@@ -70,7 +70,13 @@ const Kind CONTENT[] = {
        return error;
      }},
     {"quiz/questions.json",
-     [](const std::string& path) { return QuestionsFile::Read(path).error; }},
+     [](const std::string& path) {
+       QuestionsFile::Result read = QuestionsFile::Read(path);
+       std::string lines = read.error;
+       for (const std::string& slip : QuestionsFile::AnswerSlips(path, read.questions))
+         lines += (lines.empty() ? "" : "\n") + slip;
+       return lines;
+     }},
     {"duckdrop.json", [](const std::string& path) { return DuckDropLayoutFile::Read(path).error; }},
     {"links.json",
      [](const std::string&) {

@@ -153,7 +153,7 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   fs::remove_all(content);
 }
 
-TEST(CheckContent, TheLanguagesAndWhatTheFilesSayOfEachOtherAreChecked) {
+TEST(CheckContent, TheLanguagesTheQuizAnswersAndWhatTheFilesSayOfEachOtherAreChecked) {
   namespace fs = std::filesystem;
   fs::path content = glacium::testing_support::OwnTempPath("check_content_across");
   fs::remove_all(content);
@@ -171,6 +171,11 @@ TEST(CheckContent, TheLanguagesAndWhatTheFilesSayOfEachOtherAreChecked) {
   buttons.insert(buttons.find("\"buttons\": [") + 12,
                  R"({"level": 77, "region": "antarctica", "position": [0.5, 0.5]},)");
   write("map.json", buttons);
+  std::stringstream quiz;
+  quiz << std::ifstream(content / "quiz/questions.json").rdbuf();
+  std::string questions = quiz.str();
+  questions.replace(questions.find("\"isCorrect\": true"), 17, "\"isCorrect\": false");
+  write("quiz/questions.json", questions);
   RunResult run = RunGlacium("--check-content " + content.string());
   EXPECT_EQ(run.status, 2) << run.output;
   const std::string expected[] = {
@@ -182,6 +187,8 @@ TEST(CheckContent, TheLanguagesAndWhatTheFilesSayOfEachOtherAreChecked) {
           " has no background \"MoonBackground\" (it has AntarcticBackground, "
           "GreenlandBackground)",
       (content / "map.json").string() + ": $.buttons[0].level: no level file has the id 77",
+      (content / "quiz/questions.json").string() +
+          ": $.questions[0]: no answer is marked \"isCorrect\": true",
       (content / "locale/de.json").string() + ": $: parse error",
       (content / "locale/en.json").string() + ": $: the key \"play\" is given twice in $.menu",
   };

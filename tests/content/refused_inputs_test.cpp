@@ -57,7 +57,12 @@ const std::map<std::string, Loader>& Loaders() {
       {"snapshot", [](const fs::path& in) { return SnapshotFile::Read(in.string()).error; }},
       {"shop", [](const fs::path& in) { return ShopFile::Read(in.string()).error; }},
       {"layout", [](const fs::path& in) { return TestSceneLayoutFile::Read(in.string()).error; }},
-      {"questions", [](const fs::path& in) { return QuestionsFile::Read(in.string()).error; }},
+      {"questions",
+       [](const fs::path& in) {
+         QuestionsFile::Result read = QuestionsFile::Read(in.string());
+         std::vector<std::string> slips = QuestionsFile::AnswerSlips(in.string(), read.questions);
+         return slips.empty() ? read.error : slips.front();
+       }},
       {"duckdrop", [](const fs::path& in) { return DuckDropLayoutFile::Read(in.string()).error; }},
       {"animator",
        [](const fs::path& in) {

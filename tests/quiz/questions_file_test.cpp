@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -133,10 +134,6 @@ TEST_F(QuestionsFileTest, AQuestionThatCannotBeAskedFairlyIsRefused) {
     std::string message;  // empty: accepted
   };
   const Case cases[] = {
-      {file(question(13, 1, "?", false, false, false)),
-       R"($.questions[0]: no answer is marked "isCorrect": true)"},
-      {file(question(13, 1, "?", true, true, true)),
-       R"($.questions[0]: all three answers are marked "isCorrect": true)"},
       {file(question(13, 1, "", true, false, false)),
        "$.questions[0].question: the question is empty"},
       {file(question(13, 1, "?", true, false, false) + "," +
@@ -159,6 +156,26 @@ TEST_F(QuestionsFileTest, AQuestionThatCannotBeAskedFairlyIsRefused) {
     EXPECT_TRUE(read.questions.empty());
     EXPECT_EQ(read.error, file_.string() + ": " + c.message);
   }
+}
+
+// The quiz runs a question with no right answer or three (every choice wrong, or right); the
+// content check names them, since no author means either.
+TEST_F(QuestionsFileTest, AQuestionWithNoRightAnswerOrThreeIsReadButNamedAsASlip) {
+  QuestionsFile::Result read = ReadText(
+      R"({"questions":[)" + QuestionWith(Answers()) + "," +
+      R"({"level":13,"ID":2,"difficulty":1,"question":"?","answer1":{"content":"A"},)"
+      R"("answer2":{"content":"B"},"answer3":{"content":"C","isCorrect":false}},)"
+      R"({"level":13,"ID":3,"difficulty":1,"question":"?","answer1":{"content":"A",)"
+      R"("isCorrect":true},"answer2":{"content":"B","isCorrect":true},"answer3":{"content":"C"}},)"
+      R"({"level":13,"ID":4,"difficulty":1,"question":"?","answer1":{"content":"A",)"
+      R"("isCorrect":true},"answer2":{"content":"B","isCorrect":true},"answer3":{"content":"C",)"
+      R"("isCorrect":true}}]})");
+  ASSERT_EQ(read.error, "");
+  ASSERT_EQ(read.questions.size(), 4u);
+  std::vector<std::string> expected = {
+      file_.string() + R"(: $.questions[1]: no answer is marked "isCorrect": true)",
+      file_.string() + R"(: $.questions[3]: all three answers are marked "isCorrect": true)"};
+  EXPECT_EQ(QuestionsFile::AnswerSlips(file_.string(), read.questions), expected);
 }
 
 TEST_F(QuestionsFileTest, AMissingFileIsNamed) {
