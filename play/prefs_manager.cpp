@@ -141,7 +141,11 @@ void PrefsManager::WriteInt(const std::string& key, std::int32_t value) {
 }
 
 float PrefsManager::Volume() {
-  return ReadFloat("Volume", 1.0f);
+  const float volume = ReadFloat("Volume", 1.0f);
+  if (volume >= 0.0f && volume <= 1.0f) return volume;
+  if (store->reportedKeys.insert("Volume").second)
+    engine::Log::Error("PREFS MANAGER: Volume holds {0}, not 0 to 1; reading 1", volume);
+  return 1.0f;
 }
 
 void PrefsManager::SetVolume(float value) {

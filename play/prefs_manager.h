@@ -24,7 +24,8 @@ class PrefsManager {
   /// The process's store; opens the default file when nothing was opened yet.
   static engine::SettingsStore& Store();
 
-  /// Master volume, 1.0 = full. Set saves.
+  /// Master volume from 0 to 1, 1.0 = full (a stored value outside reads as 1, with one error
+  /// line). Set saves.
   static float Volume();
   static void SetVolume(float value);
   /// Music on. Set saves.

@@ -210,6 +210,18 @@ TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsRepor
     ASSERT_EQ(errors_.size(), 1u) << testing::PrintToString(errors_);
     EXPECT_EQ(errors_[0], std::string("PREFS MANAGER: ") + c.line);
   }
+
+  // The one stored float with a range.
+  for (auto [stored, read] :
+       {std::pair{0.25f, 0.25f}, std::pair{7.0f, 1.0f}, std::pair{-0.5f, 1.0f}}) {
+    errors_.clear();
+    OpenWith(fmt::format(R"({{"version":1,"int":{{}},"float":{{"Volume":{0}}}}})", stored));
+    EXPECT_EQ(PrefsManager::Volume(), read) << stored;
+    EXPECT_EQ(PrefsManager::Volume(), read) << stored;
+    EXPECT_EQ(errors_.size(), stored == read ? 0u : 1u) << testing::PrintToString(errors_);
+  }
+  EXPECT_EQ(errors_,
+            std::vector<std::string>{"PREFS MANAGER: Volume holds -0.5, not 0 to 1; reading 1"});
 }
 
 TEST_F(PrefsManagerTest, AKeyOfTheWrongTypeReadsAsTheDefaultAndIsReportedOnce) {
