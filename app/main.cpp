@@ -111,7 +111,8 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
       ->check(CLI::IsMember({"software", "accelerated"}));
   app.add_option("--lang", line.lang,
                  "Language of this run, by code (en, de...), in place of the stored or the "
-                 "system's; not stored");
+                 "system's; not stored")
+      ->type_name("CODE");
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -155,22 +156,30 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
 }
 
 /// The language of the run: `--lang` when given, else the stored choice or the system's. False,
-/// with the problem in `error`, when `--lang` names no language on offer.
-bool ApplyLanguage(const CommandLine& line, std::string& error) {
-  if (line.lang.empty()) {
+/// with the problem in `error`, when `--lang` names no language on offer or one whose file is
+/// refused.
+bool ApplyLanguage(const CommandLine& line, const CLI::App& app, std::string& error) {
+  if (!app.count("--lang")) {
     glacium::LanguageChoice::ApplyAtStart();
     return true;
   }
-  std::string codes;
-  for (const glacium::Locale::Language& language : glacium::Locale::Available()) {
-    if (language.code != line.lang) {
-      codes += (codes.empty() ? "" : ", ") + language.code;
-      continue;
-    }
-    if (glacium::Locale::Use(line.lang)) return true;
-    error = "--lang " + line.lang + ": its file was refused";
+  if (!glacium::Locale::IsCode(line.lang)) {
+    error = "--lang " + (line.lang.empty() ? "\"\"" : line.lang) +
+            ": expected a language code of two small letters, for example de";
     return false;
   }
+  const std::filesystem::path file = glacium::Locale::FileOf(line.lang);
+  std::error_code ignored;
+  if (std::filesystem::exists(file, ignored)) {
+    std::string problem = glacium::Locale::FileProblem(file);
+    if (problem.empty() && glacium::Locale::Use(line.lang)) return true;
+    error = "--lang " + line.lang + ": " + file.string() + ": " + problem;
+    return false;
+  }
+  if (line.lang == glacium::Locale::ENGLISH) return glacium::Locale::Use(line.lang);
+  std::string codes;
+  for (const glacium::Locale::Language& language : glacium::Locale::Available())
+    codes += (codes.empty() ? "" : ", ") + language.code;
   error = "--lang " + line.lang + ": no such language; on offer: " + codes;
   return false;
 }
@@ -228,7 +237,7 @@ int main(int argc, char** argv) {
                                                  : std::filesystem::path(line.prefs));
   glacium::SettingsPanel::ApplyStoredTextSize();
   std::string languageProblem;
-  if (!ApplyLanguage(line, languageProblem)) {
+  if (!ApplyLanguage(line, app, languageProblem)) {
     std::cerr << "glacium: " << languageProblem << "\n";
     return EXIT_BAD_INPUT;
   }

@@ -13,6 +13,7 @@ seeds_of() {
     snapshot) echo content/snapshots/*.json ;;
     shop) echo content/shop.json ;;
     questions) echo content/quiz/questions.json ;;
+    language) echo content/locale/*.json ;;
     duckdrop) echo content/duckdrop.json ;;
     layout) echo content/scenes/test-scene.json ;;
     menus) echo content/map.json content/links.json content/scenes/menus.json ;;

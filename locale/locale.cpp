@@ -63,35 +63,35 @@ bool Flatten(const nlohmann::json& node, const std::string& key, int depth, Tabl
   return true;
 }
 
-std::optional<Table> ReadTable(const std::filesystem::path& file) {
+/// The texts of a language file, or nullopt with the problem, "<json-path>: <why>".
+std::optional<Table> ParseTable(const std::filesystem::path& file, std::string& problem) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    engine::Log::Error("{0}: $: cannot be read; the game keeps its language", file.string());
+    problem = "$: cannot be read";
     return std::nullopt;
   }
   std::stringstream text;
   text << in.rdbuf();
-  std::string problem;
   std::optional<nlohmann::json> json = engine::JsonText::Parse<nlohmann::json>(text.str(), problem);
   Table table;
   if (!json) problem = "$: " + problem;
   if (json && !json->is_object()) problem = "$: expected an object of texts";
   if (json && problem.empty()) Flatten(*json, "", 1, table, problem);
-  if (!problem.empty()) {
-    engine::Log::Error("{0}: {1}; the game keeps its language", file.string(), problem);
-    return std::nullopt;
-  }
+  if (!problem.empty()) return std::nullopt;
   return table;
 }
 
-std::filesystem::path FileOf(std::string_view code) {
-  return TheState().folder / (std::string(code) + ".json");
+std::optional<Table> ReadTable(const std::filesystem::path& file) {
+  std::string problem;
+  std::optional<Table> table = ParseTable(file, problem);
+  if (!table) engine::Log::Error("{0}: {1}; the game keeps its language", file.string(), problem);
+  return table;
 }
 
 const Table& English() {
   State& state = TheState();
   if (!state.english) {
-    state.english = ReadTable(FileOf(Locale::ENGLISH));
+    state.english = ReadTable(Locale::FileOf(Locale::ENGLISH));
     if (!state.english) state.english.emplace();
   }
   return *state.english;
@@ -101,8 +101,8 @@ void ReportFallback(std::string_view key) {
   State& state = TheState();
   std::string id = state.current + ":" + std::string(key);
   if (!state.reportedFallbacks.insert(id).second) return;
-  engine::Log::Info("{0}: {1}: no text; English shows instead", FileOf(state.current).string(),
-                    JsonPath(std::string(key)));
+  engine::Log::Info("{0}: {1}: no text; English shows instead",
+                    Locale::FileOf(state.current).string(), JsonPath(std::string(key)));
 }
 
 }  // namespace
@@ -115,6 +115,16 @@ void Locale::SetFolder(std::filesystem::path folder) {
   State& state = TheState();
   state = State{};
   state.folder = std::move(folder);
+}
+
+std::filesystem::path Locale::FileOf(std::string_view code) {
+  return TheState().folder / (std::string(code) + ".json");
+}
+
+std::string Locale::FileProblem(const std::filesystem::path& file) {
+  std::string problem;
+  ParseTable(file, problem);
+  return problem;
 }
 
 bool Locale::IsCode(std::string_view code) {

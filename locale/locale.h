@@ -29,6 +29,12 @@ class Locale {
   /// Reads language files from `folder` from now on; goes back to English only.
   static void SetFolder(std::filesystem::path folder);
 
+  /// The file of the language `code` in the folder.
+  static std::filesystem::path FileOf(std::string_view code);
+  /// Why `file` cannot be used as a language file, "<json-path>: <why>"; empty when it can.
+  /// Logs nothing.
+  static std::string FileProblem(const std::filesystem::path& file);
+
   /// Whether `code` has the form of a language code: two lowercase ASCII letters.
   static bool IsCode(std::string_view code);
   /// Makes `code` the current language. False, with one error line naming the file, the JSON

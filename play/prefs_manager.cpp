@@ -1,7 +1,9 @@
 #include "play/prefs_manager.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "locale/locale.h"
@@ -26,6 +28,59 @@ std::string KeyFor(const char* prefix, std::int32_t id) {
 }
 
 constexpr const char* LANGUAGE_KEY = "Language";
+
+bool IsFlag(std::int32_t value) {
+  return value == 0 || value == 1;
+}
+bool IsCount(std::int32_t value) {
+  return value >= 0;
+}
+bool IsLevelStars(std::int32_t value) {
+  return value >= 0 && value <= 3;
+}
+bool IsTextSize(std::int32_t percent) {
+  return percent == 100 || percent == 125 || percent == 150;
+}
+
+/// The values the game writes under a key, or under a key made of a prefix and an id
+/// ("Stars12"). A stored value outside them was written by hand or by something else.
+struct StoredRange {
+  const char* key;
+  bool withId;
+  bool (*accepts)(std::int32_t);
+  const char* described;
+};
+
+constexpr StoredRange STORED_RANGES[] = {
+    {"PlayMusic", false, IsFlag, "0 or 1"},
+    {"teacherMode", false, IsFlag, "0 or 1"},
+    {"ReduceMotion", false, IsFlag, "0 or 1"},
+    {"TextSize", false, IsTextSize, "100, 125 or 150"},
+    {"Stars", false, IsCount, "0 or more"},
+    {"Points", false, IsCount, "0 or more"},
+    {"DuckDropHighScore", false, IsCount, "0 or more"},
+    {"currentPenguin", false, IsCount, "0 or more"},
+    {"currentSeal", false, IsCount, "0 or more"},
+    {"Stars", true, IsLevelStars, "0 to 3"},
+    {"Points", true, IsCount, "0 or more"},
+    {"Penguin", true, IsFlag, "0 or 1"},
+    {"Seal", true, IsFlag, "0 or 1"},
+};
+
+/// Whether `key` is `prefix` followed by a decimal id, as `KeyFor` makes it.
+bool IsKeyWithId(const std::string& key, std::string_view prefix) {
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return false;
+  std::size_t digits = prefix.size() + (key[prefix.size()] == '-' ? 1 : 0);
+  return digits < key.size() && std::all_of(key.begin() + std::ptrdiff_t(digits), key.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const StoredRange* RangeOf(const std::string& key) {
+  for (const StoredRange& range : STORED_RANGES) {
+    if (range.withId ? IsKeyWithId(key, range.key) : key == range.key) return &range;
+  }
+  return nullptr;
+}
 }  // namespace
 
 void PrefsManager::Open(const std::filesystem::path& file) {
@@ -48,11 +103,21 @@ std::int32_t PrefsManager::ReadInt(const std::string& key, std::int32_t defaultV
       Store().SetInt(key, defaultValue);
       return defaultValue;
     case Type::INT:
-      return Store().GetInt(key, defaultValue);
+      return InRange(key, Store().GetInt(key, defaultValue), defaultValue);
     case Type::FLOAT:
       break;
   }
   ReportWrongType(key, "an integer");
+  return defaultValue;
+}
+
+std::int32_t PrefsManager::InRange(const std::string& key, std::int32_t value,
+                                   std::int32_t defaultValue) {
+  const StoredRange* range = RangeOf(key);
+  if (!range || range->accepts(value)) return value;
+  if (store->reportedKeys.insert(key).second)
+    engine::Log::Error("PREFS MANAGER: {0} holds {1}, not {2}; reading {3}", key, value,
+                       range->described, defaultValue);
   return defaultValue;
 }
 
@@ -76,7 +141,11 @@ void PrefsManager::WriteInt(const std::string& key, std::int32_t value) {
 }
 
 float PrefsManager::Volume() {
-  return ReadFloat("Volume", 1.0f);
+  const float volume = ReadFloat("Volume", 1.0f);
+  if (volume >= 0.0f && volume <= 1.0f) return volume;
+  if (store->reportedKeys.insert("Volume").second)
+    engine::Log::Error("PREFS MANAGER: Volume holds {0}, not 0 to 1; reading 1", volume);
+  return 1.0f;
 }
 
 void PrefsManager::SetVolume(float value) {
@@ -177,15 +246,8 @@ void PrefsManager::SetCurrentlySelectedSeal(std::int32_t id) {
   WriteInt("currentSeal", id);
 }
 
-namespace {
-bool IsTextSize(std::int32_t percent) {
-  return percent == 100 || percent == 125 || percent == 150;
-}
-}  // namespace
-
 std::int32_t PrefsManager::TextSize() {
-  std::int32_t percent = ReadInt("TextSize", 100);
-  return IsTextSize(percent) ? percent : 100;
+  return ReadInt("TextSize", 100);
 }
 
 void PrefsManager::SetTextSize(std::int32_t percent) {

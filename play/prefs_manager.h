@@ -11,8 +11,10 @@ namespace glacium {
 
 /// The only access to stored progress and settings. Every getter writes its default into the
 /// store when the key is missing (kept in memory until the next save). A key that holds the
-/// other type reads as its default and is reported once per opened store; the stored value is
-/// left as it is until a setter replaces it, so nothing is lost by reading.
+/// other type, or an int the game never writes there (a flag other than 0 or 1, a negative
+/// total, a text size other than 100, 125 or 150), reads as its default and is reported once per
+/// opened store; the stored value is left as it is until a setter replaces it, so nothing is
+/// lost by reading.
 class PrefsManager {
  public:
   PrefsManager() = delete;
@@ -22,7 +24,8 @@ class PrefsManager {
   /// The process's store; opens the default file when nothing was opened yet.
   static engine::SettingsStore& Store();
 
-  /// Master volume, 1.0 = full. Set saves.
+  /// Master volume from 0 to 1, 1.0 = full (a stored value outside reads as 1, with one error
+  /// line). Set saves.
   static float Volume();
   static void SetVolume(float value);
   /// Music on. Set saves.
@@ -70,7 +73,7 @@ class PrefsManager {
   static void SetCurrentlySelectedSeal(std::int32_t id);
 
   /// Text size in percent of the authored size: 100, 125 or 150 (any other stored value reads
-  /// as 100). Set saves; a value outside the three stores 100.
+  /// as 100, with one error line). Set saves; a value outside the three stores 100.
   static std::int32_t TextSize();
   static void SetTextSize(std::int32_t percent);
 
@@ -89,6 +92,9 @@ class PrefsManager {
 
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);
+  /// `value` when the game writes such values under `key`, else `defaultValue`, reported once.
+  static std::int32_t InRange(const std::string& key, std::int32_t value,
+                              std::int32_t defaultValue);
   static float ReadFloat(const std::string& key, float defaultValue);
   static void WriteInt(const std::string& key, std::int32_t value);
   static void ReportWrongType(const std::string& key, const char* expected);

@@ -1,5 +1,7 @@
 #include "quiz/questions_file.h"
 
+#include <fmt/format.h>
+
 #include "simulation/json_reader.h"
 
 namespace glacium {
@@ -39,6 +41,24 @@ bool ReadQuestion(JsonReader& r, const Json& entry, const std::string& at, Quest
          ReadAnswer(r, entry, at, "answer3", out.answer3);
 }
 
+bool CheckQuestion(JsonReader& r, const Question& question, const std::string& at) {
+  if (question.question.empty())
+    return r.Fail(JsonReader::Child(at, "question"), "the question is empty");
+  return true;
+}
+
+/// The level and ID name a question's text keys and its analytics event, so they are unique.
+bool CheckUnique(JsonReader& r, const std::vector<Question>& earlier, const Question& question,
+                 const std::string& at) {
+  for (std::size_t i = 0; i < earlier.size(); ++i) {
+    if (earlier[i].level != question.level || earlier[i].ID != question.ID) continue;
+    return r.Fail(JsonReader::Child(at, "ID"),
+                  fmt::format("level {0} has a question {1} already, at {2}", question.level,
+                              question.ID, JsonReader::Element("$.questions", i)));
+  }
+  return true;
+}
+
 }  // namespace
 
 QuestionsFile::Result QuestionsFile::Read(const std::string& path) {
@@ -53,11 +73,26 @@ QuestionsFile::Result QuestionsFile::Read(const std::string& path) {
   std::vector<Question> questions;
   for (std::size_t i = 0; i < list->size(); ++i) {
     Question question;
-    if (!ReadQuestion(reader, (*list)[i], JsonReader::Element("$.questions", i), question))
+    std::string at = JsonReader::Element("$.questions", i);
+    if (!ReadQuestion(reader, (*list)[i], at, question) || !CheckQuestion(reader, question, at) ||
+        !CheckUnique(reader, questions, question, at))
       return {{}, reader.error()};
     questions.push_back(std::move(question));
   }
   return {std::move(questions), {}};
+}
+
+std::vector<std::string> QuestionsFile::AnswerSlips(const std::string& path,
+                                                    const std::vector<Question>& questions) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const Question& q = questions[i];
+    int correct = q.answer1.isCorrect + q.answer2.isCorrect + q.answer3.isCorrect;
+    if (correct != 0 && correct != 3) continue;
+    lines.push_back(fmt::format("{0}: $.questions[{1}]: {2} marked \"isCorrect\": true", path, i,
+                                correct == 0 ? "no answer is" : "all three answers are"));
+  }
+  return lines;
 }
 
 }  // namespace glacium

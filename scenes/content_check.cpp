@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "engine/anim/animator_controller.h"
+#include "locale/locale.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
 #include "scenes/content_text_keys.h"
 #include "scenes/duck_drop_layout_file.h"
+#include "scenes/level_set_check.h"
 #include "scenes/menu_content.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene.h"
@@ -43,6 +45,11 @@ std::string ReadAnimator(const std::string& path) {
   return error;
 }
 
+std::string ReadLanguage(const std::string& path) {
+  std::string problem = Locale::FileProblem(path);
+  return problem.empty() ? problem : path + ": " + problem;
+}
+
 // A new loader adds its line here.
 const Kind CONTENT[] = {
     {"levels/", [](const std::string& path) { return LevelFile::Read(path).error; }},
@@ -63,7 +70,13 @@ const Kind CONTENT[] = {
        return error;
      }},
     {"quiz/questions.json",
-     [](const std::string& path) { return QuestionsFile::Read(path).error; }},
+     [](const std::string& path) {
+       QuestionsFile::Result read = QuestionsFile::Read(path);
+       std::string lines = read.error;
+       for (const std::string& slip : QuestionsFile::AnswerSlips(path, read.questions))
+         lines += (lines.empty() ? "" : "\n") + slip;
+       return lines;
+     }},
     {"duckdrop.json", [](const std::string& path) { return DuckDropLayoutFile::Read(path).error; }},
     {"links.json",
      [](const std::string&) {
@@ -100,8 +113,17 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentFolder,
     for (const std::string& path : FilesOf(contentFolder, kind.where)) check(path, kind.check);
   }
   for (const std::string& path : FilesOf(assetFolder, "anim/")) check(path, ReadAnimator);
-  for (std::string& problem : ContentTextKeys::Missing(contentFolder))
+  for (std::string& problem : LevelSetCheck::Problems(contentFolder))
     problems.push_back(std::move(problem));
+  for (const std::string& path : FilesOf(contentFolder, "locale/")) check(path, ReadLanguage);
+  // A broken English file is named once, by the language check above.
+  const std::string english = (fs::path(contentFolder) / ContentTextKeys::ENGLISH_FILE).string();
+  bool englishRefused = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+    return p.rfind(english + ": ", 0) == 0;
+  });
+  for (std::string& problem : ContentTextKeys::Missing(contentFolder))
+    if (!englishRefused || problem.rfind(english + ": ", 0) != 0)
+      problems.push_back(std::move(problem));
   return problems;
 }
 

@@ -5,9 +5,10 @@
 
 namespace glacium {
 
-/// Reads every content file of a folder, and every animator controller of the asset folder, the
-/// way the game reads them, and lists what is wrong, text keys that the folder's English file
-/// lacks included: what `glacium --check-content` prints.
+/// Reads every content file of a folder, its language files included, and every animator
+/// controller of the asset folder, the way the game reads them, and lists what is wrong: also
+/// what the files say wrongly of each other (`LevelSetCheck`) and text keys that the folder's
+/// English file lacks. What `glacium --check-content` prints.
 class ContentCheck {
  public:
   /// One line per refused file, `file: json-path: message`, in a fixed order; empty when every

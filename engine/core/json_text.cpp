@@ -33,6 +33,39 @@ std::string JsonText::DepthProblem(std::string_view text, int maxDepth) {
   return {};
 }
 
+void JsonText::KeyTracker::Open(bool isArray) {
+  levels.push_back({isArray, 0, {}, {}});
+}
+
+void JsonText::KeyTracker::Close() {
+  if (!levels.empty()) levels.pop_back();
+  Value();
+}
+
+void JsonText::KeyTracker::Key(const std::string& key) {
+  if (levels.empty()) return;
+  Level& level = levels.back();
+  level.key = key;
+  if (level.keys.insert(key).second || !problem.empty()) return;
+  problem = fmt::format("the key \"{0}\" is given twice in {1}", key, PathOf(levels.size()));
+}
+
+void JsonText::KeyTracker::Value() {
+  if (!levels.empty() && levels.back().isArray) ++levels.back().index;
+}
+
+std::string JsonText::KeyTracker::PathOf(std::size_t depth) const {
+  // Each level but the innermost says where the next one sits in it.
+  std::string path = "$";
+  for (std::size_t i = 0; i + 1 < depth; ++i) {
+    if (levels[i].isArray)
+      path += fmt::format("[{0}]", levels[i].index);
+    else
+      path += "." + levels[i].key;
+  }
+  return path;
+}
+
 std::string JsonText::WithoutTag(const std::string& message) {
   // nlohmann's messages open with an exception tag such as "[json.exception.parse_error.101] ".
   std::size_t end = message.find("] ");

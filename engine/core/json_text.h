@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,13 +23,39 @@ class JsonText {
   static std::string DepthProblem(std::string_view text, int maxDepth = MAX_DEPTH);
 
   /// The parsed document, or nullopt with the problem (bad syntax, a number out of range, nesting
-  /// too deep) in `problem`.
+  /// too deep, a key given twice in one object) in `problem`.
   template <typename Json>
   static std::optional<Json> Parse(std::string_view text, std::string& problem) {
     problem = DepthProblem(text);
     if (!problem.empty()) return std::nullopt;
+    KeyTracker keys;
+    auto track = [&keys](int, typename Json::parse_event_t event, Json& parsed) {
+      using Event = typename Json::parse_event_t;
+      switch (event) {
+        case Event::object_start:
+          keys.Open(false);
+          break;
+        case Event::array_start:
+          keys.Open(true);
+          break;
+        case Event::object_end:
+        case Event::array_end:
+          keys.Close();
+          break;
+        case Event::key:
+          keys.Key(parsed.template get_ref<const std::string&>());
+          break;
+        case Event::value:
+          keys.Value();
+          break;
+      }
+      return true;
+    };
     try {
-      return Json::parse(text);
+      Json parsed = Json::parse(text, track);
+      problem = keys.problem;
+      if (!problem.empty()) return std::nullopt;
+      return parsed;
     } catch (const typename Json::exception& e) {
       problem = WithoutTag(e.what());
       return std::nullopt;
@@ -56,6 +84,27 @@ class JsonText {
                                   std::initializer_list<std::string_view> known);
 
  private:
+  /// Follows the parser through nested objects and arrays, so the first key given twice in one
+  /// object is named with the path of that object. The library would keep the last value without
+  /// a word.
+  struct KeyTracker {
+    struct Level {
+      bool isArray = false;
+      std::size_t index = 0;
+      std::string key;
+      std::unordered_set<std::string> keys;
+    };
+    std::vector<Level> levels;
+    std::string problem;
+
+    void Open(bool isArray);
+    void Close();
+    void Key(const std::string& key);
+    /// A number, text, bool or null has been read.
+    void Value();
+    std::string PathOf(std::size_t depth) const;
+  };
+
   static std::string WithoutTag(const std::string& message);
 };
 

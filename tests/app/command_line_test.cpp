@@ -45,7 +45,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--headless --frames 1 --level 999", "no level file has the id 999"},
       {"--headless --frames 1 --level 1x", "--level 1x"},
       {"--headless --frames 1 --lang xx", "--lang xx: no such language"},
-      {"--headless --frames 1 --lang ../en", "--lang ../en"},
+      {"--headless --frames 1 --lang ../en", "--lang ../en: expected a language code"},
+      {"--headless --frames 1 --lang \"\"", "--lang \"\": expected a language code"},
   };
   for (const Case& c : cases) {
     RunResult run = RunGlacium(c.arguments);
@@ -65,6 +66,23 @@ TEST(CommandLine, ABrokenLevelFileStopsALevelRunWithOneLine) {
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_NE(run.output.find("1-broken.json"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("meltRate"), std::string::npos) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST(CommandLine, ALanguageWhoseFileIsRefusedIsNamedWithTheFilesFault) {
+  std::filesystem::path content =
+      std::filesystem::path(testing::TempDir()) / ("refused_language-" + std::to_string(getpid()));
+  std::filesystem::create_directories(content / "locale");
+  std::ofstream(content / "locale" / "en.json") << R"({"menu":{"play":"Play"}})";
+  std::ofstream(content / "locale" / "de.json") << R"({"menu":{"play":"Spie)";
+  RunResult run = RunGlacium("--headless --frames 1 --lang de --content " + content.string());
+  std::filesystem::remove_all(content);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("--lang de: " + (content / "locale" / "de.json").string() +
+                            ": $: parse error"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("no such language"), std::string::npos) << run.output;
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
@@ -132,6 +150,55 @@ TEST(CheckContent, EachProblemIsOneLineNamingFileAndFieldAndTheExitIsNonZero) {
   for (const std::string& line : expected)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   EXPECT_EQ(run.output.find("every content file reads"), std::string::npos);
+  fs::remove_all(content);
+}
+
+TEST(CheckContent, TheLanguagesTheQuizAnswersAndWhatTheFilesSayOfEachOtherAreChecked) {
+  namespace fs = std::filesystem;
+  fs::path content = glacium::testing_support::OwnTempPath("check_content_across");
+  fs::remove_all(content);
+  fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  auto write = [&](const char* relative, const std::string& text) {
+    std::ofstream(content / relative) << text;
+  };
+  write("locale/de.json", R"({"menu": {"play": "Spie)");
+  write("locale/en.json", R"({"menu": {"play": "Play", "play": "Go"}})");
+  write("levels/99-copy.json", R"({"id": 1, "bronzeScore": 5, "silverScore": 3, "goldScore": 9})");
+  write("levels/98-moon.json", R"({"id": 98, "backgroundTemplate": "MoonBackground"})");
+  std::stringstream map;
+  map << std::ifstream(content / "map.json").rdbuf();
+  std::string buttons = map.str();
+  buttons.insert(buttons.find("\"buttons\": [") + 12,
+                 R"({"level": 77, "region": "antarctica", "position": [0.5, 0.5]},)");
+  write("map.json", buttons);
+  std::stringstream quiz;
+  quiz << std::ifstream(content / "quiz/questions.json").rdbuf();
+  std::string questions = quiz.str();
+  questions.replace(questions.find("\"isCorrect\": true"), 17, "\"isCorrect\": false");
+  write("quiz/questions.json", questions);
+  RunResult run = RunGlacium("--check-content " + content.string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  const std::string expected[] = {
+      (content / "levels/99-copy.json").string() + ": $.id: the id 1 is the id of " +
+          (content / "levels/1-first-shelf.json").string() + " already",
+      (content / "levels/99-copy.json").string() + ": $.silverScore: 3 is below bronzeScore 5",
+      (content / "levels/98-moon.json").string() +
+          ": $.backgroundTemplate: " + (content / "scenes/test-scene.json").string() +
+          " has no background \"MoonBackground\" (it has AntarcticBackground, "
+          "GreenlandBackground)",
+      (content / "map.json").string() + ": $.buttons[0].level: no level file has the id 77",
+      (content / "quiz/questions.json").string() +
+          ": $.questions[0]: no answer is marked \"isCorrect\": true",
+      (content / "locale/de.json").string() + ": $: parse error",
+      (content / "locale/en.json").string() + ": $: the key \"play\" is given twice in $.menu",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // The broken English file is named once, not again by the text-key check.
+  EXPECT_EQ(run.output.find("locale/en.json: $"), run.output.rfind("locale/en.json: $"))
+      << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::size(expected))
+      << run.output;
   fs::remove_all(content);
 }
 

@@ -1,6 +1,6 @@
 // Every input under tests/data/refused/<kind>/ (crashes and hangs found by fuzzing, and the
 // faults they stand for) is loaded by the loader of its kind, which must refuse it with one line
-// naming the file.
+// naming the file (for a folder of files that disagree, a file inside it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +13,11 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "locale/locale.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
 #include "scenes/duck_drop_layout_file.h"
+#include "scenes/level_set_check.h"
 #include "scenes/menu_content.h"
 #include "scenes/scene_content.h"
 #include "scenes/test_scene_layout_file.h"
@@ -55,13 +57,33 @@ const std::map<std::string, Loader>& Loaders() {
       {"snapshot", [](const fs::path& in) { return SnapshotFile::Read(in.string()).error; }},
       {"shop", [](const fs::path& in) { return ShopFile::Read(in.string()).error; }},
       {"layout", [](const fs::path& in) { return TestSceneLayoutFile::Read(in.string()).error; }},
-      {"questions", [](const fs::path& in) { return QuestionsFile::Read(in.string()).error; }},
+      {"questions",
+       [](const fs::path& in) {
+         QuestionsFile::Result read = QuestionsFile::Read(in.string());
+         std::vector<std::string> slips = QuestionsFile::AnswerSlips(in.string(), read.questions);
+         return slips.empty() ? read.error : slips.front();
+       }},
       {"duckdrop", [](const fs::path& in) { return DuckDropLayoutFile::Read(in.string()).error; }},
       {"animator",
        [](const fs::path& in) {
          std::string error;
          engine::AnimatorController::Parse(ReadText(in), in.string(), &error);
          return error;
+       }},
+      {"language",
+       [](const fs::path& in) {
+         std::string problem = Locale::FileProblem(in);
+         return problem.empty() ? problem : in.string() + ": " + problem;
+       }},
+      // Each input is a small content folder whose files disagree; one line for its one fault.
+      {"levels",
+       [](const fs::path& in) {
+         std::string root = SceneContent::root();
+         std::string lines;
+         for (const std::string& line : LevelSetCheck::Problems(in.string()))
+           lines += (lines.empty() ? "" : "\n") + line;
+         SceneContent::SetRoot(root);
+         return lines;
        }},
       {"map",
        [](const fs::path& in) {

@@ -157,17 +157,71 @@ TEST_F(PrefsManagerTest, BestPointsKeepTheBestWhileTheTotalTakesEveryGame) {
   EXPECT_EQ(OnDisk().GetInt("Points"), 150);
 }
 
-TEST_F(PrefsManagerTest, SwitchesAreOnWhenNonZeroButTeacherModeOnlyWhenPositive) {
-  OpenWith(R"({"version":1,"int":{"teacherMode":-1,"PlayMusic":-1,"Penguin1":-1,"Seal1":2},
-               "float":{}})");
-  EXPECT_FALSE(PrefsManager::TeacherMode());
-  EXPECT_TRUE(PrefsManager::PlayMusic());
-  EXPECT_TRUE(PrefsManager::IsPenguinPurchased(1));
-  EXPECT_TRUE(PrefsManager::IsSealPurchased(1));
+// Only what the game itself writes is believed; a hand-edited or foreign value reads as the
+// default with one line naming the key, the value and the default, and stays on disk.
+TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsReportedOnce) {
+  struct Case {
+    const char* key;
+    std::int32_t stored;
+    std::function<std::int32_t()> read;
+    std::int32_t expected;
+    const char* line;  // empty: in range, no line
+  };
+  const Case cases[] = {
+      {"TextSize", 99, [] { return PrefsManager::TextSize(); }, 100,
+       "TextSize holds 99, not 100, 125 or 150; reading 100"},
+      {"ReduceMotion", 7, [] { return PrefsManager::ReduceMotion(); }, 0,
+       "ReduceMotion holds 7, not 0 or 1; reading 0"},
+      {"teacherMode", -1, [] { return PrefsManager::TeacherMode(); }, 0,
+       "teacherMode holds -1, not 0 or 1; reading 0"},
+      {"PlayMusic", 2, [] { return PrefsManager::PlayMusic(); }, 1,
+       "PlayMusic holds 2, not 0 or 1; reading 1"},
+      {"Penguin1", -1, [] { return PrefsManager::IsPenguinPurchased(1); }, 0,
+       "Penguin1 holds -1, not 0 or 1; reading 0"},
+      {"Seal2", 5, [] { return PrefsManager::IsSealPurchased(2); }, 0,
+       "Seal2 holds 5, not 0 or 1; reading 0"},
+      {"Stars", -4, [] { return PrefsManager::Stars(); }, 0,
+       "Stars holds -4, not 0 or more; reading 0"},
+      {"Stars3", 4, [] { return PrefsManager::GetStarsForLevel(3); }, 0,
+       "Stars3 holds 4, not 0 to 3; reading 0"},
+      {"Stars-2", 3, [] { return PrefsManager::GetStarsForLevel(-2); }, 3, ""},
+      {"Points", -1, [] { return PrefsManager::Points(); }, 0,
+       "Points holds -1, not 0 or more; reading 0"},
+      {"Points7", -30, [] { return PrefsManager::GetPointsForLevel(7); }, 0,
+       "Points7 holds -30, not 0 or more; reading 0"},
+      {"Points7", 2147483647, [] { return PrefsManager::GetPointsForLevel(7); }, 2147483647, ""},
+      {"DuckDropHighScore", -8, [] { return PrefsManager::DuckDropHighScore(); }, 0,
+       "DuckDropHighScore holds -8, not 0 or more; reading 0"},
+      {"currentSeal", -1, [] { return PrefsManager::CurrentlySelectedSeal(); }, 0,
+       "currentSeal holds -1, not 0 or more; reading 0"},
+      {"currentPenguin", 3, [] { return PrefsManager::CurrentlySelectedPenguin(); }, 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    errors_.clear();
+    OpenWith(fmt::format(R"({{"version":1,"int":{{"{0}":{1}}},"float":{{}}}})", c.key, c.stored));
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(PrefsManager::Store().GetInt(c.key), c.stored) << "reading changed the value";
+    if (*c.line == '\0') {
+      EXPECT_TRUE(errors_.empty()) << testing::PrintToString(errors_);
+      continue;
+    }
+    ASSERT_EQ(errors_.size(), 1u) << testing::PrintToString(errors_);
+    EXPECT_EQ(errors_[0], std::string("PREFS MANAGER: ") + c.line);
+  }
 
-  OpenWith(R"({"version":1,"int":{"teacherMode":2,"PlayMusic":0},"float":{}})");
-  EXPECT_TRUE(PrefsManager::TeacherMode());
-  EXPECT_FALSE(PrefsManager::PlayMusic());
+  // The one stored float with a range.
+  for (auto [stored, read] :
+       {std::pair{0.25f, 0.25f}, std::pair{7.0f, 1.0f}, std::pair{-0.5f, 1.0f}}) {
+    errors_.clear();
+    OpenWith(fmt::format(R"({{"version":1,"int":{{}},"float":{{"Volume":{0}}}}})", stored));
+    EXPECT_EQ(PrefsManager::Volume(), read) << stored;
+    EXPECT_EQ(PrefsManager::Volume(), read) << stored;
+    EXPECT_EQ(errors_.size(), stored == read ? 0u : 1u) << testing::PrintToString(errors_);
+  }
+  EXPECT_EQ(errors_,
+            std::vector<std::string>{"PREFS MANAGER: Volume holds -0.5, not 0 to 1; reading 1"});
 }
 
 TEST_F(PrefsManagerTest, AKeyOfTheWrongTypeReadsAsTheDefaultAndIsReportedOnce) {
@@ -208,6 +262,8 @@ TEST_F(PrefsManagerTest, TheTextSizeIsOneOfThreeAndReduceMotionIsStored) {
     EXPECT_EQ(PrefsManager::TextSize(), read) << value;
     EXPECT_EQ(PrefsManager::Store().GetInt("TextSize"), value) << "reading changed the file";
   }
+  EXPECT_EQ(errors_.size(), 4u) << "one line for each value out of the three";
+  errors_.clear();
 
   PrefsManager::SetTextSize(125);
   EXPECT_EQ(OnDisk().GetInt("TextSize"), 125);

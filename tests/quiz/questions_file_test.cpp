@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 namespace glacium {
 namespace {
@@ -115,6 +118,64 @@ TEST_F(QuestionsFileTest, ABrokenFileIsRefusedWholeWithTheFileTheFieldAndTheProb
     EXPECT_EQ(read.error.rfind(file_.string() + ": " + c.message, 0), 0u) << read.error;
     EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
   }
+}
+
+TEST_F(QuestionsFileTest, AQuestionThatCannotBeAskedFairlyIsRefused) {
+  auto question = [](int level, int id, const char* text, bool a, bool b, bool c) {
+    return fmt::format(
+        R"({{"level":{0},"ID":{1},"difficulty":1,"question":"{2}","answer1":{{"content":"A",)"
+        R"("isCorrect":{3}}},"answer2":{{"content":"B","isCorrect":{4}}},)"
+        R"("answer3":{{"content":"C","isCorrect":{5}}}}})",
+        level, id, text, a, b, c);
+  };
+  auto file = [](const std::string& questions) { return R"({"questions":[)" + questions + "]}"; };
+  struct Case {
+    std::string text;
+    std::string message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {file(question(13, 1, "", true, false, false)),
+       "$.questions[0].question: the question is empty"},
+      {file(question(13, 1, "?", true, false, false) + "," +
+            question(14, 1, "?", true, false, false) + "," +
+            question(13, 1, "?", false, true, false)),
+       "$.questions[2].ID: level 13 has a question 1 already, at $.questions[0]"},
+      // Two right answers both count; the same ID in another level is another question.
+      {file(question(13, 1, "?", true, true, false) + "," +
+            question(14, 1, "?", false, false, true)),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QuestionsFile::Result read = ReadText(c.text);
+    if (c.message.empty()) {
+      EXPECT_EQ(read.error, "");
+      EXPECT_EQ(read.questions.size(), 2u);
+      continue;
+    }
+    EXPECT_TRUE(read.questions.empty());
+    EXPECT_EQ(read.error, file_.string() + ": " + c.message);
+  }
+}
+
+// The quiz runs a question with no right answer or three (every choice wrong, or right); the
+// content check names them, since no author means either.
+TEST_F(QuestionsFileTest, AQuestionWithNoRightAnswerOrThreeIsReadButNamedAsASlip) {
+  QuestionsFile::Result read = ReadText(
+      R"({"questions":[)" + QuestionWith(Answers()) + "," +
+      R"({"level":13,"ID":2,"difficulty":1,"question":"?","answer1":{"content":"A"},)"
+      R"("answer2":{"content":"B"},"answer3":{"content":"C","isCorrect":false}},)"
+      R"({"level":13,"ID":3,"difficulty":1,"question":"?","answer1":{"content":"A",)"
+      R"("isCorrect":true},"answer2":{"content":"B","isCorrect":true},"answer3":{"content":"C"}},)"
+      R"({"level":13,"ID":4,"difficulty":1,"question":"?","answer1":{"content":"A",)"
+      R"("isCorrect":true},"answer2":{"content":"B","isCorrect":true},"answer3":{"content":"C",)"
+      R"("isCorrect":true}}]})");
+  ASSERT_EQ(read.error, "");
+  ASSERT_EQ(read.questions.size(), 4u);
+  std::vector<std::string> expected = {
+      file_.string() + R"(: $.questions[1]: no answer is marked "isCorrect": true)",
+      file_.string() + R"(: $.questions[3]: all three answers are marked "isCorrect": true)"};
+  EXPECT_EQ(QuestionsFile::AnswerSlips(file_.string(), read.questions), expected);
 }
 
 TEST_F(QuestionsFileTest, AMissingFileIsNamed) {

@@ -47,6 +47,27 @@ TEST(JsonText, EveryLibraryFailureComesBackAsAMessage) {
   }
 }
 
+TEST(JsonText, AKeyGivenTwiceInOneObjectIsRefusedWithWhereItIs) {
+  struct Case {
+    const char* text;
+    const char* problem;  // empty: accepted
+  } cases[] = {
+      {R"({"isCorrect":true,"isCorrect":false})", R"(the key "isCorrect" is given twice in $)"},
+      {R"({"questions":[{"ID":1},{"ID":2,"answer1":{"content":"a","isCorrect":true,"isCorrect":false}}]})",
+       R"(the key "isCorrect" is given twice in $.questions[1].answer1)"},
+      {R"([[1,2],[3],{"a":[{},{"b":0,"b":1}]}])", R"(the key "b" is given twice in $[2].a[1])"},
+      // The same key in sibling or nested objects is no repeat.
+      {R"({"a":{"a":1},"b":[{"a":1},{"a":2}]})", ""},
+      {R"({"a\u0062":1,"ab":2})", R"(the key "ab" is given twice in $)"},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    auto parsed = JsonText::Parse<nlohmann::ordered_json>(c.text, problem);
+    EXPECT_EQ(parsed.has_value(), *c.problem == '\0') << c.text;
+    EXPECT_EQ(problem, c.problem) << c.text;
+  }
+}
+
 TEST(JsonText, UnknownKeysNameTheNearestKnownOne) {
   auto object = nlohmann::json::parse(R"({"meltRate":1,"meltrate":2})");
   auto unknown = JsonText::UnknownKey(object, {"meltRate", "surfaceMeltRate", "inputVolume"});
