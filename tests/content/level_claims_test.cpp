@@ -55,15 +55,19 @@ Sheet Read(const std::vector<IceBlock>& blocks) {
 class LevelModel {
  public:
   explicit LevelModel(const Level& level) {
-    system_ = engine_.activeScene().CreateGameObject("GlaciumSystem")->AddComponent<GlaciumSystem>();
+    system_ =
+        engine_.activeScene().CreateGameObject("GlaciumSystem")->AddComponent<GlaciumSystem>();
     LevelStart::StartGlaciumSystem(level, *system_);
     engine_.RunFixedSteps(0);  // the first start, which loads the opening sheet
   }
   float& Rate(LevelClaim::Control control) {
     switch (control) {
-      case LevelClaim::Control::INPUT_VOLUME: return system_->currentInputVolumeRate;
-      case LevelClaim::Control::MELT_RATE: return system_->currentMeltRate;
-      case LevelClaim::Control::SURFACE_MELT_RATE: break;
+      case LevelClaim::Control::INPUT_VOLUME:
+        return system_->currentInputVolumeRate;
+      case LevelClaim::Control::MELT_RATE:
+        return system_->currentMeltRate;
+      case LevelClaim::Control::SURFACE_MELT_RATE:
+        break;
     }
     return system_->currentSurfaceMeltRate;
   }
@@ -75,7 +79,8 @@ class LevelModel {
         return up ? system_->maxInputVolumeRate : system_->minInputVolumeRate;
       case LevelClaim::Control::MELT_RATE:
         return up ? system_->maxMeltRate : system_->minMeltRate;
-      case LevelClaim::Control::SURFACE_MELT_RATE: break;
+      case LevelClaim::Control::SURFACE_MELT_RATE:
+        break;
     }
     return up ? system_->maxSurfaceMeltRate : system_->minSurfaceMeltRate;
   }
@@ -90,7 +95,8 @@ class LevelModel {
 
 std::vector<Level> IceLevels() {
   std::vector<Level> levels;
-  for (const auto& entry : fs::directory_iterator(fs::path(GLACIUM_SOURCE_DIR) / "content/levels")) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(GLACIUM_SOURCE_DIR) / "content/levels")) {
     if (entry.path().extension() != ".json") continue;
     LevelFile::Result read = LevelFile::Read(entry.path().string());
     if (read.level && !read.level->isQuiz && !read.level->isDuckDrop)
@@ -106,7 +112,9 @@ Level ContentLevel(const char* name) {
   return read.level ? *read.level : Level{};
 }
 
-float LineOrDivide(const Sheet& sheet) { return sheet.groundingLine.value_or(0.0f); }
+float LineOrDivide(const Sheet& sheet) {
+  return sheet.groundingLine.value_or(0.0f);
+}
 
 /// Runs the level at its own rates and as the claim asks, and says whether the claim holds, with
 /// the figures that decide it.
@@ -135,12 +143,13 @@ float LineOrDivide(const Sheet& sheet) { return sheet.groundingLine.value_or(0.0
   const Sheet after = played.Now();
 
   auto figures = [&] {
-    return ::testing::Message()
-           << "level " << level.id << ": grounding line " << LineOrDivide(opening) << " at the start, "
-           << LineOrDivide(byDefault) << " left alone, " << LineOrDivide(after)
-           << " as claimed; floating ice " << opening.floatingVolume << " / "
-           << byDefault.floatingVolume << " / " << after.floatingVolume << "; ice volume "
-           << opening.iceVolume << " / " << byDefault.iceVolume << " / " << after.iceVolume;
+    return ::testing::Message() << "level " << level.id << ": grounding line "
+                                << LineOrDivide(opening) << " at the start, "
+                                << LineOrDivide(byDefault) << " left alone, " << LineOrDivide(after)
+                                << " as claimed; floating ice " << opening.floatingVolume << " / "
+                                << byDefault.floatingVolume << " / " << after.floatingVolume
+                                << "; ice volume " << opening.iceVolume << " / "
+                                << byDefault.iceVolume << " / " << after.iceVolume;
   };
   bool holds = false;
   switch (claim.measure) {
@@ -148,7 +157,8 @@ float LineOrDivide(const Sheet& sheet) { return sheet.groundingLine.value_or(0.0
       holds = after.floatingVolume > 2.0f * byDefault.floatingVolume;
       break;
     case LevelClaim::Measure::SHELF_BREAKS_UP:
-      holds = opening.floatingVolume > 0.0f && after.floatingVolume < 0.25f * opening.floatingVolume;
+      holds =
+          opening.floatingVolume > 0.0f && after.floatingVolume < 0.25f * opening.floatingVolume;
       break;
     case LevelClaim::Measure::GROUNDING_LINE_RETREATS:
     case LevelClaim::Measure::GROUNDING_LINE_STAYS_BACK:

@@ -124,7 +124,8 @@ TEST(GlaciumSim, SetAtMovesAControlOnceItsStepHasRun) {
     std::string capture = TempPath("set_at_" + std::to_string(steps) + ".json");
     Output out = RunSim("--level " + GrowingLevel() + " --steps " + std::to_string(steps) +
                         " --set currentInputVolumeRate=2 --set-at 2:currentInputVolumeRate=9"
-                        " --capture " + capture);
+                        " --capture " +
+                        capture);
     EXPECT_EQ(out.status, 0);
     float snow = Json::parse(std::ifstream(capture))["snowInput"].get<float>();
     std::filesystem::remove(capture);

@@ -119,10 +119,10 @@ TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
 }
 
 TEST_F(LevelFileTest, AClaimReadsItsControlDirectionAndMeasure) {
-  LevelFile::Result read = LevelFile::Read(
-      Write("levels/4-claim.json",
-            R"({"greenlandMode":true,"enableSurfaceMeltRate":true,"claim":)"
-            R"({"control":"surfaceMeltRate","direction":"down","measure":"groundingLineStaysBack"}})"));
+  LevelFile::Result read = LevelFile::Read(Write(
+      "levels/4-claim.json",
+      R"({"greenlandMode":true,"enableSurfaceMeltRate":true,"claim":)"
+      R"({"control":"surfaceMeltRate","direction":"down","measure":"groundingLineStaysBack"}})"));
   ASSERT_TRUE(read.level) << read.error;
   ASSERT_TRUE(read.level->claim);
   EXPECT_EQ(read.level->claim->control, LevelClaim::Control::SURFACE_MELT_RATE);

@@ -80,10 +80,9 @@ TEST_F(IceVelocityTest, StandardGroundingLineIsTheLastGroundedBlockButNotWestOf1
 // A bare rise beyond the shelf is no grounded ice: the fit takes the line where the ice lifts off,
 // not the rise with nothing on it, which would slow the flow inland.
 TEST_F(IceVelocityTest, AnEmptiedBlockOnARiseIsNotTheGroundingLine) {
-  std::vector<IceBlock> sheet = {MakeBlock(0.0f, 20.0f, 10.0f, -4.0f),
-                                 MakeBlock(20.0f, 26.0f, 3.0f, -4.0f),
-                                 MakeBlock(26.0f, 28.0f, 0.0f, 1.0f),
-                                 MakeBlock(28.0f, 30.0f, 2.0f, -4.0f)};
+  std::vector<IceBlock> sheet = {
+      MakeBlock(0.0f, 20.0f, 10.0f, -4.0f), MakeBlock(20.0f, 26.0f, 3.0f, -4.0f),
+      MakeBlock(26.0f, 28.0f, 0.0f, 1.0f), MakeBlock(28.0f, 30.0f, 2.0f, -4.0f)};
   IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
   EXPECT_EQ(IceVelocity::GroundingLineX(), 20.0f);
   const float fitWithBareRise = IceVelocity::GetVelocityAtXPos(10.0f);

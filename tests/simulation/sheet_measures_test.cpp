@@ -77,16 +77,25 @@ TEST(SheetMeasures, EmptiedBlocksAreNotIce) {
       {"a bare rise beyond the shelf",
        {MakeBlock(0, 2, 10, -4), MakeBlock(2, 4, 3, -4), MakeBlock(4, 6, 0, 1),
         MakeBlock(6, 8, 2, -4)},
-       2.0f, 30.0f, deepAbove},
+       2.0f,
+       30.0f,
+       deepAbove},
       {"ice that ends on land, bare land and then the sea",
-       {MakeBlock(0, 2, 3, 1), MakeBlock(2, 4, 0, 1), MakeBlock(4, 6, 0, -4)}, std::nullopt, 6.0f,
+       {MakeBlock(0, 2, 3, 1), MakeBlock(2, 4, 0, 1), MakeBlock(4, 6, 0, -4)},
+       std::nullopt,
+       6.0f,
        6.0f},
       {"a grounded cliff straight into open water",
-       {MakeBlock(0, 2, 10, -4), MakeBlock(2, 4, 0, -4)}, 2.0f, 20.0f, deepAbove},
+       {MakeBlock(0, 2, 10, -4), MakeBlock(2, 4, 0, -4)},
+       2.0f,
+       20.0f,
+       deepAbove},
       {"a bare gap on land before the ice reaches the sea",
        {MakeBlock(0, 2, 3, 1), MakeBlock(2, 4, 0, 1), MakeBlock(4, 6, 10, -4),
         MakeBlock(6, 8, 3, -4)},
-       6.0f, 32.0f, 6.0f + deepAbove},
+       6.0f,
+       32.0f,
+       6.0f + deepAbove},
   };
   for (const Case& c : cases) {
     for (const IceBlock& block : c.blocks) {
@@ -100,7 +109,8 @@ TEST(SheetMeasures, EmptiedBlocksAreNotIce) {
     // Each block sits on a flat bed of its own; a grounded or bare block's base is that bed.
     float above = 0.0f;
     for (const IceBlock& block : c.blocks)
-      above += SheetMeasures::VolumeAboveFloatation({block}, Flat(block.elevation - block.thickness));
+      above +=
+          SheetMeasures::VolumeAboveFloatation({block}, Flat(block.elevation - block.thickness));
     EXPECT_NEAR(above, c.aboveFloatation, 1e-4f) << c.sheet;
   }
 }
