@@ -77,7 +77,7 @@ void GlaciumSystem::LoadSnapshot(const GlaciumSnapshot& s) {
   iceBlocks.reserve(s.iceBlockArray.size());
   for (const IceBlock& block : s.iceBlockArray) {
     iceBlocks.push_back(block.Copy());
-    // Files written before emptied blocks stopped counting as ice may still call them grounded.
+    // A block with no ice is open bed, whatever the file says.
     if (block.thickness <= 0.0f) iceBlocks.back().grounded = false;
   }
 }

@@ -145,8 +145,8 @@ struct TimedSet {
   std::string assignment;
 };
 
-/// Reads STEP:FIELD=VALUE; returns the problem, empty on success. The assignment is checked
-/// when it applies, against the same rules as `--set`.
+/// Reads STEP:FIELD=VALUE; returns the problem, empty on success. The assignment itself is
+/// checked by the caller, against the same rules as `--set`.
 std::string ParseTimedSet(const std::string& text, TimedSet& out) {
   std::size_t colon = text.find(':');
   if (colon == std::string::npos) return "expected STEP:FIELD=VALUE";
