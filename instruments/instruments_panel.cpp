@@ -72,7 +72,8 @@ void InstrumentsPanel::ShowValues() {
       std::isnan(latest.groundingLineX)
           ? Locale::Text("instruments.noGroundingLine")
           : Locale::Decimals(fmt::format("{:.1f}", latest.groundingLineX)),
-      fmt::format("{:.0f}", latest.iceVolume),
+      Locale::Format("instruments.iceVolumeValue", fmt::format("{:.0f}", latest.iceVolume),
+                     fmt::format("{:.0f}", latest.volumeAboveFloatation)),
       Locale::Decimals(fmt::format("{:+.4f}", latest.seaLevelChange))};
   for (int g = 0; g < GRAPH_COUNT; ++g) {
     if (values[g]) values[g]->SetText(texts[g]);

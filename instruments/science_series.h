@@ -16,6 +16,9 @@ class ScienceSeries {
     /// NaN while the sheet has no grounding line.
     float groundingLineX = 0.0f;
     float iceVolume = 0.0f;
+    /// The part of the grounded ice above the thickness that would just float on its bed: what
+    /// would raise the sea if it melted.
+    float volumeAboveFloatation = 0.0f;
     float seaLevelChange = 0.0f;
   };
 

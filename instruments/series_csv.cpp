@@ -11,14 +11,14 @@
 namespace glacium {
 
 std::string SeriesCsv::Header() {
-  return "time_s,grounding_line_x,ice_volume,sea_level_change\n";
+  return "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u\n";
 }
 
 std::string SeriesCsv::Row(const ScienceSeries::Sample& sample) {
   std::string groundingLine =
       std::isnan(sample.groundingLineX) ? "" : fmt::format("{:.3f}", sample.groundingLineX);
-  return fmt::format("{:.2f},{},{:.3f},{:.6f}\n", sample.time, groundingLine, sample.iceVolume,
-                     sample.seaLevelChange);
+  return fmt::format("{:.2f},{},{:.3f},{:.3f},{:.6f}\n", sample.time, groundingLine,
+                     sample.iceVolume, sample.volumeAboveFloatation, sample.seaLevelChange);
 }
 
 std::string SeriesCsv::Text(const ScienceSeries& series) {

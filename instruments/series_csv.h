@@ -13,7 +13,9 @@ class SeriesCsv {
   /// The name of the file "Save data" writes beside the settings file.
   static constexpr const char* FILE_NAME = "glacium-data.csv";
 
-  /// "time_s,grounding_line_x,ice_volume,sea_level_change", ending in a newline.
+  /// "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u", ending
+  /// in a newline: each name ends in its unit, seconds, world units (u) or square world units of
+  /// the one-unit-deep side view (u2, a volume per unit of width).
   static std::string Header();
   /// One sample as a line; a missing grounding line is an empty cell.
   static std::string Row(const ScienceSeries::Sample& sample);

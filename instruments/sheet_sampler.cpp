@@ -19,8 +19,9 @@ SheetSampler::SheetSampler(const GlaciumSystem& system)
 
 ScienceSeries::Sample SheetSampler::Take(const GlaciumSystem& system, float time) const {
   std::optional<float> line = SheetMeasures::GroundingLineX(system.iceBlocks);
-  return {time, line ? *line : std::nanf(""), SheetMeasures::IceVolume(system.iceBlocks),
-          SheetMeasures::SeaLevelChange(startAboveFloatation_, AboveFloatation(system))};
+  const float above = AboveFloatation(system);
+  return {time, line ? *line : std::nanf(""), SheetMeasures::IceVolume(system.iceBlocks), above,
+          SheetMeasures::SeaLevelChange(startAboveFloatation_, above)};
 }
 
 }  // namespace glacium

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/curve.h"
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
+#include "play/level_claim.h"
 #include "simulation/glacium_snapshot.h"
 #include "tutorial/tutorial_definition.h"
 
@@ -53,6 +55,8 @@ struct Level {
   std::vector<TutorialDefinition> tutorials;
   /// The settled sheet the model starts from, shared read-only; absent for most levels.
   std::shared_ptr<const GlaciumSnapshot> snapshot;
+  /// What the level's text promises the model shows; absent for levels without an ice sheet.
+  std::optional<LevelClaim> claim;
 };
 
 }  // namespace glacium

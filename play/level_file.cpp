@@ -55,6 +55,55 @@ void ReadSnapshot(JsonReader& r, const Json& root, const std::string& levelPath,
   out = std::make_shared<const GlaciumSnapshot>(std::move(*loaded.snapshot));
 }
 
+/// Reads one of the claim's names through `named`; a problem lists the names it knows.
+template <typename T, typename Named>
+bool ReadClaimName(JsonReader& r, const Json& claim, const std::string& at, const char* key,
+                   Named named, const char* known, T& out) {
+  std::string text;
+  if (!r.ReadString(claim, at, key, text)) return false;
+  std::optional<T> value = named(text);
+  if (!value) {
+    r.Fail(JsonReader::Child(at, key), std::string("expected one of ") + known);
+    return false;
+  }
+  out = *value;
+  return true;
+}
+
+/// The claim names all three fields, and its control is a slider the level shows.
+void ReadClaim(JsonReader& r, const Json& root, const Level& level,
+               std::optional<LevelClaim>& out) {
+  const Json* it = JsonReader::Find(root, "claim");
+  if (!it) return;
+  const std::string at = JsonReader::Child("$", "claim");
+  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"control", "direction", "measure"}))
+    return;
+  for (const char* key : {"control", "direction", "measure"}) {
+    if (!JsonReader::Find(*it, key)) {
+      r.Fail(JsonReader::Child(at, key), "missing");
+      return;
+    }
+  }
+  LevelClaim claim;
+  if (!ReadClaimName(r, *it, at, "control", LevelClaim::ControlNamed,
+                     "inputVolume, meltRate, surfaceMeltRate", claim.control) ||
+      !ReadClaimName(r, *it, at, "direction", LevelClaim::DirectionNamed, "up, down",
+                     claim.direction) ||
+      !ReadClaimName(r, *it, at, "measure", LevelClaim::MeasureNamed,
+                     "shelfGrows, shelfBreaksUp, groundingLineRetreats, groundingLineStaysBack, "
+                     "iceRise, iceRiseMelts, iceVolumeGrows, iceLeavesTheSea",
+                     claim.measure)) {
+    return;
+  }
+  const bool shown[] = {level.enableInputVolume, level.enableMeltRate,
+                        level.enableSurfaceMeltRate && level.greenlandMode};
+  if (!shown[int(claim.control)]) {
+    r.Fail(JsonReader::Child(at, "control"), "names a control this level does not offer");
+    return;
+  }
+  out = claim;
+}
+
 }  // namespace
 
 LevelFile::Result LevelFile::Read(const std::string& path) {
@@ -92,7 +141,8 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
               "customSealPositions",
               "customBearPositions",
               "tutorials",
-              "snapshot"});
+              "snapshot",
+              "claim"});
   r.ReadString(j, "$", "name", level.name);
   r.ReadBool(j, "$", "isQuiz", level.isQuiz);
   r.ReadBool(j, "$", "isDuckDrop", level.isDuckDrop);
@@ -122,6 +172,7 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
   r.ReadVector3List(j, "$", "customBearPositions", level.customBearPositions);
   if (r.ok()) ReadTutorials(r, j, level.tutorials);
   if (r.ok()) ReadSnapshot(r, j, path, level.snapshot);
+  if (r.ok()) ReadClaim(r, j, level, level.claim);
   if (!r.ok()) return {std::nullopt, r.error()};
   return {std::move(level), {}};
 }

@@ -109,7 +109,7 @@ std::size_t GlaciumView::ScanSheet(const std::vector<IceBlock>& iceBlocks) {
     sheetBounds_.Encapsulate({block.center, Base(block)});
     sheetBounds_.Encapsulate({block.center, block.elevation});
     if (i + 1 == iceBlocks.size()) break;
-    if (block.grounded && !iceBlocks[i + 1].grounded) currentLines_.push_back(block.eastWall);
+    if (block.grounded && iceBlocks[i + 1].OpenToSea()) currentLines_.push_back(block.eastWall);
     bergSegments += block.isBerg && bergsApart;
   }
   return bergSegments;
@@ -139,7 +139,7 @@ float GlaciumView::BlockV(const IceBlock& block, const HeightLookup& bedrock) co
 }
 
 float GlaciumView::ReferenceBed(const IceBlock& block, float bedUnderCenter) const {
-  if (block.grounded) return bedUnderCenter;
+  if (!block.OpenToSea()) return bedUnderCenter;
   // Floating ice takes the bed at a grounding line behind it where that lies below its base;
   // the last line that qualifies decides.
   float bed = bedUnderCenter;

@@ -75,7 +75,11 @@ void GlaciumSystem::LoadSnapshot(const GlaciumSnapshot& s) {
     currentSurfaceMeltRate = s.snowMelt;
   }
   iceBlocks.reserve(s.iceBlockArray.size());
-  for (const IceBlock& block : s.iceBlockArray) iceBlocks.push_back(block.Copy());
+  for (const IceBlock& block : s.iceBlockArray) {
+    iceBlocks.push_back(block.Copy());
+    // A block with no ice is open bed, whatever the file says.
+    if (block.thickness <= 0.0f) iceBlocks.back().grounded = false;
+  }
 }
 
 void GlaciumSystem::Simulate(float deltaTime) {
@@ -155,15 +159,15 @@ void GlaciumSystem::AdvanceGreenland(float dt) {
       block.eastVelocity = velocity.Greenland(block.eastWall);
       block.westVelocity = velocity.Greenland(block.westWall);
     }
-    // Islands: ice grounded again seawards of floating ice (or of an emptied block) melts.
+    // Islands: ice grounded again seawards of floating ice or of an emptied block melts.
     if (!block.grounded) {
       island = true;
-    } else if (block.thickness == 0.0f || island) {
+    } else if (island) {
       block.PostGroundingLineShrink(islandMelt);
-      island = true;
     }
-    // The last grounded block before floating ice melts at the ocean rate, switch or not.
-    if (i + 1 < count && block.grounded && !iceBlocks[i + 1].grounded) {
+    // The last grounded block before floating ice or open water melts at the ocean rate, switch
+    // or not; ice that ends on land does not.
+    if (i + 1 < count && block.grounded && iceBlocks[i + 1].OpenToSea()) {
       block.PostGroundingLineShrink(groundingLineMelt);
     }
     block.Advection(dt, bedrock, meltRate, surfaceMelt);

@@ -35,19 +35,27 @@ struct IceBlock {
   /// The mean of the two wall velocities.
   float CenterVelocity() const { return (westVelocity + eastVelocity) * 0.5f; }
 
+  /// Ice that floats. A block with no ice is neither grounded nor floating ice.
+  bool Floating() const { return !grounded && thickness > 0.0f; }
+  /// The sea reaches this block's place: it floats, or it holds no ice and its surface, the bed or
+  /// the sea, lies at sea level.
+  bool OpenToSea() const { return Floating() || (thickness <= 0.0f && elevation <= 0.0f); }
+
   /// Recomputes `elevation` and `grounded` from the bed under the centre; a block whose grounded
-  /// and floating heights are equal floats.
+  /// and floating heights are equal floats, and one with no ice is not grounded.
   void UpdateSurface(const HeightLookup& bedrock) {
     float bed = bedrock(center);
     float groundedHeight = thickness + bed;
     float floatingHeight = ice::FLOAT_RATIO * thickness;
     elevation = std::max(groundedHeight, floatingHeight);
-    grounded = groundedHeight > floatingHeight;
+    grounded = thickness > 0.0f && groundedHeight > floatingHeight;
   }
   /// Floating candidates thinner than the calving threshold become bergs, bergs still floating
-  /// are flagged, and blocks thinner than `minimumThickness` are emptied and flagged.
+  /// are flagged, and blocks thinner than `minimumThickness` are emptied and flagged. An emptied
+  /// block is left as open bed or open water: its surface drops to the bed or to sea level.
   void ApplyCalving() {
-    if (!grounded) {
+    // An emptied block on land is no berg.
+    if (OpenToSea()) {
       if (isBerg) {
         destroyFlag = true;
       } else {
@@ -56,7 +64,9 @@ struct IceBlock {
     }
     if (thickness < minimumThickness) {
       destroyFlag = true;
+      elevation = std::max(0.0f, elevation - thickness);
       thickness = 0.0f;
+      grounded = false;
     }
   }
   /// The surface thinning rate at the current elevation; never below 0.

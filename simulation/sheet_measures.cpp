@@ -8,7 +8,7 @@ namespace glacium {
 
 std::optional<float> SheetMeasures::GroundingLineX(const std::vector<IceBlock>& iceBlocks) {
   for (std::size_t i = 0; i + 1 < iceBlocks.size(); ++i) {
-    if (iceBlocks[i].grounded && !iceBlocks[i + 1].grounded) return iceBlocks[i].eastWall;
+    if (iceBlocks[i].grounded && iceBlocks[i + 1].OpenToSea()) return iceBlocks[i].eastWall;
   }
   return std::nullopt;
 }

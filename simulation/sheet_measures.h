@@ -24,8 +24,9 @@ class SheetMeasures {
     bool grounded = false;
   };
 
-  /// The east wall of the last grounded block before the first floating one, seawards from the
-  /// divide; none when the sheet is all grounded, all floating or shorter than two blocks.
+  /// The east wall of the first grounded block, seawards from the divide, that the sea reaches
+  /// next to it (floating ice or open water); none when the sheet is all grounded, all floating,
+  /// ends on land or is shorter than two blocks. Ice that ends on land has no grounding line.
   static std::optional<float> GroundingLineX(const std::vector<IceBlock>& iceBlocks);
   /// Thickness times width summed over the sheet; calved bergs have left it and do not count.
   static float IceVolume(const std::vector<IceBlock>& iceBlocks);

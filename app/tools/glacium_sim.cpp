@@ -1,8 +1,8 @@
 // glacium-sim: runs the ice-sheet model of one level without a window and prints the sheet as
 // JSON lines, for tuning content and for tests.
 //
-//   glacium-sim --level FILE [--steps N] [--every K] [--set FIELD=VALUE ...] [--capture FILE]
-//               [--csv FILE]
+//   glacium-sim --level FILE [--steps N] [--every K] [--set FIELD=VALUE ...]
+//               [--set-at STEP:FIELD=VALUE ...] [--capture FILE] [--csv FILE]
 
 #include <CLI/CLI.hpp>
 
@@ -139,6 +139,23 @@ bool PrintSheet(int step, const GlaciumSystem& system) {
   return true;
 }
 
+/// A change of a field after a given step, as a player moves a slider during a level.
+struct TimedSet {
+  int step = 0;
+  std::string assignment;
+};
+
+/// Reads STEP:FIELD=VALUE; returns the problem, empty on success. The assignment itself is
+/// checked by the caller, against the same rules as `--set`.
+std::string ParseTimedSet(const std::string& text, TimedSet& out) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return "expected STEP:FIELD=VALUE";
+  if (!ParseWhole(text.substr(0, colon), out.step) || out.step < 0)
+    return "expected a step count of 0 or more before ':'";
+  out.assignment = text.substr(colon + 1);
+  return {};
+}
+
 int BadInput(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   return kExitBadInput;
@@ -150,12 +167,14 @@ int Run(int argc, char** argv) {
   int steps = kLevelSteps;
   int every = 0;
   std::vector<std::string> sets;
+  std::vector<std::string> timedSets;
   std::string capture;
   std::string csv;
   app.add_option("--level", levelPath, "Level file")->required();
   app.add_option("--steps", steps, "Fixed steps of 0.02 s to run")->check(CLI::NonNegativeNumber);
   app.add_option("--every", every, "Print every K steps (and step 0)")->check(CLI::PositiveNumber);
   app.add_option("--set", sets, "FIELD=VALUE for a public field of the driver");
+  app.add_option("--set-at", timedSets, "STEP:FIELD=VALUE, set after that many steps");
   app.add_option("--capture", capture, "Write a snapshot file of the final sheet");
   app.add_option("--csv", csv, "Write the classroom series of every step as CSV");
   try {
@@ -178,16 +197,34 @@ int Run(int argc, char** argv) {
     std::string problem = ApplySet(assignment, system);
     if (!problem.empty()) return BadInput("--set " + assignment + ": " + problem);
   }
+  std::vector<TimedSet> timed;
+  for (const std::string& text : timedSets) {
+    TimedSet entry;
+    std::string problem = ParseTimedSet(text, entry);
+    if (problem.empty()) {
+      // Checked on a scratch driver, so a bad value is refused before the run starts.
+      GlaciumSystem scratch;
+      problem = ApplySet(entry.assignment, scratch);
+    }
+    if (!problem.empty()) return BadInput("--set-at " + text + ": " + problem);
+    timed.push_back(entry);
+  }
+  auto applyTimed = [&](int step) {
+    for (const TimedSet& entry : timed)
+      if (entry.step == step) ApplySet(entry.assignment, system);
+  };
 
   SheetSampler sampler(system);
   std::string table = SeriesCsv::Header();
   auto addRow = [&](int step) {
     if (!csv.empty()) table += SeriesCsv::Row(sampler.Take(system, float(step) * kStepSeconds));
   };
+  applyTimed(0);
   addRow(0);
   if (every > 0 && !PrintSheet(0, system)) return kExitNonFinite;
   for (int step = 1; step <= steps; ++step) {
     engine.RunFixedSteps(1);
+    applyTimed(step);
     addRow(step);
     bool print = (every > 0 && step % every == 0) || step == steps;
     if (print && !PrintSheet(step, system)) return kExitNonFinite;

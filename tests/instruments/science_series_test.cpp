@@ -6,7 +6,7 @@ namespace glacium {
 namespace {
 
 ScienceSeries::Sample At(float time) {
-  return {time, time * 2.0f, time * 3.0f, time * 0.1f};
+  return {time, time * 2.0f, time * 3.0f, time * 1.5f, time * 0.1f};
 }
 
 TEST(ScienceSeries, KeepsTheNewestSamplesOldestFirstOnceItWraps) {

@@ -22,13 +22,13 @@ std::string ReadAll(const fs::path& path) {
 
 TEST(SeriesCsv, HeaderThenOneRowASampleWithAnEmptyCellForNoGroundingLine) {
   ScienceSeries series(2);
-  series.Push({0.5f, 31.25f, 812.5f, 0.0f});
-  series.Push({1.0f, std::nanf(""), 800.0f, 0.0125f});
-  series.Push({1.5f, 30.0f, 790.0f, 0.02f});  // drops the first
+  series.Push({0.5f, 31.25f, 812.5f, 120.0f, 0.0f});
+  series.Push({1.0f, std::nanf(""), 800.0f, 106.25f, 0.0125f});
+  series.Push({1.5f, 30.0f, 790.0f, 97.75f, 0.02f});  // drops the first
   EXPECT_EQ(SeriesCsv::Text(series),
-            "time_s,grounding_line_x,ice_volume,sea_level_change\n"
-            "1.00,,800.000,0.012500\n"
-            "1.50,30.000,790.000,0.020000\n");
+            "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u\n"
+            "1.00,,800.000,106.250,0.012500\n"
+            "1.50,30.000,790.000,97.750,0.020000\n");
   EXPECT_EQ(SeriesCsv::Text(ScienceSeries(4)), SeriesCsv::Header());
 }
 

@@ -101,7 +101,8 @@ TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
   std::vector<std::string> rows;
   for (std::string row; std::getline(file, row);) rows.push_back(row);
   ASSERT_EQ(rows.size(), 5u) << "the header, step 0 and three steps";
-  EXPECT_EQ(rows[0], "time_s,grounding_line_x,ice_volume,sea_level_change");
+  EXPECT_EQ(rows[0],
+            "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u");
   EXPECT_EQ(rows[1].rfind("0.00,", 0), 0u) << rows[1];
   EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",0.000000") << "the sea starts where it is";
   EXPECT_EQ(rows[4].rfind("0.06,", 0), 0u) << rows[4];
@@ -117,6 +118,23 @@ TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
   EXPECT_TRUE(named) << "the problem names the file";
 }
 
+TEST(GlaciumSim, SetAtMovesAControlOnceItsStepHasRun) {
+  // The captured snapshot keeps the snowfall in force at the end.
+  auto snowfallAfter = [](int steps) {
+    std::string capture = TempPath("set_at_" + std::to_string(steps) + ".json");
+    Output out = RunSim("--level " + GrowingLevel() + " --steps " + std::to_string(steps) +
+                        " --set currentInputVolumeRate=2 --set-at 2:currentInputVolumeRate=9"
+                        " --capture " +
+                        capture);
+    EXPECT_EQ(out.status, 0);
+    float snow = Json::parse(std::ifstream(capture))["snowInput"].get<float>();
+    std::filesystem::remove(capture);
+    return snow;
+  };
+  EXPECT_EQ(snowfallAfter(1), 2.0f);
+  EXPECT_EQ(snowfallAfter(2), 9.0f);
+}
+
 TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
   std::string bad = TempPath("bad.json");
   std::ofstream(bad) << R"({"bedrock":{"keys":[{"time":0,"value":true}]}})";
@@ -130,6 +148,13 @@ TEST(GlaciumSim, BadInputExitsTwoWithOneLine) {
       {"--level " + ContentLevel("1-first-shelf.json") + " --set calveFrequency=0",
        "--set calveFrequency=0: must be at least 1"},
       {"--level " + ContentLevel("1-first-shelf.json") + " --set nothing=1", "--set nothing=1"},
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set-at currentMeltRate=1",
+       "--set-at currentMeltRate=1: expected STEP:FIELD=VALUE"},
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set-at -5:currentMeltRate=1",
+       "expected a step count of 0 or more"},
+      // Checked before the run, not when the step comes.
+      {"--level " + ContentLevel("1-first-shelf.json") + " --set-at 900:currentMeltRate=warm",
+       "--set-at 900:currentMeltRate=warm: expected a finite number"},
       {"--steps 3", "--level"},
   };
   for (const Case& c : cases) {

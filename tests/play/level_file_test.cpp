@@ -97,7 +97,8 @@ TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
                           "customSealPositions",
                           "customBearPositions",
                           "tutorials",
-                          "snapshot"};
+                          "snapshot",
+                          "claim"};
   std::string text = "{";
   for (const char* field : fields)
     text += std::string(text.size() > 1 ? "," : "") + "\"" + field + "\":null";
@@ -108,12 +109,25 @@ TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
   EXPECT_EQ(read.level->bedrock.length(), 0);
   EXPECT_TRUE(read.level->tutorials.empty());
   EXPECT_EQ(read.level->snapshot, nullptr);
+  EXPECT_FALSE(read.level->claim);
   // A tutorial step's own fields follow the same rule.
   read = LevelFile::Read(
       Write("levels/2-step.json",
             R"({"tutorials":[{"message":null,"location":null,"dismissEvent":1}]})"));
   ASSERT_TRUE(read.level) << read.error;
   EXPECT_EQ(read.level->tutorials.at(0).message, "");
+}
+
+TEST_F(LevelFileTest, AClaimReadsItsControlDirectionAndMeasure) {
+  LevelFile::Result read = LevelFile::Read(Write(
+      "levels/4-claim.json",
+      R"({"greenlandMode":true,"enableSurfaceMeltRate":true,"claim":)"
+      R"({"control":"surfaceMeltRate","direction":"down","measure":"groundingLineStaysBack"}})"));
+  ASSERT_TRUE(read.level) << read.error;
+  ASSERT_TRUE(read.level->claim);
+  EXPECT_EQ(read.level->claim->control, LevelClaim::Control::SURFACE_MELT_RATE);
+  EXPECT_EQ(read.level->claim->direction, LevelClaim::Direction::DOWN);
+  EXPECT_EQ(read.level->claim->measure, LevelClaim::Measure::GROUNDING_LINE_STAYS_BACK);
 }
 
 TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {
@@ -172,6 +186,24 @@ TEST_F(LevelFileTest, BadInputNamesTheFileTheFieldAndTheProblem) {
       {R"({"bedrock":{"keys":[{"time":0,"value":1e39}]}})", "$: not JSON: number overflow"},
       {"{\"tutorials\":" + std::string(3000, '[') + std::string(3000, ']') + "}",
        "$: not JSON: nested more than 64 levels deep"},
+      // A claim names all three parts from fixed lists, and a control the level offers.
+      {R"({"claim":"the shelf breaks up"})", "$.claim: expected an object, got a string"},
+      {R"({"enableMeltRate":true,"claim":{"control":"meltRate","direction":"up"}})",
+       "$.claim.measure: missing"},
+      {R"({"enableMeltRate":true,"claim":{"control":"ocean","direction":"up","measure":"iceRise"}})",
+       "$.claim.control: expected one of inputVolume, meltRate, surfaceMeltRate"},
+      {R"({"enableMeltRate":true,"claim":{"control":"meltRate","direction":"max","measure":"iceRise"}})",
+       "$.claim.direction: expected one of up, down"},
+      {R"({"enableMeltRate":true,"claim":{"control":"meltRate","direction":"up","measure":"melts"}})",
+       "$.claim.measure: expected one of shelfGrows, "},
+      {R"({"claim":{"control":"meltRate","direction":"up","measure":"iceRise","by":2}})",
+       "$.claim.by: unknown key \"by\""},
+      {R"({"claim":{"control":"meltRate","direction":"up","measure":"iceRise"}})",
+       "$.claim.control: names a control this level does not offer"},
+      // Surface melt is a Greenland slider.
+      {R"({"enableSurfaceMeltRate":true,"claim":{"control":"surfaceMeltRate","direction":"up",)"
+       R"("measure":"iceRise"}})",
+       "$.claim.control: names a control this level does not offer"},
   };
   for (const Case& c : cases) {
     std::string path = (content / "levels" / "9-bad.json").string();

@@ -248,6 +248,32 @@ TEST_F(GlaciumSystemTest, GreenlandGroundingLineMeltIgnoresTheOceanSwitch) {
   EXPECT_FLOAT_EQ(system.iceBlocks[1].thickness, 9.0f);
 }
 
+// The sea melts the ice where it meets it: at floating ice or open water, not where the ice ends
+// on bare land.
+TEST_F(GlaciumSystemTest, GreenlandGroundingLineMeltOnlyWhereTheSeaMeetsTheIce) {
+  MakeStillGreenland();
+  struct Case {
+    const char* name;
+    float nextBed;
+    float nextThickness;
+    float after;
+  } cases[] = {
+      {"floating ice next", -1000.0f, 10.0f, 5.0f},
+      {"open water next", -1000.0f, 0.0f, 5.0f},
+      {"bare land next", 5.0f, 0.0f, 10.0f},
+  };
+  for (const Case& c : cases) {
+    system.ResetGlaciumSystem();
+    system.currentMeltRate = 0.5f;
+    system.bedrockCurve = engine::Curve({{21.0f, 5.0f, 0, 0}, {23.0f, c.nextBed, 0, 0}});
+    system.iceBlocks.push_back(MakeBlock(20.0f, 22.0f, 10.0f, 5.0f));
+    system.iceBlocks.push_back(MakeBlock(22.0f, 24.0f, c.nextThickness, c.nextBed));
+    system.Simulate(1.0f);
+    // Position 1: the step adds a head at the divide.
+    EXPECT_FLOAT_EQ(system.iceBlocks[1].thickness, c.after) << c.name;
+  }
+}
+
 TEST_F(GlaciumSystemTest, GreenlandIslandsMeltBeyondFloatingIceOrAnEmptiedBlock) {
   MakeStillGreenland();
   system.currentSurfaceMeltRate = 0.5f;  // island factor 0.5 * 1 * 0.1

@@ -29,6 +29,7 @@ TEST(IceBlock, SurfaceFloatsAtEqualityAndOtherwiseTakesTheHigherHeight) {
       {-9.0f, 10.0f, 1.0f, false},  // 1 grounded vs 1 floating: equal, so it floats
       {-8.0f, 10.0f, 2.0f, true},  {-20.0f, 10.0f, 1.0f, false}, {3.0f, 2.0f, 5.0f, true},
       {0.0f, 0.0f, 0.0f, false},  // nothing on a bed at sea level: equal heights, floating
+      {3.0f, 0.0f, 3.0f, false},  // nothing on land: bare bed, not grounded ice
   };
   for (const Case& c : cases) {
     IceBlock b;
@@ -64,6 +65,42 @@ TEST(IceBlock, CalvingAndEmptyingThresholds) {
     EXPECT_EQ(b.isBerg, c.isBerg) << c.thickness << " grounded " << c.grounded;
     EXPECT_EQ(b.destroyFlag, c.destroyFlag) << c.thickness << " grounded " << c.grounded;
     EXPECT_EQ(b.thickness, c.thicknessAfter) << c.thickness << " grounded " << c.grounded;
+  }
+}
+
+// Emptying leaves open bed or open water: the surface drops to the bed or to the sea, and only a
+// block the sea reaches can still become a berg.
+TEST(IceBlock, AnEmptiedBlockIsOpenBedOrOpenWater) {
+  struct Case {
+    const char* where;
+    float bed;
+    bool willCalve;
+    float elevation;
+    bool openToSea;
+    bool isBerg;
+  } cases[] = {
+      {"grounded on land", 2.0f, true, 2.0f, false, false},
+      {"grounded below the sea", -0.05f, false, 0.0f, true, false},
+      {"floating", -4.0f, true, 0.0f, true, true},
+  };
+  for (const Case& c : cases) {
+    IceBlock b;
+    b.willCalve = c.willCalve;
+    b.thickness = 0.09f;
+    b.UpdateSurface(Flat(c.bed));
+    b.ApplyCalving();
+    EXPECT_EQ(b.thickness, 0.0f) << c.where;
+    EXPECT_FALSE(b.grounded) << c.where;
+    EXPECT_FALSE(b.Floating()) << c.where;
+    EXPECT_FLOAT_EQ(b.elevation, c.elevation) << c.where;
+    EXPECT_EQ(b.OpenToSea(), c.openToSea) << c.where;
+    // The next step finds the same open bed or water, and only there a candidate calves.
+    b.isBerg = false;
+    b.UpdateSurface(Flat(c.bed));
+    b.ApplyCalving();
+    EXPECT_FALSE(b.grounded) << c.where;
+    EXPECT_FLOAT_EQ(b.elevation, c.elevation) << c.where;
+    EXPECT_EQ(b.isBerg, c.isBerg) << c.where;
   }
 }
 

@@ -77,6 +77,28 @@ TEST_F(IceVelocityTest, StandardGroundingLineIsTheLastGroundedBlockButNotWestOf1
   EXPECT_EQ(IceVelocity::GroundingLineX(), 30.0f);
 }
 
+// A bare rise beyond the shelf is no grounded ice: the fit takes the line where the ice lifts off,
+// not the rise with nothing on it, which would slow the flow inland.
+TEST_F(IceVelocityTest, AnEmptiedBlockOnARiseIsNotTheGroundingLine) {
+  std::vector<IceBlock> sheet = {
+      MakeBlock(0.0f, 20.0f, 10.0f, -4.0f), MakeBlock(20.0f, 26.0f, 3.0f, -4.0f),
+      MakeBlock(26.0f, 28.0f, 0.0f, 1.0f), MakeBlock(28.0f, 30.0f, 2.0f, -4.0f)};
+  IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 20.0f);
+  const float fitWithBareRise = IceVelocity::GetVelocityAtXPos(10.0f);
+  sheet.erase(sheet.begin() + 2);
+  IceVelocity::Reset();
+  IceVelocity::CalCoefficients(sheet, 0.2f, 0.2f, 1.0f, NoSideRock());
+  EXPECT_EQ(IceVelocity::GetVelocityAtXPos(10.0f), fitWithBareRise);
+
+  // Nor does bare land beyond a Greenland glacier's end move its line seawards.
+  IceVelocity::Reset();
+  std::vector<IceBlock> onLand = {MakeBlock(0.0f, 20.0f, 5.0f, 2.0f),
+                                  MakeBlock(20.0f, 40.0f, 0.0f, 2.0f)};
+  IceVelocity::CalCoefficientGreenland(onLand, 0.2f, 0.2f, 1.0f, NoSideRock(), 1.0f, 1.5f);
+  EXPECT_EQ(IceVelocity::GroundingLineX(), 20.0f);
+}
+
 TEST_F(IceVelocityTest, WallContactSumsFromTheGroundingBlockOrOverAllWhenNoneIsGrounded) {
   // Floating block: elevation 0.1, base -0.9; side rock at 0 leaves 0.9 of it below the rock.
   std::vector<IceBlock> afloat = {MakeBlock(0.0f, 2.0f, 1.0f, -100.0f),

@@ -62,6 +62,70 @@ TEST(SheetMeasures, GroundingLineIsTheFirstPlaceTheIceLiftsOff) {
     EXPECT_EQ(SheetMeasures::GroundingLineX(c.blocks), c.expected) << c.sheet;
 }
 
+// A block the ice has left is open bed or open water: it is neither grounded nor floating ice.
+TEST(SheetMeasures, EmptiedBlocksAreNotIce) {
+  struct Case {
+    const char* sheet;
+    std::vector<IceBlock> blocks;
+    std::optional<float> groundingLine;
+    float volume;
+    float aboveFloatation;
+  };
+  // Grounded ice on a bed 4 deep, 10 thick: (10 - 4 / 0.9) x 2 above floatation.
+  const float deepAbove = (10.0f - 4.0f / 0.9f) * 2.0f;
+  const Case cases[] = {
+      {"a bare rise beyond the shelf",
+       {MakeBlock(0, 2, 10, -4), MakeBlock(2, 4, 3, -4), MakeBlock(4, 6, 0, 1),
+        MakeBlock(6, 8, 2, -4)},
+       2.0f,
+       30.0f,
+       deepAbove},
+      {"ice that ends on land, bare land and then the sea",
+       {MakeBlock(0, 2, 3, 1), MakeBlock(2, 4, 0, 1), MakeBlock(4, 6, 0, -4)},
+       std::nullopt,
+       6.0f,
+       6.0f},
+      {"a grounded cliff straight into open water",
+       {MakeBlock(0, 2, 10, -4), MakeBlock(2, 4, 0, -4)},
+       2.0f,
+       20.0f,
+       deepAbove},
+      {"a bare gap on land before the ice reaches the sea",
+       {MakeBlock(0, 2, 3, 1), MakeBlock(2, 4, 0, 1), MakeBlock(4, 6, 10, -4),
+        MakeBlock(6, 8, 3, -4)},
+       6.0f,
+       32.0f,
+       6.0f + deepAbove},
+  };
+  for (const Case& c : cases) {
+    for (const IceBlock& block : c.blocks) {
+      if (block.thickness == 0.0f) {
+        EXPECT_FALSE(block.grounded) << c.sheet;
+        EXPECT_FALSE(block.Floating()) << c.sheet;
+      }
+    }
+    EXPECT_EQ(SheetMeasures::GroundingLineX(c.blocks), c.groundingLine) << c.sheet;
+    EXPECT_FLOAT_EQ(SheetMeasures::IceVolume(c.blocks), c.volume) << c.sheet;
+    // Each block sits on a flat bed of its own; a grounded or bare block's base is that bed.
+    float above = 0.0f;
+    for (const IceBlock& block : c.blocks)
+      above +=
+          SheetMeasures::VolumeAboveFloatation({block}, Flat(block.elevation - block.thickness));
+    EXPECT_NEAR(above, c.aboveFloatation, 1e-4f) << c.sheet;
+  }
+}
+
+TEST(SheetMeasures, IceMeltedOffLandRaisesTheSeaByAllOfIt) {
+  // Ice 3 thick over 2 of land, all of it above floatation, melts to nothing.
+  std::vector<IceBlock> before{MakeBlock(0, 2, 3, 1)};
+  std::vector<IceBlock> after{MakeBlock(0, 2, 0, 1)};
+  const float start = SheetMeasures::VolumeAboveFloatation(before, Flat(1));
+  const float now = SheetMeasures::VolumeAboveFloatation(after, Flat(1));
+  EXPECT_FLOAT_EQ(start, 6.0f);
+  EXPECT_EQ(now, 0.0f);
+  EXPECT_FLOAT_EQ(SheetMeasures::SeaLevelChange(start, now), 6.0f * 0.9f / 1000.0f);
+}
+
 TEST(SheetMeasures, ProbeReadsTheBlockUnderIt) {
   std::vector<IceBlock> sheet = SmallSheet();
   std::optional<SheetMeasures::ProbeReading> grounded = SheetMeasures::Probe(sheet, 1.0f);
