@@ -73,8 +73,8 @@ std::string PlaceholderProblem(std::string_view text) {
     }
     std::string_view shown = text.substr(i, close == std::string_view::npos ? 1 : close - i + 1);
     return fmt::format(
-        "\"{0}\" is not a placeholder the game fills in (such as {{0}} or {{0:02}}); a brace "
-        "of the text itself is written twice",
+        "\"{0}\" is not a placeholder the game fills in (such as {{0}}, {{1:02}} or "
+        "{{0:.1f}}); a brace meant as text is written twice",
         shown.substr(0, 40));
   }
   return {};
@@ -119,8 +119,14 @@ bool Flatten(const nlohmann::json& node, const std::string& key, int depth, Tabl
 }
 
 std::optional<Table> ReadTable(const std::filesystem::path& file) {
-  engine::BoundedFile::Contents text =
-      engine::BoundedFile::Read(file.string(), Locale::MAX_FILE_BYTES);
+  // A link in the folder may not lead the game to read a file outside it.
+  engine::BoundedFile::Resolved inside =
+      engine::BoundedFile::Resolve(file.parent_path().string(), file.filename().string());
+  engine::BoundedFile::Contents text;
+  if (inside.problem.empty())
+    text = engine::BoundedFile::Read(inside.path, Locale::MAX_FILE_BYTES);
+  else
+    text.problem = inside.problem;
   if (!text.bytes) {
     engine::Log::Error("{0}: $: cannot be read ({1}); the game keeps its language", file.string(),
                        text.problem);
