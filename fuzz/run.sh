@@ -18,6 +18,7 @@ seeds_of() {
     menus) echo content/map.json content/links.json content/scenes/menus.json ;;
     settings) echo fuzz/seeds/settings.json ;;
     animator) echo assets/anim/*.json ;;
+    locale) echo content/locale/*.json ;;
     script) echo tests/scenarios/*.txt ;;
   esac
 }
