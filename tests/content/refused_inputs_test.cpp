@@ -136,6 +136,7 @@ TEST(RefusedInputs, BoundsAndFileNamesAreRefusedAtTheFieldThatBreaksThem) {
       {"shop/sound-absolute.json", "$.positiveSound", "is an absolute path"},
       {"shop/art-out-of-the-assets.json", "$.penguinShop[1].art", "leads out of the folder"},
       {"layout/art-absolute.json", "$.sky.art", "is an absolute path"},
+      {"animator/frame-absolute.json", "$", "\"frames\": \"/etc/passwd\" is an absolute path"},
       {"locale/format-width.json", "$.result.best", "\"{0:>100000000}\" is not a placeholder"},
       {"locale/lone-brace.json", "$.result.best", "\"{\" is not a placeholder"},
       {"locale/text-too-long.json", "$.menu.play", "2001 bytes long; at most 2000"},
