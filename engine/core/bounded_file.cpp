@@ -66,22 +66,19 @@ BoundedFile::Contents BoundedFile::Read(const std::string& path, std::size_t max
                     fmt::format("larger than the {0} bytes such a file may hold", maxBytes)};
   };
   if (std::size_t(info.st_size) > maxBytes) return tooLarge();
-  std::string bytes(std::size_t(info.st_size), '\0');
-  std::size_t got = 0;
-  // One byte more than allowed tells a file that grew since its size was taken.
-  char extra = 0;
-  while (true) {
-    char* into = got < bytes.size() ? bytes.data() + got : &extra;
-    std::size_t wanted = got < bytes.size() ? bytes.size() - got : 1;
-    ssize_t n = ::read(file.fd, into, wanted);
+  std::string bytes;
+  bytes.reserve(std::size_t(info.st_size));
+  // Up to one byte past the limit, so a file that grew since its size was taken is caught too.
+  char buffer[1 << 14];
+  while (bytes.size() <= maxBytes) {
+    std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+    ssize_t n = ::read(file.fd, buffer, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {std::nullopt, "cannot read the file"};
-    if (n == 0) break;
-    if (got >= bytes.size()) return tooLarge();
-    got += std::size_t(n);
+    if (n == 0) return {std::move(bytes), {}};
+    bytes.append(buffer, std::size_t(n));
   }
-  bytes.resize(got);
-  return {std::move(bytes), {}};
+  return tooLarge();
 }
 
 BoundedFile::Listing BoundedFile::List(const std::string& folder, const std::string& extension) {
