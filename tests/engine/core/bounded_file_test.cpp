@@ -87,7 +87,7 @@ TEST_F(BoundedFileTest, AReadTakesAWholeRegularFileUpToItsLimitAndRefusesTheRest
       {inside() / "four.json", 3, nullptr, "larger than the 3 bytes"},
       {inside() / "sub" / "file.json", 100, "{}", ""},
       {inside() / "fifo.json", 100, nullptr, "not a regular file"},  // would wait for a writer
-      {"/dev/zero", 100, nullptr, "not a regular file"},              // would never end
+      {"/dev/zero", 100, nullptr, "not a regular file"},             // would never end
       {inside() / "sub", 100, nullptr, "not a regular file"},
       {inside() / "missing.json", 100, nullptr, "cannot open the file"},
   };
