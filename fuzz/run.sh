@@ -13,12 +13,12 @@ seeds_of() {
     snapshot) echo content/snapshots/*.json ;;
     shop) echo content/shop.json ;;
     questions) echo content/quiz/questions.json ;;
-    language) echo content/locale/*.json ;;
     duckdrop) echo content/duckdrop.json ;;
     layout) echo content/scenes/test-scene.json ;;
     menus) echo content/map.json content/links.json content/scenes/menus.json ;;
     settings) echo fuzz/seeds/settings.json ;;
     animator) echo assets/anim/*.json ;;
+    locale) echo content/locale/*.json ;;
     script) echo tests/scenarios/*.txt ;;
   esac
 }

@@ -1,14 +1,13 @@
 #include "locale/locale.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/share_folder.h"
@@ -39,11 +38,67 @@ std::string JsonPath(const std::string& key) {
   return key.empty() ? "$" : "$." + key;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The placeholders the game's texts use: an argument's number, with at most a one-digit width
+// padded with zeros, a precision and a type ("{0}", "{0:02}", "{1:.1f}"). Any other spec would
+// let a text ask the formatter for gigabytes of padding.
+bool IsPlaceholder(std::string_view inside) {
+  if (inside.empty() || !IsDigit(inside[0])) return false;
+  std::string_view spec = inside.substr(1);
+  if (spec.empty()) return true;
+  if (spec[0] != ':' || spec.size() == 1) return false;
+  spec.remove_prefix(1);
+  if (!spec.empty() && spec[0] == '0') spec.remove_prefix(1);
+  if (!spec.empty() && IsDigit(spec[0])) spec.remove_prefix(1);
+  if (spec.size() >= 2 && spec[0] == '.' && IsDigit(spec[1])) spec.remove_prefix(2);
+  if (!spec.empty() && (spec[0] == 'd' || spec[0] == 'f')) spec.remove_prefix(1);
+  return spec.empty();
+}
+
+/// Empty when every brace of `text` is a placeholder the game fills in or a doubled one.
+std::string PlaceholderProblem(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{' && text[i] != '}') continue;
+    if (i + 1 < text.size() && text[i + 1] == text[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t close = text[i] == '{' ? text.find('}', i) : std::string_view::npos;
+    if (close != std::string_view::npos && IsPlaceholder(text.substr(i + 1, close - i - 1))) {
+      i = close;
+      continue;
+    }
+    std::string_view shown = text.substr(i, close == std::string_view::npos ? 1 : close - i + 1);
+    return fmt::format(
+        "\"{0}\" is not a placeholder the game fills in (such as {{0}}, {{1:02}} or "
+        "{{0:.1f}}); a brace meant as text is written twice",
+        shown.substr(0, 40));
+  }
+  return {};
+}
+
+/// Empty when `text` may be shown: not too long, and only placeholders the game fills in.
+std::string TextProblem(const std::string& text) {
+  if (text.size() > Locale::MAX_TEXT_BYTES)
+    return fmt::format("the text is {0} bytes long; at most {1}", text.size(),
+                       Locale::MAX_TEXT_BYTES);
+  return PlaceholderProblem(text);
+}
+
 // Nested objects give dotted keys: {"menu":{"play":"Play"}} holds "menu.play".
 bool Flatten(const nlohmann::json& node, const std::string& key, int depth, Table& table,
              std::string& problem) {
   if (node.is_string()) {
-    table[key] = node.get<std::string>();
+    std::string text = node.get<std::string>();
+    problem = TextProblem(text);
+    if (!problem.empty()) {
+      problem = JsonPath(key) + ": " + problem;
+      return false;
+    }
+    table[key] = std::move(text);
     return true;
   }
   if (!node.is_object()) {
@@ -65,14 +120,20 @@ bool Flatten(const nlohmann::json& node, const std::string& key, int depth, Tabl
 
 /// The texts of a language file, or nullopt with the problem, "<json-path>: <why>".
 std::optional<Table> ParseTable(const std::filesystem::path& file, std::string& problem) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = "$: cannot be read";
+  // A link in the folder may not lead the game to read a file outside it.
+  engine::BoundedFile::Resolved inside =
+      engine::BoundedFile::Resolve(file.parent_path().string(), file.filename().string());
+  engine::BoundedFile::Contents text;
+  if (inside.problem.empty())
+    text = engine::BoundedFile::Read(inside.path, Locale::MAX_FILE_BYTES);
+  else
+    text.problem = inside.problem;
+  if (!text.bytes) {
+    problem = "$: cannot be read (" + text.problem + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<nlohmann::json> json = engine::JsonText::Parse<nlohmann::json>(text.str(), problem);
+  std::optional<nlohmann::json> json =
+      engine::JsonText::Parse<nlohmann::json>(*text.bytes, problem);
   Table table;
   if (!json) problem = "$: " + problem;
   if (json && !json->is_object()) problem = "$: expected an object of texts";
@@ -160,12 +221,12 @@ const std::string& Locale::Current() {
 
 std::vector<Locale::Language> Locale::Available() {
   std::vector<Language> languages;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(TheState().folder, error), end; !error && it != end;
-       it.increment(error)) {
-    const std::filesystem::path& file = it->path();
+  engine::BoundedFile::Listing listing =
+      engine::BoundedFile::List(TheState().folder.string(), ".json");
+  for (const std::string& line : listing.skipped) engine::Log::Error("{0}", line);
+  for (const std::filesystem::path file : listing.files) {
     std::string code = file.stem().string();
-    if (file.extension() != ".json" || !IsCode(code) || code == ENGLISH) continue;
+    if (!IsCode(code) || code == ENGLISH) continue;
     std::optional<Table> table = ReadTable(file);
     if (!table) continue;
     auto name = table->find(NAME_KEY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class Locale {
   static constexpr std::string_view ENGLISH = "en";
   /// Deepest nesting of objects a language file may have ("a.b.c.d..." keys of that many parts).
   static constexpr int MAX_DEPTH = 8;
+  /// The longest text a language file may hold, in bytes; the longest written is ~300.
+  static constexpr std::size_t MAX_TEXT_BYTES = 2000;
+  /// The largest language file that is read at all.
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t(1) << 20;
 
   /// A language on offer: its code and its name in itself ("Deutsch").
   struct Language {

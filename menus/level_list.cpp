@@ -4,29 +4,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
+#include "engine/core/bounded_file.h"
 #include "play/level_file.h"
 
 namespace glacium {
 
 LevelList::Result LevelList::Load(const std::string& contentFolder) {
   std::filesystem::path folder = std::filesystem::path(contentFolder) / "levels";
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error))
-    if (it->path().extension() == ".json") files.push_back(it->path());
+  // File-name order first, so two files with one id keep a fixed order.
+  engine::BoundedFile::Listing listing = engine::BoundedFile::List(folder.string(), ".json");
   Result result;
-  if (error) {
-    result.errors.push_back(
-        fmt::format("{0}: cannot list the level files: {1}", folder.string(), error.message()));
+  if (listing.error) {
+    result.errors.push_back(fmt::format("{0}: cannot list the level files: {1}", folder.string(),
+                                        listing.error.message()));
     return result;
   }
-  // File-name order first, so two files with one id keep a fixed order.
-  std::sort(files.begin(), files.end());
-  for (const std::filesystem::path& file : files) {
-    LevelFile::Result read = LevelFile::Read(file.string());
+  result.errors = listing.skipped;
+  for (const std::string& file : listing.files) {
+    LevelFile::Result read = LevelFile::Read(file);
     if (read.level)
       result.levels.push_back(std::move(*read.level));
     else

@@ -2,40 +2,23 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <system_error>
-#include <vector>
 
+#include "engine/core/bounded_file.h"
 #include "play/level_file.h"
 
 namespace glacium {
 
-namespace {
-
-std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folder,
-                                              std::error_code& error) {
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().extension() == ".json") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-}  // namespace
-
 LevelCatalog::Result LevelCatalog::Find(const std::string& contentFolder, int id) {
   std::filesystem::path folder = std::filesystem::path(contentFolder) / "levels";
-  std::error_code error;
-  std::vector<std::filesystem::path> files = LevelFiles(folder, error);
-  if (error)
-    return {std::nullopt,
-            fmt::format("{0}: cannot list the level files: {1}", folder.string(), error.message())};
+  engine::BoundedFile::Listing listing = engine::BoundedFile::List(folder.string(), ".json");
+  if (listing.error)
+    return {std::nullopt, fmt::format("{0}: cannot list the level files: {1}", folder.string(),
+                                      listing.error.message())};
+  if (!listing.skipped.empty()) return {std::nullopt, listing.skipped.front()};
   std::optional<Level> found;
-  for (const std::filesystem::path& file : files) {
-    LevelFile::Result read = LevelFile::Read(file.string());
+  for (const std::string& file : listing.files) {
+    LevelFile::Result read = LevelFile::Read(file);
     if (!read.level) return {std::nullopt, read.error};
     if (!found && read.level->id == id) found = std::move(read.level);
   }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/bounded_file.h"
+#include "engine/platform/asset_folder.h"
 #include "simulation/json_reader.h"
 #include "simulation/snapshot_file.h"
 
@@ -47,7 +49,13 @@ void ReadSnapshot(JsonReader& r, const Json& root, const std::string& levelPath,
     return;
   }
   std::filesystem::path content = std::filesystem::path(levelPath).parent_path().parent_path();
-  SnapshotFile::Result loaded = SnapshotFile::Read((content / it->get<std::string>()).string());
+  engine::BoundedFile::Resolved file =
+      engine::BoundedFile::Resolve(content.string(), it->get<std::string>());
+  if (!file.problem.empty()) {
+    r.Fail("$.snapshot", file.problem);
+    return;
+  }
+  SnapshotFile::Result loaded = SnapshotFile::Read(file.path);
   if (!loaded.snapshot) {
     r.Fail("$.snapshot", loaded.error);
     return;
@@ -149,6 +157,7 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
   r.ReadInt(j, "$", "id", level.id, 0);
   r.ReadString(j, "$", "description", level.description);
   r.ReadString(j, "$", "image", level.image);
+  r.CheckFileName("$.image", engine::AssetFolder::root(), level.image);
   r.ReadFloat(j, "$", "inputVolume", level.inputVolume, 0.0f);
   r.ReadFloat(j, "$", "meltRate", level.meltRate, 0.0f);
   r.ReadFloat(j, "$", "surfaceMeltRate", level.surfaceMeltRate, 0.0f);

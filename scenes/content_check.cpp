@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/core/bounded_file.h"
 #include "locale/locale.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
@@ -36,12 +35,11 @@ struct Kind {
 };
 
 std::string ReadAnimator(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": $: cannot open the file";
-  std::stringstream text;
-  text << in.rdbuf();
+  engine::BoundedFile::Contents text =
+      engine::BoundedFile::Read(path, engine::BoundedFile::MAX_CONTENT_BYTES);
+  if (!text.bytes) return path + ": $: " + text.problem;
   std::string error;
-  engine::AnimatorController::Parse(text.str(), path, &error);
+  engine::AnimatorController::Parse(*text.bytes, path, &error);
   return error;
 }
 
@@ -86,17 +84,15 @@ const Kind CONTENT[] = {
      }},
 };
 
-/// The files `where` names under `folder`, sorted.
-std::vector<std::string> FilesOf(const fs::path& folder, const std::string& where) {
+/// The files `where` names under `folder`, sorted; a folder's entries that are no regular file
+/// inside it are problems.
+std::vector<std::string> FilesOf(const fs::path& folder, const std::string& where,
+                                 std::vector<std::string>& problems) {
   if (where.back() != '/') return {(folder / where).string()};
-  std::vector<std::string> files;
-  std::error_code error;
-  for (fs::directory_iterator it(folder / where, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().extension() == ".json") files.push_back(it->path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  engine::BoundedFile::Listing listing =
+      engine::BoundedFile::List((folder / where).string(), ".json");
+  problems.insert(problems.end(), listing.skipped.begin(), listing.skipped.end());
+  return listing.files;
 }
 
 }  // namespace
@@ -110,12 +106,14 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentFolder,
     if (!problem.empty()) problems.push_back(problem);
   };
   for (const Kind& kind : CONTENT) {
-    for (const std::string& path : FilesOf(contentFolder, kind.where)) check(path, kind.check);
+    for (const std::string& path : FilesOf(contentFolder, kind.where, problems))
+      check(path, kind.check);
   }
-  for (const std::string& path : FilesOf(assetFolder, "anim/")) check(path, ReadAnimator);
+  for (const std::string& path : FilesOf(assetFolder, "anim/", problems)) check(path, ReadAnimator);
   for (std::string& problem : LevelSetCheck::Problems(contentFolder))
     problems.push_back(std::move(problem));
-  for (const std::string& path : FilesOf(contentFolder, "locale/")) check(path, ReadLanguage);
+  for (const std::string& path : FilesOf(contentFolder, "locale/", problems))
+    check(path, ReadLanguage);
   // A broken English file is named once, by the language check above.
   const std::string english = (fs::path(contentFolder) / ContentTextKeys::ENGLISH_FILE).string();
   bool englishRefused = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/json_text.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
@@ -48,15 +46,14 @@ bool Collect(const nlohmann::json& node, const std::string& path, Keys& keys,
 
 /// The keys of the English file, or the one-line problem with it in `problem`.
 Keys EnglishKeys(const fs::path& file, std::string& problem) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = file.string() + ": $: cannot open the file";
+  engine::BoundedFile::Contents text =
+      engine::BoundedFile::Read(file.string(), engine::BoundedFile::MAX_CONTENT_BYTES);
+  if (!text.bytes) {
+    problem = file.string() + ": $: " + text.problem;
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string why;
-  std::optional<nlohmann::json> json = engine::JsonText::Parse<nlohmann::json>(text.str(), why);
+  std::optional<nlohmann::json> json = engine::JsonText::Parse<nlohmann::json>(*text.bytes, why);
   Keys keys;
   if (json && !json->is_object()) why = "$: expected an object of texts";
   if (json && why.empty()) Collect(*json, "", keys, why);
@@ -104,13 +101,8 @@ std::vector<Field> ShopFields(const ShopFile::Content& shop) {
 /// Every content file with text fields, in a fixed order, with the fields of those that read.
 std::vector<std::pair<std::string, std::vector<Field>>> TextFields(const fs::path& folder) {
   std::vector<std::pair<std::string, std::vector<Field>>> files;
-  std::vector<std::string> levels;
-  std::error_code error;
-  for (fs::directory_iterator it(folder / "levels", error), end; !error && it != end;
-       it.increment(error))
-    if (it->path().extension() == ".json") levels.push_back(it->path().string());
-  std::sort(levels.begin(), levels.end());
-  for (const std::string& path : levels)
+  for (const std::string& path :
+       engine::BoundedFile::List((folder / "levels").string(), ".json").files)
     if (LevelFile::Result read = LevelFile::Read(path); read.level)
       files.emplace_back(path, LevelFields(*read.level));
   std::string questions = (folder / QuestionsFile::RELATIVE_PATH).string();
@@ -124,9 +116,24 @@ std::vector<std::pair<std::string, std::vector<Field>>> TextFields(const fs::pat
 
 }  // namespace
 
+// Words of letters, digits and '_' joined by single dots, at least two of them; one pass, so a
+// text field of any length costs no more than its length.
 bool ContentTextKeys::IsKey(const std::string& text) {
-  static const std::regex key(R"([A-Za-z0-9_]+(\.[A-Za-z0-9_]+)+)");
-  return std::regex_match(text, key);
+  bool dotted = false;
+  bool inWord = false;
+  for (char c : text) {
+    const bool wordChar =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if (wordChar) {
+      inWord = true;
+    } else if (c == '.' && inWord) {
+      inWord = false;
+      dotted = true;
+    } else {
+      return false;
+    }
+  }
+  return dotted && inWord;
 }
 
 std::vector<std::string> ContentTextKeys::Missing(const std::string& contentFolder) {

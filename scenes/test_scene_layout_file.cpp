@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/asset_folder.h"
 #include "simulation/json_reader.h"
 
 namespace glacium {
@@ -44,6 +45,7 @@ void ReadSpriteLayer(JsonReader& r, const Json& object, const Path& at, SpriteLa
     return;
   r.ReadString(object, at, "name", out.name);
   r.ReadString(object, at, "art", out.art);
+  r.CheckFileName(JsonReader::Child(at, "art"), engine::AssetFolder::root(), out.art);
   ReadVector3(r, object, at, "position", out.position);
   float size[2] = {out.size.x, out.size.y};
   r.ReadFloats(object, at, "size", size, 2, 0.01f, MAX_WORLD_SIZE);

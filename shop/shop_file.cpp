@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/platform/asset_folder.h"
 #include "simulation/json_reader.h"
 
 namespace glacium {
@@ -30,7 +31,8 @@ bool ReadItem(JsonReader& r, const Json& object, const std::string& at, ShopFile
       !Require(r, object, at, "cost") || !r.ReadInt(object, at, "cost", cost, 0) ||
       !RequireText(r, object, at, "name", item.name) || !Require(r, object, at, "description") ||
       !r.ReadString(object, at, "description", item.description) ||
-      !RequireText(r, object, at, "art", item.art)) {
+      !RequireText(r, object, at, "art", item.art) ||
+      !r.CheckFileName(JsonReader::Child(at, "art"), engine::AssetFolder::root(), item.art)) {
     return false;
   }
   item.id = id;
@@ -76,6 +78,8 @@ ShopFile::Result ShopFile::Read(const std::string& path) {
   r.OnlyKeys(*root, "$", {"positiveSound", "negativeSound", "penguinShop", "sealShop"});
   RequireText(r, *root, "$", "positiveSound", content.positiveSound);
   RequireText(r, *root, "$", "negativeSound", content.negativeSound);
+  r.CheckFileName("$.positiveSound", engine::AssetFolder::root(), content.positiveSound);
+  r.CheckFileName("$.negativeSound", engine::AssetFolder::root(), content.negativeSound);
   ReadShop(r, *root, "penguinShop", content.penguinShop);
   ReadShop(r, *root, "sealShop", content.sealShop);
   if (!r.ok()) return {std::nullopt, r.error()};

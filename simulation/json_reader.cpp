@@ -1,11 +1,10 @@
 #include "simulation/json_reader.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/json_text.h"
 
 namespace glacium {
@@ -29,14 +28,13 @@ bool JsonReader::Fail(const std::string& path, const std::string& problem) {
 }
 
 std::optional<Json> JsonReader::Load() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    Fail("$", "cannot open the file");
+  engine::BoundedFile::Contents text =
+      engine::BoundedFile::Read(file_, engine::BoundedFile::MAX_CONTENT_BYTES);
+  if (!text.bytes) {
+    Fail("$", text.problem);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  return Parse(*text.bytes);
 }
 
 std::optional<Json> JsonReader::Parse(std::string_view text) {
@@ -106,7 +104,7 @@ bool JsonReader::ReadFloat(const Json& object, const std::string& path, const ch
 }
 
 bool JsonReader::ReadInt(const Json& object, const std::string& path, const char* key, int& out,
-                         int minimum) {
+                         int minimum, int maximum) {
   if (!ok()) return false;
   const Json* value = Find(object, key);
   if (!value) return true;
@@ -118,6 +116,7 @@ bool JsonReader::ReadInt(const Json& object, const std::string& path, const char
   std::int64_t number = value->get<std::int64_t>();
   if (number > INT32_MAX || number < INT32_MIN) return Fail(at, "the integer is out of range");
   if (number < minimum) return Fail(at, fmt::format("{} is below the minimum {}", number, minimum));
+  if (number > maximum) return Fail(at, fmt::format("{} is above the maximum {}", number, maximum));
   out = int(number);
   return true;
 }
@@ -145,6 +144,14 @@ bool JsonReader::ReadString(const Json& object, const std::string& path, const c
   return true;
 }
 
+bool JsonReader::CheckFileName(const std::string& path, const std::string& folder,
+                               const std::string& name) {
+  if (!ok()) return false;
+  if (name.empty()) return true;
+  engine::BoundedFile::Resolved file = engine::BoundedFile::Resolve(folder, name);
+  return file.problem.empty() || Fail(path, file.problem);
+}
+
 bool JsonReader::ReadFloats(const Json& object, const std::string& path, const char* key,
                             float* out, std::size_t count, float minimum, float maximum) {
   if (!ok()) return false;
@@ -165,14 +172,17 @@ bool JsonReader::ReadVector2(const Json& object, const std::string& path, const 
 }
 
 bool JsonReader::ReadVector3List(const Json& object, const std::string& path, const char* key,
-                                 std::vector<engine::Vector3>& out) {
+                                 std::vector<engine::Vector3>& out, std::size_t maxCount,
+                                 float limit) {
   const Json* list = FindArray(object, path, key);
   if (!list) return ok();
   std::vector<engine::Vector3> vectors;
   std::string at = Child(path, key);
+  if (list->size() > maxCount)
+    return Fail(at, fmt::format("{} points; at most {}", list->size(), maxCount));
   for (std::size_t i = 0; i < list->size(); ++i) {
     float xyz[3];
-    if (!ToVector((*list)[i], Element(at, i), xyz, 3)) return false;
+    if (!ToVector((*list)[i], Element(at, i), xyz, 3, -limit, limit)) return false;
     vectors.emplace_back(xyz[0], xyz[1], xyz[2]);
   }
   out = std::move(vectors);

@@ -58,7 +58,8 @@ class JsonReader {
   bool ReadFloat(const Json& object, const std::string& path, const char* key, float& out,
                  float minimum = kNoMinimum, float maximum = kNoMaximum);
   bool ReadInt(const Json& object, const std::string& path, const char* key, int& out,
-               int minimum = std::numeric_limits<int>::min());
+               int minimum = std::numeric_limits<int>::min(),
+               int maximum = std::numeric_limits<int>::max());
   bool ReadBool(const Json& object, const std::string& path, const char* key, bool& out);
   bool ReadString(const Json& object, const std::string& path, const char* key, std::string& out);
   bool ReadVector2(const Json& object, const std::string& path, const char* key,
@@ -66,14 +67,20 @@ class JsonReader {
   /// Exactly `count` numbers under `key`, each within [minimum, maximum].
   bool ReadFloats(const Json& object, const std::string& path, const char* key, float* out,
                   std::size_t count, float minimum = kNoMinimum, float maximum = kNoMaximum);
+  /// At most `maxCount` vectors, each number within [-limit, limit].
   bool ReadVector3List(const Json& object, const std::string& path, const char* key,
-                       std::vector<engine::Vector3>& out);
+                       std::vector<engine::Vector3>& out,
+                       std::size_t maxCount = std::numeric_limits<std::size_t>::max(),
+                       float limit = kNoMaximum);
   /// A curve `{"keys":[{"time","value","inTangent","outTangent"}, ...]}` with at least one key,
   /// every number within `limits`.
   bool ReadCurve(const Json& object, const std::string& path, const char* key, engine::Curve& out,
                  const CurveLimits& limits);
   /// The same with no bounds beyond finite numbers.
   bool ReadCurve(const Json& object, const std::string& path, const char* key, engine::Curve& out);
+  /// A problem at `path` when the file `name` names would not be inside `folder` or is no
+  /// regular file (see `engine::BoundedFile::Resolve`); an empty name is left to the caller.
+  bool CheckFileName(const std::string& path, const std::string& folder, const std::string& name);
   /// The array under `key`, or null when it is absent; a problem when it is not an array.
   const Json* FindArray(const Json& object, const std::string& path, const char* key);
   /// A problem when `value` is not an object.

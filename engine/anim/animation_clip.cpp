@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_json.h"
+#include "engine/core/bounded_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -33,14 +34,21 @@ const std::map<std::string, int>& PropertyNames() {
 std::shared_ptr<Sprite> LoadImageSprite(const std::string& path) {
   static std::map<std::string, std::shared_ptr<Sprite>> cache;
   if (auto found = cache.find(path); found != cache.end()) return found->second;
-  std::string file = AssetFolder::Path(path);
-  SDL_Surface* surface = IMG_Load(file.c_str());
+  const BoundedFile::Resolved file = AssetFolder::Resolve(path);
+  BoundedFile::Contents contents;
+  if (file.problem.empty()) contents = BoundedFile::Read(file.path, BoundedFile::MAX_ASSET_BYTES);
+  SDL_RWops* bytes = contents.bytes
+                         ? SDL_RWFromConstMem(contents.bytes->data(), int(contents.bytes->size()))
+                         : nullptr;
+  SDL_Surface* surface = bytes ? IMG_Load_RW(bytes, 1) : nullptr;
   std::shared_ptr<Sprite> sprite;
   if (surface) {
     sprite = Sprite::Create(Texture2D::FromSurface(surface), Vector2{0.5f, 0.5f});
     SDL_FreeSurface(surface);
   } else {
-    Log::Error("Animation frame {0}: cannot load ({1})", file, IMG_GetError());
+    const std::string& why = !file.problem.empty() ? file.problem : contents.problem;
+    Log::Error("Animation frame {0}: cannot load ({1})", path,
+               why.empty() ? std::string(IMG_GetError()) : why);
   }
   return cache[path] = sprite;
 }
@@ -72,6 +80,11 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& data, s
   for (const auto& frame : AnimJson::List(data, "frames")) {
     if (!frame.is_string()) {
       *error = "\"frames\": expected art paths";
+      return nullptr;
+    }
+    const BoundedFile::Resolved file = AssetFolder::Resolve(frame.get<std::string>());
+    if (!file.problem.empty()) {
+      *error = "\"frames\": " + file.problem;
       return nullptr;
     }
     clip->framePaths_.push_back(frame.get<std::string>());

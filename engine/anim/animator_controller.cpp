@@ -1,11 +1,10 @@
 #include "engine/anim/animator_controller.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/anim/anim_json.h"
+#include "engine/core/bounded_file.h"
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
@@ -61,15 +60,15 @@ bool ModeFits(AnimatorController::ParameterType type, AnimatorController::Condit
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
   static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
   if (auto found = cache.find(path); found != cache.end()) return found->second;
-  std::string file = AssetFolder::Path(path);
-  std::ifstream in(file);
-  if (!in) {
-    Log::Error("Animator controller {0}: cannot open the file", file);
+  const BoundedFile::Resolved file = AssetFolder::Resolve(path);
+  BoundedFile::Contents text;
+  if (file.problem.empty()) text = BoundedFile::Read(file.path, BoundedFile::MAX_CONTENT_BYTES);
+  if (!text.bytes) {
+    Log::Error("Animator controller {0}: {1}", path,
+               file.problem.empty() ? text.problem : file.problem);
     return cache[path] = nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return cache[path] = Parse(text.str(), file);
+  return cache[path] = Parse(*text.bytes, file.path);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,

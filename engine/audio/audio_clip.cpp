@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
 
@@ -40,10 +41,20 @@ Mix_Chunk* NewChunk(Uint32 bytes) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   if (auto found = Cache().find(path); found != Cache().end()) return found->second;
-  std::string file = AssetFolder::Path(path);
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  const BoundedFile::Resolved file = AssetFolder::Resolve(path);
+  if (!file.problem.empty()) {
+    Log::Error("Sound {0}: {1}; it stays silent", path, file.problem);
+    return Cache()[path] = nullptr;
+  }
+  BoundedFile::Contents contents = BoundedFile::Read(file.path, BoundedFile::MAX_ASSET_BYTES);
+  if (!contents.bytes) {
+    Log::Error("Sound {0}: {1}; it stays silent", file.path, contents.problem);
+    return Cache()[path] = nullptr;
+  }
+  SDL_RWops* bytes = SDL_RWFromConstMem(contents.bytes->data(), int(contents.bytes->size()));
+  Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr;
   if (!chunk) {
-    Log::Error("Sound {0}: cannot load ({1}); it stays silent", file, Mix_GetError());
+    Log::Error("Sound {0}: cannot load ({1}); it stays silent", file.path, Mix_GetError());
     return Cache()[path] = nullptr;
   }
   return Cache()[path] = std::make_shared<AudioClip>(chunk);

@@ -23,4 +23,8 @@ std::string AssetFolder::Path(const std::string& relative) {
   return Root() + "/" + relative;
 }
 
+BoundedFile::Resolved AssetFolder::Resolve(const std::string& relative) {
+  return BoundedFile::Resolve(Root(), relative);
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/bounded_file.h"
+
 namespace engine {
 
 /// Where art, sounds, fonts and controllers are read from (the game's `assets/` folder).
@@ -12,6 +14,8 @@ class AssetFolder {
   static void SetRoot(std::string folder);
   /// `relative` (for example "art/penguin.svg") inside the folder.
   static std::string Path(const std::string& relative);
+  /// `relative` inside the folder, refused when it leads out of it or is no regular file.
+  static BoundedFile::Resolved Resolve(const std::string& relative);
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
 #include "engine/platform/asset_folder.h"
 
@@ -36,10 +36,15 @@ bool IsSvg(std::string_view path) {
 }
 
 SDL_Surface* ReadSurface(const std::string& path, int width, int height) {
-  if (!IsSvg(path)) return IMG_Load(path.c_str());
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  BoundedFile::Contents contents = BoundedFile::Read(path, BoundedFile::MAX_ASSET_BYTES);
+  if (!contents.bytes) {
+    SDL_SetError("%s", contents.problem.c_str());
+    return nullptr;
+  }
+  SDL_RWops* file = SDL_RWFromConstMem(contents.bytes->data(), int(contents.bytes->size()));
   if (!file) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
+  SDL_Surface* surface =
+      IsSvg(path) ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_Load_RW(file, 0);
   SDL_RWclose(file);
   return surface;
 }
@@ -64,10 +69,9 @@ float RootLength(const std::string& head, const char* name) {
 // by the smaller of the two ratios, rounded up. Nothing when the root element does not state
 // its size in pixels.
 std::optional<std::pair<int, int>> SvgDrawnSize(const std::string& path, int width, int height) {
-  std::ifstream file(path, std::ios::binary);
-  std::string head(1024, '\0');
-  file.read(head.data(), std::streamsize(head.size()));
-  head.resize(size_t(file.gcount()));
+  BoundedFile::Contents contents = BoundedFile::Read(path, BoundedFile::MAX_ASSET_BYTES);
+  if (!contents.bytes) return std::nullopt;
+  std::string head = contents.bytes->substr(0, 1024);
   size_t root = head.find("<svg");
   if (root == std::string::npos) return std::nullopt;
   size_t close = head.find('>', root);
@@ -143,7 +147,12 @@ std::shared_ptr<Texture2D> ArtLibrary::Load(const std::string& relativePath, int
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-  const std::string path = AssetFolder::Path(relativePath);
+  const BoundedFile::Resolved resolved = AssetFolder::Resolve(relativePath);
+  if (!resolved.problem.empty()) {
+    Log::Error("Art {0}: {1}; a placeholder is shown instead", relativePath, resolved.problem);
+    return cache.emplace(std::move(key), Placeholder()).first->second;
+  }
+  const std::string& path = resolved.path;
   if (IsSvg(relativePath))
     if (auto later = LoadLater(path, pixelWidth, pixelHeight)) {
       cache.emplace(std::move(key), later);

@@ -71,23 +71,35 @@ std::size_t NextCharacter(const std::string& text, std::size_t at) {
   return at;
 }
 
-/// Cuts `word` into parts no wider than `width`, each but the last ending in a hyphen.
+/// Cuts `word` into parts no wider than `width`, each but the last ending in a hyphen. A part
+/// grows a character at a time from its start and stops at the first that would not fit, so no
+/// text longer than about a line is ever measured: the time stays in proportion to the word.
 std::vector<std::string> BreakWord(const std::string& word, float width, const Measure& measure) {
   std::vector<std::string> parts;
-  std::string rest = word;
-  while (float(measure.Width(rest)) > width) {
-    std::size_t end = rest.size();
-    do {
-      end = PreviousCharacter(rest, end);
-    } while (end > 0 && float(measure.Width(rest.substr(0, end) + "-")) > width);
+  std::size_t start = 0;
+  while (true) {
+    std::size_t fit = start;
+    std::size_t next = NextCharacter(word, start);
+    while (next < word.size() &&
+           float(measure.Width(word.substr(start, next - start) + "-")) <= width) {
+      fit = next;
+      next = NextCharacter(word, next);
+    }
+    // The rest fits as it is once no more than one character is left beyond what fits.
+    if (NextCharacter(word, std::min(next, word.size() - 1)) >= word.size() &&
+        float(measure.Width(word.substr(start))) <= width)
+      break;
+    std::string hyphen = "-";
     // Not even one character fits: it goes on a line of its own all the same.
-    std::string hyphen = end == 0 ? "" : "-";
-    if (end == 0) end = NextCharacter(rest, 0);
-    if (end >= rest.size()) break;
-    parts.push_back(rest.substr(0, end) + hyphen);
-    rest.erase(0, end);
+    if (fit == start) {
+      fit = NextCharacter(word, start);
+      hyphen.clear();
+    }
+    if (fit >= word.size()) break;
+    parts.push_back(word.substr(start, fit - start) + hyphen);
+    start = fit;
   }
-  parts.push_back(rest);
+  parts.push_back(word.substr(start));
   return parts;
 }
 

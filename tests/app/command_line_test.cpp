@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/engine/child_process.h"
 #include "tests/own_temp_path.h"
@@ -199,6 +202,45 @@ TEST(CheckContent, TheLanguagesTheQuizAnswersAndWhatTheFilesSayOfEachOtherAreChe
       << run.output;
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::size(expected))
       << run.output;
+  fs::remove_all(content);
+}
+
+TEST(CheckContent, AFileNamedOutsideTheFoldersOrThatIsNoFileIsNamedAndNeverWaitedOn) {
+  namespace fs = std::filesystem;
+  fs::path content = glacium::testing_support::OwnTempPath("check_content_paths");
+  fs::remove_all(content);
+  fs::copy(fs::path(GLACIUM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  auto snapshotOf = [&](const char* level, const std::string& snapshot) {
+    const fs::path file = content / "levels" / level;
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str());
+    json["snapshot"] = snapshot;
+    std::ofstream(file) << json.dump();
+  };
+  snapshotOf("1-first-shelf.json", "/etc/passwd");
+  snapshotOf("2-warming-waters.json", "../../../../../../dev/zero");
+  snapshotOf("4-deep-trough.json", "snapshots/pipe.json");
+  ASSERT_EQ(::mkfifo((content / "snapshots" / "pipe.json").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((content / "levels" / "99-pipe.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", content / "levels" / "98-zero.json");
+  RunResult run = RunGlacium("--check-content " + content.string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  const std::string expected[] = {
+      (content / "levels/1-first-shelf.json").string() +
+          ": $.snapshot: \"/etc/passwd\" is an absolute path",
+      (content / "levels/2-warming-waters.json").string() +
+          ": $.snapshot: \"../../../../../../dev/zero\" leads out of the folder",
+      (content / "levels/4-deep-trough.json").string() +
+          ": $.snapshot: \"snapshots/pipe.json\" is not a regular file",
+      (content / "levels/99-pipe.json").string() + ": \"99-pipe.json\" is not a regular file",
+      (content / "levels/98-zero.json").string() + ": \"98-zero.json\" leads out of the folder",
+      (content / "snapshots/pipe.json").string() + ": \"pipe.json\" is not a regular file",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // Nothing of what those files hold is quoted.
+  EXPECT_EQ(run.output.find("root:"), std::string::npos) << run.output;
   fs::remove_all(content);
 }
 

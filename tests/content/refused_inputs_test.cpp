@@ -110,14 +110,52 @@ TEST(RefusedInputs, EveryContentInputIsRefusedWithOneLineNamingTheFile) {
       SCOPED_TRACE(input.path().string());
       std::string error = loader->second(input.path());
       EXPECT_FALSE(error.empty());
-      // The map is read under its fixed name from a copy.
-      std::string file = name == "map" ? "map.json" : input.path().filename().string();
+      // The map and the language files are read under fixed names from a copy.
+      std::string file = name == "map"      ? "map.json"
+                         : name == "locale" ? "xx.json"
+                                            : input.path().filename().string();
       EXPECT_NE(error.find(file), std::string::npos) << error;
       EXPECT_EQ(error.find('\n'), std::string::npos) << error;
       ++inputs;
     }
   }
   EXPECT_GT(inputs, 0);
+}
+
+TEST(RefusedInputs, BoundsAndFileNamesAreRefusedAtTheFieldThatBreaksThem) {
+  const struct {
+    const char* input;  // under tests/data/refused/
+    const char* field;
+    const char* problem;
+  } cases[] = {
+      {"duckdrop/path-point-far-away.json", "$.path[1][1]", "above the maximum 10000"},
+      {"duckdrop/goal-far-below.json", "$.goals[1].y", "below the minimum -10000"},
+      {"duckdrop/too-many-ducks.json", "$.director.maxDuckCount", "above the maximum 100"},
+      {"duckdrop/too-many-ponds.json", "$.ponds", "33 entries; at most 32"},
+      {"duckdrop/path-of-too-many-points.json", "$.path", "257 points; at most 256"},
+      {"duckdrop/picture-too-large.json", "$.scenery[0].size", "at most 4096"},
+      {"duckdrop/pixels-per-unit-too-high.json", "$.scenery[1].pixelsPerUnit",
+       "above the maximum 200"},
+      {"duckdrop/art-out-of-the-assets.json", "$.scenery[0].art", "leads out of the folder"},
+      {"level/snapshot-absolute.json", "$.snapshot", "\"/dev/zero\" is an absolute path"},
+      {"level/snapshot-out-of-the-content.json", "$.snapshot", "leads out of the folder"},
+      {"level/image-out-of-the-assets.json", "$.image", "leads out of the folder"},
+      {"shop/sound-absolute.json", "$.positiveSound", "is an absolute path"},
+      {"shop/art-out-of-the-assets.json", "$.penguinShop[1].art", "leads out of the folder"},
+      {"layout/art-absolute.json", "$.sky.art", "is an absolute path"},
+      {"animator/frame-absolute.json", "$", "\"frames\": \"/etc/passwd\" is an absolute path"},
+      {"language/format-width.json", "$.result.best", "\"{0:>100000000}\" is not a placeholder"},
+      {"language/lone-brace.json", "$.result.best", "\"{\" is not a placeholder"},
+      {"language/text-too-long.json", "$.menu.play", "2001 bytes long; at most 2000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const fs::path input = fs::path(GLACIUM_TEST_DATA) / "refused" / c.input;
+    const std::string kind = input.parent_path().filename().string();
+    const std::string error = Loaders().at(kind)(input);
+    EXPECT_NE(error.find(std::string(": ") + c.field + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+  }
 }
 
 TEST(RefusedInputs, EverySettingsInputIsSetAsideAndTheGameStartsAfresh) {

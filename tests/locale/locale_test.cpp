@@ -1,6 +1,11 @@
 #include "locale/locale.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -54,6 +59,9 @@ TEST_F(LocaleTest, ABrokenFileIsRefusedWithItsFilePathAndProblemAndTheLanguageSt
       {"it", R"(["Gioca"])", "$", "expected an object"},
       {"nl", deep, "$.a.b.b.b.b.b.b.b", "nested more than"},
       {"sv", "", "$", "cannot be read"},
+      {"pt", std::string(Locale::MAX_FILE_BYTES + 1, ' '), "$", "larger than the 1048576 bytes"},
+      {"fi", R"({"result":{"best":"Paras: {0:>9999}"}})", "$.result.best", "not a placeholder"},
+      {"pl", R"({"result":{"best":"Najlepszy: {0:02}}"}})", "$.result.best", "\"}\""},
   };
   for (const char* start : {"en", "de"}) {
     for (const Case& c : cases) {
@@ -71,6 +79,39 @@ TEST_F(LocaleTest, ABrokenFileIsRefusedWithItsFilePathAndProblemAndTheLanguageSt
       EXPECT_NE(line.find(c.problem), std::string::npos) << line;
     }
   }
+}
+
+TEST_F(LocaleTest, ThePlaceholdersTheGameFillsInAndDoubledBracesAreKept) {
+  Write("fr.json", R"({"result":{"best":"Record {{0}} : {0}, {1:02}, {0:.1f} {2:d}"}})");
+  ASSERT_TRUE(Locale::Use("fr"));
+  EXPECT_EQ(Locale::Format("result.best", 3.25f, 7, 9), "Record {0} : 3.25, 07, 3.2 9");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(LocaleTest, AFolderEntryThatIsNoFileOrLeadsOutIsLeftOutWithALineAndNeverWaitedOn) {
+  ASSERT_EQ(::mkfifo((folder_ / "fr.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder_ / "es.json");
+  // Beside the folder, under a name as much the test's own as the folder's.
+  const std::filesystem::path outside = folder_.string() + "-outside.json";
+  std::ofstream(outside) << R"({"language":{"name":"Dansk"}})";
+  std::filesystem::create_symlink(outside, folder_ / "da.json");
+  std::vector<std::string> offered;
+  for (const Locale::Language& language : Locale::Available()) offered.push_back(language.code);
+  EXPECT_EQ(offered, (std::vector<std::string>{"de", "en"}));
+  ASSERT_EQ(errors_.size(), 3u);
+  for (const char* file : {"da.json", "es.json", "fr.json"}) {
+    EXPECT_TRUE(std::any_of(errors_.begin(), errors_.end(), [&](const std::string& line) {
+      return line.find((folder_ / file).string()) == 0 && line.find("left out") != line.npos;
+    })) << file;
+  }
+  // Asked for by code, each is refused too, and the language stays.
+  for (const char* code : {"fr", "es", "da"}) {
+    errors_.clear();
+    EXPECT_FALSE(Locale::Use(code)) << code;
+    EXPECT_EQ(errors_.size(), 1u) << code;
+  }
+  EXPECT_EQ(Locale::Current(), "en");
+  std::filesystem::remove(outside);
 }
 
 TEST_F(LocaleTest, OnlyAPlainCodeNamesALanguageFile) {

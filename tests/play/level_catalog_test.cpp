@@ -1,6 +1,7 @@
 #include "play/level_catalog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,13 @@ TEST_F(LevelCatalogTest, ProblemsNameTheFileOrTheFolder) {
     EXPECT_NE(found.error.find(c.mentions), std::string::npos) << found.error;
     EXPECT_EQ(found.error.find('\n'), std::string::npos) << found.error;
   }
+  // A FIFO would hold every start for ever; it is named and refused instead.
+  fs::remove(content / "levels" / "2-bad.json");
+  ASSERT_EQ(::mkfifo((content / "levels" / "3-fifo.json").c_str(), 0600), 0);
+  LevelCatalog::Result fifo = LevelCatalog::Find(content.string(), 1);
+  EXPECT_FALSE(fifo.level);
+  EXPECT_NE(fifo.error.find("3-fifo.json\" is not a regular file"), std::string::npos)
+      << fifo.error;
   LevelCatalog::Result missing = LevelCatalog::Find((content / "nowhere").string(), 1);
   EXPECT_FALSE(missing.level);
   EXPECT_NE(missing.error.find("nowhere"), std::string::npos) << missing.error;

@@ -121,9 +121,12 @@ TEST_F(ContentTextKeysTest, AFileThatDoesNotReadIsLeftToItsLoader) {
 
 TEST(ContentTextKeys, AKeyIsDottedWordsAndAnythingElseIsShownAsItStands) {
   struct Case {
-    const char* text;
+    std::string text;
     bool key;
   };
+  // Fields of any length are checked in one pass, without deep recursion.
+  std::string longKey = "a";
+  for (int i = 0; i < 25000; ++i) longKey += ".a";
   const Case cases[] = {{"level.1.name", true},
                         {"items.penguin.0.description", true},
                         {"menu.play", true},
@@ -135,7 +138,10 @@ TEST(ContentTextKeys, AKeyIsDottedWordsAndAnythingElseIsShownAsItStands) {
                         {".level", false},
                         {"level.1.name ", false},
                         {"Quiz: Snow and Flow", false},
-                        {"", false}};
+                        {"", false},
+                        {std::string(50000, 'a'), false},
+                        {longKey, true},
+                        {longKey + " ", false}};
   for (const Case& c : cases) EXPECT_EQ(ContentTextKeys::IsKey(c.text), c.key) << c.text;
 }
 

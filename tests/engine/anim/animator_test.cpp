@@ -438,6 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"clips": {"c": {"frames": ["a.svg"], "frameRate": 1e30}},
                                    "layers": [{"states": [{"name": "A", "clip": "c"}]}]})",
                                "frameRate"},
+                    BrokenFile{"frame-outside.json",
+                               R"({"clips": {"c": {"frames": ["../../etc/passwd"], "frameRate": 4}},
+                                   "layers": [{"states": [{"name": "A", "clip": "c"}]}]})",
+                               R"("frames": "../../etc/passwd" leads out of the folder)"},
                     BrokenFile{"wrong-type.json", R"({"layers": [{"states": [{"name": 7}]}]})",
                                R"("name": expected a string)"}),
     [](const auto& info) {

@@ -71,6 +71,23 @@ TEST_F(AudioTest, MissingFileLogsOneLineAndPlaysSilently) {
   EXPECT_EQ(PlayingVolume(), -1);
 }
 
+TEST_F(AudioTest, ASoundNamedOutsideTheAssetsIsNeverReadAndSaysWhy) {
+  const struct {
+    const char* name;
+    const char* problem;
+  } cases[] = {{"/dev/zero", "is an absolute path"},
+               {"../../../../../../dev/zero", "leads out of the folder"},
+               {"audio", "is not a regular file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    EXPECT_EQ(AudioClip::Load(c.name), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.problem), std::string::npos) << errors[0];
+  }
+}
+
 TEST_F(AudioTest, GeneratedSoundsAreShortAndLoad) {
   for (const char* name : {"coin", "splash", "hit", "buy", "refuse"}) {
     auto clip = AudioClip::Load(std::string("audio/") + name + ".wav");

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -53,7 +54,14 @@ constexpr const char* WIDE_SVG =
 TEST_F(ArtLibraryTest, BadFilesGiveThePlaceholderAndOneErrorNamingThem) {
   Write("art/broken.svg", "this is not a drawing");
   Write("art/broken.png", "nor a picture");
-  for (const char* name : {"art/missing.svg", "art/broken.svg", "art/broken.png"}) {
+  // A good drawing beside the folder, a FIFO and a link to a device in it: none is read.
+  std::ofstream(folder.string() + "-outside.svg") << WIDE_SVG;
+  ASSERT_EQ(::mkfifo((folder / "art/fifo.svg").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "art/zero.png");
+  const std::string outside = "../" + folder.filename().string() + "-outside.svg";
+  for (const std::string& name : {std::string("art/missing.svg"), std::string("art/broken.svg"),
+                                  std::string("art/broken.png"), outside, std::string("/dev/zero"),
+                                  std::string("art/fifo.svg"), std::string("art/zero.png")}) {
     SCOPED_TRACE(name);
     errors.clear();
     EXPECT_TRUE(ArtLibrary::IsPlaceholder(ArtLibrary::Load(name, 64, 64)));
@@ -61,6 +69,7 @@ TEST_F(ArtLibraryTest, BadFilesGiveThePlaceholderAndOneErrorNamingThem) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
   }
+  std::filesystem::remove(folder.string() + "-outside.svg");
 }
 
 TEST_F(ArtLibraryTest, SvgIsDrawnAtTheAskedSizeAndCachedPerSize) {

@@ -56,6 +56,15 @@ TEST(TextLayout, WrapsShrinksBreaksAndCutsOnlyAsFarAsTheBoxNeeds) {
        true, false},
       {"too many lines lose the last ones", SENTENCE + " " + SENTENCE, 200, 50, MINIMUM, 0, false,
        true},
+      {"a word of thousands of letters breaks into lines", std::string(3000, 'm'), 400, 5000,
+       MINIMUM, 0, true, false},
+      {"so does one of two-byte letters",
+       [] {
+         std::string word;
+         for (int i = 0; i < 1500; ++i) word += "\xC3\xB8";
+         return word;
+       }(),
+       400, 5000, MINIMUM, 0, true, false},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.name);
