@@ -39,8 +39,10 @@ class Input {
   /// Some key went down this frame.
   static bool anyKeyDown();
 
-  // Feeding, for event sources. A release in the same frame as its press waits for the next
-  // frame, so every press is seen by the game for at least one frame.
+  // Feeding, for event sources. Events apply in the order fed. One that would undo what its
+  // button, key or finger already did this frame (a release in the frame of its press, a press
+  // in the frame of its release) waits for the next frame, and every event fed after it waits
+  // behind it; so the game sees every press and release for at least one frame, in order.
   /// A finger went down at a screen position.
   static void TouchDown(int fingerId, Vector2 position);
   /// A finger moved to a screen position.
@@ -56,7 +58,7 @@ class Input {
   static void KeyUp(const std::string& key);
 
   /// Ends the previous frame: lifted fingers go, the rest turn Stationary, the went-down and
-  /// went-up flags clear, and releases held back from the last frame apply.
+  /// went-up flags clear, and events held back from the last frame apply.
   static void BeginFrame();
   /// Forgets every touch, button and key (a new run or test).
   static void Reset();
