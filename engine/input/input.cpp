@@ -63,14 +63,6 @@ Touch* FindTouch(int fingerId) {
   return nullptr;
 }
 
-bool EndedThisFrame(int fingerId) {
-  for (const Touch& touch : S().touches)
-    if (touch.fingerId == fingerId &&
-        (touch.phase == TouchPhase::ENDED || touch.phase == TouchPhase::CANCELED))
-      return true;
-  return false;
-}
-
 bool ValidButton(int button) {
   return button >= 0 && button < Input::MOUSE_BUTTONS;
 }
@@ -81,35 +73,22 @@ void EndTouch(Touch& touch, Vector2 position) {
   touch.phase = TouchPhase::ENDED;
 }
 
-// True when the event would undo a change its button, key or finger already made this frame;
-// it then waits for the next frame, so the game sees every press and every release.
+// A release in the frame of its press waits for the next frame, so the game sees every press.
 bool MustWait(const Event& e) {
   const State& s = S();
   using Kind = Event::Kind;
   switch (e.kind) {
-    case Kind::MOUSE_DOWN:
-    case Kind::MOUSE_UP: {
-      if (!ValidButton(e.id)) return false;
-      bool changes = s.held[e.id] != (e.kind == Kind::MOUSE_DOWN);
-      return changes && (s.down[e.id] || s.up[e.id]);
-    }
-    case Kind::KEY_DOWN:
-    case Kind::KEY_UP: {
-      bool changes = s.keysHeld.contains(e.key) != (e.kind == Kind::KEY_DOWN);
-      return changes && (s.keysDown.contains(e.key) || s.keysUp.contains(e.key));
-    }
-    case Kind::TOUCH_DOWN:
-      return !FindTouch(e.id) && EndedThisFrame(e.id);
+    case Kind::MOUSE_UP:
+      return ValidButton(e.id) && s.held[e.id] && s.down[e.id];
+    case Kind::KEY_UP:
+      return s.keysDown.contains(e.key);
     case Kind::TOUCH_UP: {
       const Touch* touch = FindTouch(e.id);
       return touch && touch->phase == TouchPhase::BEGAN;
     }
-    case Kind::TOUCH_MOVE:
-    case Kind::TOUCH_CANCEL:
-    case Kind::MOUSE_MOVE:
+    default:
       return false;
   }
-  return false;
 }
 
 void TouchMoveNow(int fingerId, Vector2 position) {
@@ -162,13 +141,37 @@ void ApplyNow(const Event& e) {
   }
 }
 
-// Applies waiting events in order until one must wait; those after it wait too, so the game
-// sees the events in the order they were fed.
+// The pointer, each key and each finger are channels of their own: an event waits behind an
+// earlier waiting one of its channel, so each keeps its order, while one key held back does not
+// hold back another key or the pointer.
+std::string Channel(const Event& e) {
+  using Kind = Event::Kind;
+  switch (e.kind) {
+    case Kind::KEY_DOWN:
+    case Kind::KEY_UP:
+      return "key " + e.key;
+    case Kind::TOUCH_DOWN:
+    case Kind::TOUCH_MOVE:
+    case Kind::TOUCH_UP:
+    case Kind::TOUCH_CANCEL:
+      return "finger " + std::to_string(e.id);
+    default:
+      return "pointer";
+  }
+}
+
 void ApplyWaiting() {
   State& s = S();
-  while (!s.waiting.empty() && !MustWait(s.waiting.front())) {
-    ApplyNow(s.waiting.front());
-    s.waiting.pop_front();
+  std::set<std::string> heldBack;
+  for (auto it = s.waiting.begin(); it != s.waiting.end();) {
+    std::string channel = Channel(*it);
+    if (heldBack.contains(channel) || MustWait(*it)) {
+      heldBack.insert(std::move(channel));
+      ++it;
+      continue;
+    }
+    ApplyNow(*it);
+    it = s.waiting.erase(it);
   }
 }
 

@@ -39,10 +39,10 @@ class Input {
   /// Some key went down this frame.
   static bool anyKeyDown();
 
-  // Feeding, for event sources. Events apply in the order fed. One that would undo what its
-  // button, key or finger already did this frame (a release in the frame of its press, a press
-  // in the frame of its release) waits for the next frame, and every event fed after it waits
-  // behind it; so the game sees every press and release for at least one frame, in order.
+  // Feeding, for event sources. Events apply in the order fed. A release in the frame of its
+  // press waits for the next frame, and later events of the same key, finger or pointer wait
+  // behind it; so the game sees every press for at least one frame, and a press, release and
+  // press within one frame ends held.
   /// A finger went down at a screen position.
   static void TouchDown(int fingerId, Vector2 position);
   /// A finger moved to a screen position.
