@@ -131,7 +131,11 @@ std::string Script::Format(const Event& event) {
 }
 
 std::string Script::FormatTime(double seconds) {
-  long long tenths = (long long)std::floor(std::max(0.0, seconds) * 10000.0);
+  seconds = std::max(0.0, seconds);
+  // To the nearest 0.1 ms, unless that is later than the time (beyond the 1e-9 s a line's time
+  // may pass its frame by): a line must not wait for the next frame.
+  auto tenths = (long long)std::llround(seconds * 10000.0);
+  if (double(tenths) / 10000.0 > seconds + 5e-10) tenths = (long long)std::floor(seconds * 10000.0);
   return fmt::format("{0}.{1:04}", tenths / 10000, tenths % 10000);
 }
 

@@ -42,8 +42,8 @@ class Script {
                                      std::string* error);
   /// One line of script text for an event (no time, no line end): `VERB ARGS`.
   static std::string Format(const Event& event);
-  /// A time as a script line writes it: cut (not rounded) to 0.1 ms, so the line applies in the
-  /// same frame as `seconds` does on a clock of whole 1/60 s frames.
+  /// A time as a script line writes it, to 0.1 ms and never later than `seconds`, so the line
+  /// applies in the frame whose clock reads `seconds`.
   static std::string FormatTime(double seconds);
 
   /// First line of a recorded run: `# glacium-record` and its `key=value` fields.
