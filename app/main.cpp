@@ -214,7 +214,7 @@ bool ReadReplay(CommandLine& line, std::optional<engine::Script>& script, std::s
     return false;
   }
   if (auto version = fields.find("version");
-      version == fields.end() || version->second != GLACIUM_VERSION)
+      version != fields.end() && version->second != GLACIUM_VERSION)
     std::cerr << "glacium: " << line.replay << " was recorded by another version of glacium; "
               << "the run may go differently\n";
   return true;
@@ -233,24 +233,31 @@ std::string ContentFolder(const CommandLine& line) {
   return line.content.empty() ? glacium::SceneContent::root() : line.content;
 }
 
+/// Where an option's value came from, for messages: the command line or the replayed record.
+std::string Given(const CommandLine& line, const std::string& option, const std::string& value) {
+  if (line.replay.empty()) return "--" + option + " " + value;
+  return "--replay " + line.replay + ":1: " + option + "=" + value;
+}
+
 /// The level `--level` names, or nullopt with the one-line problem in `error`.
 std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& error) {
+  const std::string given = Given(line, "level", line.level);
   int id = 0;
   auto [end, problem] =
       std::from_chars(line.level.data(), line.level.data() + line.level.size(), id);
   if (problem != std::errc() || end != line.level.data() + line.level.size()) {
-    error = "--level " + line.level + ": expected a level id (a whole number)";
+    error = given + ": expected a level id (a whole number)";
     return std::nullopt;
   }
   glacium::LevelCatalog::Result found = glacium::LevelCatalog::Find(ContentFolder(line), id);
   if (!found.level) {
-    error = "--level " + line.level + ": " + found.error;
+    error = given + ": " + found.error;
     return std::nullopt;
   }
   // A quiz that cannot read its questions would not start, so the run is refused.
   std::string questions = glacium::QuizScene::QuestionsProblem(*found.level);
   if (!questions.empty()) {
-    error = "--level " + line.level + ": " + questions;
+    error = given + ": " + questions;
     return std::nullopt;
   }
   return found.level;
@@ -270,10 +277,10 @@ bool ApplyLanguage(const CommandLine& line, std::string& error) {
       continue;
     }
     if (glacium::Locale::Use(line.lang)) return true;
-    error = "--lang " + line.lang + ": its file was refused";
+    error = Given(line, "lang", line.lang) + ": its file was refused";
     return false;
   }
-  error = "--lang " + line.lang + ": no such language; on offer: " + codes;
+  error = Given(line, "lang", line.lang) + ": no such language; on offer: " + codes;
   return false;
 }
 
@@ -391,7 +398,7 @@ int main(int argc, char** argv) {
   glacium::RegisterScenes(runtime.engine());
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
   if (runtime.engine().BuildIndexOf(first) < 0) {
-    std::cerr << "glacium: --scene " << first << ": no scene of that name\n";
+    std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";
     return EXIT_BAD_INPUT;
   }
   runtime.engine().LoadSceneNow(first);
