@@ -305,7 +305,11 @@ int main(int argc, char** argv) {
       "Progress and settings are kept in $XDG_DATA_HOME/glacium/settings.json\n"
       "(~/.local/share/glacium/settings.json when XDG_DATA_HOME is not set).\n"
       "A quick check without a window:\n"
-      "  glacium --headless --level 1 --seconds 70 --size 320x180");
+      "  glacium --headless --level 1 --seconds 70 --size 320x180\n"
+      "The game's frames are 1/60 s at any frame rate; a run recorded with\n"
+      "  glacium --level 12 --record lesson.record\n"
+      "plays the same again with\n"
+      "  glacium --headless --replay lesson.record");
   CommandLine line;
   DefineOptions(app, line);
   try {
