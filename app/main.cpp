@@ -83,9 +83,9 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   auto* level = app.add_option("--level", line.level, "Start this level, as Go on the map does");
   scene->excludes(level);
   app.add_flag("--headless", line.headless, "No window or sound; virtual clock");
-  auto* size = app.add_option("--size", line.size, "Window size in pixels, WxH")
-                   ->check(CLI::Validator(
-                       [](std::string& value) { return SizeProblem(value); }, "WxH"));
+  auto* size =
+      app.add_option("--size", line.size, "Window size in pixels, WxH")
+          ->check(CLI::Validator([](std::string& value) { return SizeProblem(value); }, "WxH"));
   auto* frames =
       app.add_option("--frames", line.frames, "Frames to run")->check(CLI::PositiveNumber);
   auto* seconds = app.add_option("--seconds", line.seconds, "Seconds of game time to run")
@@ -107,11 +107,11 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "Lowest level printed to the terminal: error (default) or info")
       ->check(CLI::IsMember({"error", "info"}));
   app.add_option("--analytics", line.analytics, "Analytics events file");
-  auto* touch =
-      app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+  auto* touch = app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
   auto* monkey =
-      app.add_option("--monkey", line.monkey,
-                     "Headless soak run: random presses, drags and keys over every scene, from SEED")
+      app.add_option(
+             "--monkey", line.monkey,
+             "Headless soak run: random presses, drags and keys over every scene, from SEED")
           ->needs(app.get_option("--headless"));
   app.add_option("--check-content", line.checkContent,
                  "Read every content file of DIR (default: the content folder), print each "
@@ -158,9 +158,9 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
 
 /// The first line of a record: what a replay needs to start the same run.
 std::string RecordFields(const CommandLine& line) {
-  std::string fields = fmt::format("version={0} seed={1} size={2} lang={3}", GLACIUM_VERSION,
-                                   line.seed.value_or(DEFAULT_SEED), line.size,
-                                   glacium::Locale::Current());
+  std::string fields =
+      fmt::format("version={0} seed={1} size={2} lang={3}", GLACIUM_VERSION,
+                  line.seed.value_or(DEFAULT_SEED), line.size, glacium::Locale::Current());
   if (!line.level.empty()) fields += " level=" + line.level;
   if (!line.scene.empty()) fields += " scene=" + line.scene;
   if (line.touchControls) fields += " touch-controls=1";

@@ -69,8 +69,8 @@ void ScriptEventPlayer::Click(const Script::Event& event) {
   GameObject* object = GameObject::Find(event.argument);
   RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
   if (!rect) {
-    Log::Error("{0}:{1}: click {2}: no widget of that name is on the screen", source_,
-               event.line, event.argument);
+    Log::Error("{0}:{1}: click {2}: no widget of that name is on the screen", source_, event.line,
+               event.argument);
     return;
   }
   Input::MouseMove(rect->screenRect().center());

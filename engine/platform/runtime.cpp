@@ -115,8 +115,7 @@ long long Runtime::FrameLimit() const {
 bool Runtime::RunGameFrame(bool draw) {
   long long limit = FrameLimit();
   bool last = limit >= 0 && frame_ + 1 >= limit;
-  if (last && !options_.screenshotPath.empty())
-    window_->RequestScreenshot(options_.screenshotPath);
+  if (last && !options_.screenshotPath.empty()) window_->RequestScreenshot(options_.screenshotPath);
   engine_->RunFrame(GAME_FRAME, draw || last);
   ++frame_;
   return !last && !Application::quitRequested();

@@ -120,8 +120,8 @@ TEST(CommandLine, ErrorLinesNameTheSeedAndTheRecord) {
   std::ofstream(folder / "click.txt") << "0.1 click NoSuchWidget\n";
   const std::string record = (folder / "run.record").string();
   RunResult run = RunGlacium("--headless --seconds 0.5 --size 320x180 --seed 99 --script " +
-                             (folder / "click.txt").string() + " --record " + record +
-                             " --prefs " + (folder / "prefs.json").string());
+                             (folder / "click.txt").string() + " --record " + record + " --prefs " +
+                             (folder / "prefs.json").string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("click NoSuchWidget: no widget of that name is on the screen (seed "
                             "99, recording to " +

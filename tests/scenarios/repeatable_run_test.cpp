@@ -99,8 +99,7 @@ TEST_F(RepeatableRun, EveryRenderRateAndEveryProcessGiveOneSummary) {
   ASSERT_NE(first.find("\"gameState\":\"GAMEOVER\""), std::string::npos) << first;
   EXPECT_NE(first.find("\"frames\":5400"), std::string::npos) << first;
   EXPECT_EQ(first.find("\"score\":0,"), std::string::npos) << "nothing was picked up: " << first;
-  for (size_t i = 1; i < summaries.size(); ++i)
-    EXPECT_EQ(summaries[i], first) << cases[i].what;
+  for (size_t i = 1; i < summaries.size(); ++i) EXPECT_EQ(summaries[i], first) << cases[i].what;
 }
 
 TEST_F(RepeatableRun, ARecordedRunAtUnevenTimesReplaysToTheSameSummary) {
@@ -108,8 +107,8 @@ TEST_F(RepeatableRun, ARecordedRunAtUnevenTimesReplaysToTheSameSummary) {
   const std::string recorded = Summary(
       "--headless --level 12 --seconds 30 --size 320x180 --frame-dt 0.0333333333 --seed 31 "
       "--script " +
-      (Here() / "uneven_slider_drags.txt").string() + " --record " + record.string() +
-      " --prefs " + FreshPrefs());
+      (Here() / "uneven_slider_drags.txt").string() + " --record " + record.string() + " --prefs " +
+      FreshPrefs());
   ASSERT_NE(recorded.find("\"scene\":\"TestScene\""), std::string::npos) << recorded;
   const std::string text = ReadAll(record);
   EXPECT_EQ(text.rfind("# glacium-record version=", 0), 0u) << text;

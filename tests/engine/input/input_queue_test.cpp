@@ -44,14 +44,12 @@ TEST(InputQueue, QuickPressesAndReleasesEndAsThePlayerLeftThem) {
       {"down, up, down in one frame stays held; the real release later counts",
        {"dud", "", "u", ""},
        {"HD-", "HDU", "--U", "---"}},
-      {"a tap in one frame shows the press, then the release", {"du", "", ""},
+      {"a tap in one frame shows the press, then the release",
+       {"du", "", ""},
        {"HD-", "--U", "---"}},
-      {"two taps in one frame end released", {"dudu", "", "", ""},
-       {"HD-", "HDU", "--U", "---"}},
-      {"release and press again in one frame while held", {"d", "ud", ""},
-       {"HD-", "HDU", "H--"}},
-      {"a release with no press does nothing", {"u", "d", "", "u"},
-       {"---", "HD-", "H--", "--U"}},
+      {"two taps in one frame end released", {"dudu", "", "", ""}, {"HD-", "HDU", "--U", "---"}},
+      {"release and press again in one frame while held", {"d", "ud", ""}, {"HD-", "HDU", "H--"}},
+      {"a release with no press does nothing", {"u", "d", "", "u"}, {"---", "HD-", "H--", "--U"}},
   };
   for (const Control& control : Controls()) {
     for (const Case& c : cases) {

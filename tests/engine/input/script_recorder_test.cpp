@@ -30,10 +30,17 @@ namespace {
 
 TEST(ScriptRecord, EveryVerbIsWrittenAsItWasRead) {
   const char* lines[] = {
-      "mouse-down 150 661",  "mouse-move 400.5 661", "mouse-up 0 0",
-      "touch-down 7 12.25 3", "touch-move 7 13 4",    "touch-up 7 13 4",
-      "key-down Left Shift", "key-up Space",        "click Play Button",
-      "screenshot out.png",  "quit",
+      "mouse-down 150 661",
+      "mouse-move 400.5 661",
+      "mouse-up 0 0",
+      "touch-down 7 12.25 3",
+      "touch-move 7 13 4",
+      "touch-up 7 13 4",
+      "key-down Left Shift",
+      "key-up Space",
+      "click Play Button",
+      "screenshot out.png",
+      "quit",
   };
   for (const char* line : lines) {
     std::string error;
@@ -164,7 +171,7 @@ class WindowRecordTest : public testing::Test {
 
 TEST_F(WindowRecordTest, AWindowRunAtUnevenTimesPlaysFrameByFrameLikeItsRecord) {
   struct Shown {
-    int gameFrames;  // run for this drawn frame
+    int gameFrames;                                    // run for this drawn frame
     std::vector<std::pair<SDL_Event, Uint32>> events;  // with their age in ms
   };
   const std::vector<Shown> shown = {
@@ -172,8 +179,11 @@ TEST_F(WindowRecordTest, AWindowRunAtUnevenTimesPlaysFrameByFrameLikeItsRecord) 
       {3, {{Mouse(SDL_MOUSEBUTTONDOWN, 20, 30), 45}, {Motion(60, 30), 30}, {Key(SDL_KEYDOWN), 12}}},
       {2, {{Mouse(SDL_MOUSEBUTTONUP, 60, 30), 25}, {Mouse(SDL_MOUSEBUTTONDOWN, 61, 30), 24}}},
       {0, {{Key(SDL_KEYUP), 90}}},
-      {5, {{Finger(SDL_FINGERDOWN, 0.1f), 80}, {Finger(SDL_FINGERMOTION, 0.3f), 50},
-           {Finger(SDL_FINGERUP, 0.3f), 49}, {Mouse(SDL_MOUSEBUTTONUP, 70, 40), 2}}},
+      {5,
+       {{Finger(SDL_FINGERDOWN, 0.1f), 80},
+        {Finger(SDL_FINGERMOTION, 0.3f), 50},
+        {Finger(SDL_FINGERUP, 0.3f), 49},
+        {Mouse(SDL_MOUSEBUTTONUP, 70, 40), 2}}},
       {1, {{Key(SDL_KEYDOWN), 1}, {Key(SDL_KEYUP), 0}}},
       {4, {}},
   };
