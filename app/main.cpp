@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -16,6 +17,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/script.h"
+#include "engine/input/script_recorder.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/runtime.h"
@@ -36,6 +39,8 @@
 namespace {
 
 constexpr int EXIT_BAD_INPUT = 2;
+// The generator's own start, so a run without --seed plays as it always has.
+constexpr std::uint32_t DEFAULT_SEED = 12345;
 
 struct CommandLine {
   std::string scene;
@@ -58,48 +63,56 @@ struct CommandLine {
   std::optional<std::uint32_t> monkey;
   std::string renderer = "accelerated";
   std::string lang;
+  std::string record;
+  std::string replay;
 };
+
+/// Empty when `value` is a size the game can open, else why not.
+std::string SizeProblem(const std::string& value) {
+  static const std::regex form(R"((\d{1,5})x(\d{1,5}))");
+  std::smatch m;
+  if (!std::regex_match(value, m, form)) return "expected WxH, for example 1280x720";
+  int w = std::stoi(m[1]), h = std::stoi(m[2]);
+  if (w < 64 || h < 64 || w > 16384 || h > 16384)
+    return "each side must be from 64 to 16384 pixels";
+  return {};
+}
 
 void DefineOptions(CLI::App& app, CommandLine& line) {
   auto* scene = app.add_option("--scene", line.scene, "Start at this scene instead of the intro");
   auto* level = app.add_option("--level", line.level, "Start this level, as Go on the map does");
   scene->excludes(level);
   app.add_flag("--headless", line.headless, "No window or sound; virtual clock");
-  app.add_option("--size", line.size, "Window size in pixels, WxH")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            static const std::regex form(R"((\d{1,5})x(\d{1,5}))");
-            std::smatch m;
-            if (!std::regex_match(value, m, form)) return "expected WxH, for example 1280x720";
-            int w = std::stoi(m[1]), h = std::stoi(m[2]);
-            if (w < 64 || h < 64 || w > 16384 || h > 16384)
-              return "each side must be from 64 to 16384 pixels";
-            return {};
-          },
-          "WxH"));
+  auto* size =
+      app.add_option("--size", line.size, "Window size in pixels, WxH")
+          ->check(CLI::Validator([](std::string& value) { return SizeProblem(value); }, "WxH"));
   auto* frames =
       app.add_option("--frames", line.frames, "Frames to run")->check(CLI::PositiveNumber);
   auto* seconds = app.add_option("--seconds", line.seconds, "Seconds of game time to run")
                       ->check(CLI::PositiveNumber);
   frames->excludes(seconds);
-  app.add_option("--frame-dt", line.frameDt, "Frame time of a headless run in seconds")
+  app.add_option("--frame-dt", line.frameDt,
+                 "Headless: seconds between drawn pictures (the game's frames are always 1/60 s, "
+                 "so the game plays alike at any value)")
       ->check(CLI::Range(0.0001, 1.0));
-  app.add_option("--script", line.script, "Input script for a headless run")
-      ->check(CLI::ExistingFile);
+  auto* script = app.add_option("--script", line.script, "Input script for a headless run")
+                     ->check(CLI::ExistingFile);
   app.add_option("--screenshot", line.screenshot, "Write the last frame to this PNG file");
   app.add_option("--prefs", line.prefs, "Settings file (default: in the user's data folder)");
   app.add_option("--content", line.content, "Content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--seed", line.seed, "Seed of the random numbers");
+  auto* seed = app.add_option("--seed", line.seed, "Seed of the random numbers (default 12345)");
   app.add_option("--log", line.log, "Also write the log to this file");
   // The game's progress lines are for developers; a player's terminal shows only errors.
   app.add_option("--log-level", line.logLevel,
                  "Lowest level printed to the terminal: error (default) or info")
       ->check(CLI::IsMember({"error", "info"}));
   app.add_option("--analytics", line.analytics, "Analytics events file");
-  app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
-  app.add_option("--monkey", line.monkey,
-                 "Headless soak run: random presses, drags and keys over every scene, from SEED")
-      ->needs(app.get_option("--headless"));
+  auto* touch = app.add_flag("--touch-controls", line.touchControls, "Screen-quarter touch input");
+  auto* monkey =
+      app.add_option(
+             "--monkey", line.monkey,
+             "Headless soak run: random presses, drags and keys over every scene, from SEED")
+          ->needs(app.get_option("--headless"));
   app.add_option("--check-content", line.checkContent,
                  "Read every content file of DIR (default: the content folder), print each "
                  "problem and exit non-zero on any")
@@ -109,10 +122,25 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "Renderer of the window: accelerated (the GPU's, software where there is none) "
                  "or software; headless runs always draw in software")
       ->check(CLI::IsMember({"software", "accelerated"}));
-  app.add_option("--lang", line.lang,
-                 "Language of this run, by code (en, de...), in place of the stored or the "
-                 "system's; not stored")
-      ->type_name("CODE");
+  auto* lang = app.add_option("--lang", line.lang,
+                              "Language of this run, by code (en, de...), in place of the stored "
+                              "or the system's; not stored");
+  app.add_option("--record", line.record,
+                 "Write what the player does to FILE (a script with the seed and start options "
+                 "at its top), for --replay")
+      ->excludes(monkey);
+  app.add_option("--replay", line.replay,
+                 "Play a file written by --record again, with its seed and start options")
+      ->check(CLI::ExistingFile)
+      ->needs(app.get_option("--headless"))
+      ->excludes(scene)
+      ->excludes(level)
+      ->excludes(size)
+      ->excludes(script)
+      ->excludes(seed)
+      ->excludes(touch)
+      ->excludes(monkey)
+      ->excludes(lang);
 }
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
@@ -128,28 +156,108 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   return options;
 }
 
+/// The first line of a record: what a replay needs to start the same run.
+std::string RecordFields(const CommandLine& line) {
+  std::string fields =
+      fmt::format("version={0} seed={1} size={2} lang={3}", GLACIUM_VERSION,
+                  line.seed.value_or(DEFAULT_SEED), line.size, glacium::Locale::Current());
+  if (!line.level.empty()) fields += " level=" + line.level;
+  if (!line.scene.empty()) fields += " scene=" + line.scene;
+  if (line.touchControls) fields += " touch-controls=1";
+  return fields;
+}
+
+/// Reads a `--replay` file: its input becomes the run's script and its first line the run's
+/// seed and start options. False, with "FILE:LINE: problem" in `error`, when it cannot be.
+bool ReadReplay(CommandLine& line, std::optional<engine::Script>& script, std::string& error) {
+  script = engine::Script::Load(line.replay, &error);
+  if (!script) return false;
+  const auto& fields = script->recordFields();
+  if (fields.empty()) {
+    error = line.replay + ":1: not a record of glacium --record (its first line is not \"" +
+            engine::Script::RECORD_MARK + " ...\")";
+    return false;
+  }
+  for (const auto& [key, value] : fields) {
+    std::string problem;
+    if (key == "seed") {
+      std::uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size())
+        problem = "expected a whole number from 0 to 4294967295";
+      line.seed = seed;
+    } else if (key == "size") {
+      problem = SizeProblem(value);
+      line.size = value;
+    } else if (key == "level") {
+      line.level = value;
+    } else if (key == "scene") {
+      line.scene = value;
+    } else if (key == "lang") {
+      line.lang = value;
+    } else if (key == "touch-controls") {
+      line.touchControls = value == "1";
+    } else if (key != "version") {
+      problem = "unknown field";
+    }
+    if (!problem.empty()) {
+      error = fmt::format("{0}:1: {1}={2}: {3}", line.replay, key, value, problem);
+      return false;
+    }
+  }
+  if (!fields.contains("seed")) {
+    error = line.replay + ":1: the record names no seed";
+    return false;
+  }
+  if (fields.contains("level") && fields.contains("scene")) {
+    error = line.replay + ":1: the record names both a level and a scene";
+    return false;
+  }
+  if (auto version = fields.find("version");
+      version != fields.end() && version->second != GLACIUM_VERSION)
+    std::cerr << "glacium: " << line.replay << " was recorded by another version of glacium; "
+              << "the run may go differently\n";
+  return true;
+}
+
+/// A replay without a limit of its own runs to the record's quit, or a second past its last
+/// line in a record cut short.
+void LimitReplay(const CommandLine& line, const engine::Script& script,
+                 engine::Runtime::Options& options) {
+  if (line.frames || line.seconds) return;
+  double end = script.events().empty() ? 0.0 : script.events().back().time;
+  options.seconds = end + 1.0;
+}
+
 std::string ContentFolder(const CommandLine& line) {
   return line.content.empty() ? glacium::SceneContent::root() : line.content;
 }
 
+/// Where an option's value came from, for messages: the command line or the replayed record.
+std::string Given(const CommandLine& line, const std::string& option, const std::string& value) {
+  if (line.replay.empty()) return "--" + option + " " + value;
+  return "--replay " + line.replay + ":1: " + option + "=" + value;
+}
+
 /// The level `--level` names, or nullopt with the one-line problem in `error`.
 std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& error) {
+  const std::string given = Given(line, "level", line.level);
   int id = 0;
   auto [end, problem] =
       std::from_chars(line.level.data(), line.level.data() + line.level.size(), id);
   if (problem != std::errc() || end != line.level.data() + line.level.size()) {
-    error = "--level " + line.level + ": expected a level id (a whole number)";
+    error = given + ": expected a level id (a whole number)";
     return std::nullopt;
   }
   glacium::LevelCatalog::Result found = glacium::LevelCatalog::Find(ContentFolder(line), id);
   if (!found.level) {
-    error = "--level " + line.level + ": " + found.error;
+    error = given + ": " + found.error;
     return std::nullopt;
   }
   // A quiz that cannot read its questions would not start, so the run is refused.
   std::string questions = glacium::QuizScene::QuestionsProblem(*found.level);
   if (!questions.empty()) {
-    error = "--level " + line.level + ": " + questions;
+    error = given + ": " + questions;
     return std::nullopt;
   }
   return found.level;
@@ -164,7 +272,7 @@ bool ApplyLanguage(const CommandLine& line, const CLI::App& app, std::string& er
     return true;
   }
   if (!glacium::Locale::IsCode(line.lang)) {
-    error = "--lang " + (line.lang.empty() ? "\"\"" : line.lang) +
+    error = Given(line, "lang", line.lang.empty() ? "\"\"" : line.lang) +
             ": expected a language code of two small letters, for example de";
     return false;
   }
@@ -173,14 +281,14 @@ bool ApplyLanguage(const CommandLine& line, const CLI::App& app, std::string& er
   if (std::filesystem::exists(file, ignored)) {
     std::string problem = glacium::Locale::FileProblem(file);
     if (problem.empty() && glacium::Locale::Use(line.lang)) return true;
-    error = "--lang " + line.lang + ": " + file.string() + ": " + problem;
+    error = Given(line, "lang", line.lang) + ": " + file.string() + ": " + problem;
     return false;
   }
   if (line.lang == glacium::Locale::ENGLISH) return glacium::Locale::Use(line.lang);
   std::string codes;
   for (const glacium::Locale::Language& language : glacium::Locale::Available())
     codes += (codes.empty() ? "" : ", ") + language.code;
-  error = "--lang " + line.lang + ": no such language; on offer: " + codes;
+  error = Given(line, "lang", line.lang) + ": no such language; on offer: " + codes;
   return false;
 }
 
@@ -205,7 +313,11 @@ int main(int argc, char** argv) {
       "Progress and settings are kept in $XDG_DATA_HOME/glacium/settings.json\n"
       "(~/.local/share/glacium/settings.json when XDG_DATA_HOME is not set).\n"
       "A quick check without a window:\n"
-      "  glacium --headless --level 1 --seconds 70 --size 320x180");
+      "  glacium --headless --level 1 --seconds 70 --size 320x180\n"
+      "The game's frames are 1/60 s at any frame rate; a run recorded with\n"
+      "  glacium --level 12 --record lesson.record\n"
+      "plays the same again with\n"
+      "  glacium --headless --replay lesson.record");
   CommandLine line;
   DefineOptions(app, line);
   try {
@@ -220,11 +332,20 @@ int main(int argc, char** argv) {
   engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
                                                        : engine::Log::Level::ERROR);
   if (app.count("--check-content")) return CheckContent(line);
+  std::optional<engine::Script> script;
+  if (!line.replay.empty()) {
+    std::string problem;
+    if (!ReadReplay(line, script, problem)) {
+      std::cerr << "glacium: --replay " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+  }
   if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
     std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
     return EXIT_BAD_INPUT;
   }
-  if (line.seed) engine::Random::InitState(*line.seed);
+  const std::uint32_t seed = line.seed.value_or(DEFAULT_SEED);
+  engine::Random::InitState(seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
   glacium::SceneContent::SetRoot(ContentFolder(line));
   // The texts of a content folder's fields are in its own locale folder; one without it shows
@@ -255,23 +376,41 @@ int main(int argc, char** argv) {
   engine::Runtime::Options options = RuntimeOptions(line);
   if (!line.script.empty()) {
     std::string problem;
-    options.script = engine::Script::Load(line.script, &problem);
-    if (!options.script) {
+    script = engine::Script::Load(line.script, &problem);
+    if (!script) {
       std::cerr << "glacium: --script " << problem << "\n";
       return EXIT_BAD_INPUT;
     }
   }
+  if (script && !line.replay.empty()) LimitReplay(line, *script, options);
+  options.script = std::move(script);
+  std::unique_ptr<engine::ScriptRecorder> recorder;
+  if (!line.record.empty()) {
+    std::string problem;
+    recorder = engine::ScriptRecorder::Open(line.record, RecordFields(line), &problem);
+    if (!recorder) {
+      std::cerr << "glacium: --record " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+    options.recorder = recorder.get();
+  }
+  // Every error line names what it takes to play the run again.
+  std::string context = fmt::format("seed {0}", seed);
+  if (recorder) context += ", recording to " + recorder->path();
+  if (!line.replay.empty()) context += ", replaying " + line.replay;
+  engine::Log::SetErrorContext(context);
+  engine::Log::Info("glacium {0}: {1}", GLACIUM_VERSION, context);
   engine::Runtime runtime(std::move(options));
   std::string error;
   if (!runtime.Open(&error)) {
-    std::cerr << "glacium: " << error << "\n";
+    std::cerr << "glacium: " << error << " (" << context << ")\n";
     return 1;
   }
   glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
   if (runtime.engine().BuildIndexOf(first) < 0) {
-    std::cerr << "glacium: --scene " << first << ": no scene of that name\n";
+    std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";
     return EXIT_BAD_INPUT;
   }
   runtime.engine().LoadSceneNow(first);

@@ -141,7 +141,7 @@ void Engine::FlushDestroyed() {
   routines_.Compact();
 }
 
-void Engine::RunFrame(double seconds) {
+void Engine::RunFrame(double seconds, bool draw) {
   Time::frameCount_ += 1;
   Time::unscaledDeltaTime_ = seconds;
   Time::deltaTime_ = seconds * Time::timeScale_;
@@ -167,7 +167,8 @@ void Engine::RunFrame(double seconds) {
   routines_.ResumeFrameWaits();
   ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
   for (auto& subsystem : subsystems_) subsystem->AfterLateUpdate();
-  for (auto& subsystem : subsystems_) subsystem->Render();
+  if (draw)
+    for (auto& subsystem : subsystems_) subsystem->Render();
   routines_.ResumeEndOfFrame();
   FlushDestroyed();
   if (pendingLoad_) {

@@ -25,6 +25,9 @@ class Engine {
   /// Fixed steps run in one frame at most; time beyond them is dropped so a slow frame cannot
   /// snowball.
   static constexpr int MAX_FIXED_STEPS_PER_FRAME = 5;
+  /// Length of every game frame the runtime runs, whatever the display's rate, so the game's
+  /// per-frame rules play alike on every machine.
+  static constexpr double GAME_FRAME_SECONDS = 1.0 / 60.0;
 
   Engine();
   ~Engine();
@@ -69,8 +72,9 @@ class Engine {
     return nullptr;
   }
 
-  /// Runs one frame of `seconds` of real time, in the frame order of the engine.
-  void RunFrame(double seconds);
+  /// Runs one frame of `seconds` of real time, in the frame order of the engine. With `draw`
+  /// false the frame's picture is not drawn (a game frame between two drawn ones).
+  void RunFrame(double seconds, bool draw = true);
   /// Starts what waits to start, then runs `steps` fixed steps (tools and tests).
   void RunFixedSteps(int steps);
 

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ struct LogSinks {
   bool quiet = false;
   Log::Level consoleLevel = Log::Level::INFO;
   Log::Listener listener;
+  std::string errorContext;
 };
 
 LogSinks& Sinks() {
@@ -21,10 +23,13 @@ LogSinks& Sinks() {
 void Log::Write(Level level, std::string_view line) {
   LogSinks& sinks = Sinks();
   const char* tag = level == Level::ERROR ? "error: " : "";
+  std::string context;
+  if (level == Level::ERROR && !sinks.errorContext.empty())
+    context = " (" + sinks.errorContext + ")";
   if (!sinks.quiet && level >= sinks.consoleLevel)
-    std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
+    std::fprintf(stderr, "%s%.*s%s\n", tag, int(line.size()), line.data(), context.c_str());
   if (sinks.file) {
-    std::fprintf(sinks.file, "%s%.*s\n", tag, int(line.size()), line.data());
+    std::fprintf(sinks.file, "%s%.*s%s\n", tag, int(line.size()), line.data(), context.c_str());
     std::fflush(sinks.file);
   }
   if (sinks.listener) sinks.listener(level, std::string(line));
@@ -47,6 +52,10 @@ void Log::SetQuiet(bool quiet) {
 
 void Log::SetConsoleLevel(Level level) {
   Sinks().consoleLevel = level;
+}
+
+void Log::SetErrorContext(std::string context) {
+  Sinks().errorContext = std::move(context);
 }
 
 void Log::SetListener(Listener listener) {

@@ -34,6 +34,9 @@ class Log {
   static void SetQuiet(bool quiet);
   /// Standard error shows only lines at `level` or above (the file and listener get every line).
   static void SetConsoleLevel(Level level);
+  /// Error lines written to standard error and the file end with ` (context)`, so each one
+  /// names what is needed to play the run again (its seed, its record); empty for none.
+  static void SetErrorContext(std::string context);
   /// Replaces the listener; an empty function removes it.
   static void SetListener(Listener listener);
 };

@@ -15,7 +15,7 @@ class Subsystem {
   virtual void AfterFixedUpdate() {}
   /// After `LateUpdate`.
   virtual void AfterLateUpdate() {}
-  /// Draw the frame.
+  /// Draw the frame; game frames between two drawn ones skip it.
   virtual void Render() {}
   /// Before a scene's objects are destroyed at unloading.
   virtual void OnSceneUnloading(Scene& /*scene*/) {}

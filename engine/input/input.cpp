@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <deque>
 #include <set>
 #include <vector>
 
@@ -10,23 +11,36 @@ namespace engine {
 
 namespace {
 
-struct PendingTouchUp {
-  int fingerId;
+/// One fed event, kept until the frame in which it can apply.
+struct Event {
+  enum class Kind {
+    TOUCH_DOWN,
+    TOUCH_MOVE,
+    TOUCH_UP,
+    TOUCH_CANCEL,
+    MOUSE_MOVE,
+    MOUSE_DOWN,
+    MOUSE_UP,
+    KEY_DOWN,
+    KEY_UP
+  };
+  Kind kind;
+  int id = 0;  // finger or button
   Vector2 position;
+  std::string key;  // normalised
 };
 
 struct State {
   std::vector<Touch> touches;
-  std::vector<PendingTouchUp> pendingTouchUps;
   std::array<bool, Input::MOUSE_BUTTONS> held{};
   std::array<bool, Input::MOUSE_BUTTONS> down{};
   std::array<bool, Input::MOUSE_BUTTONS> up{};
-  std::array<bool, Input::MOUSE_BUTTONS> pendingUp{};
   Vector2 mouse;
   std::set<std::string> keysHeld;
   std::set<std::string> keysDown;
   std::set<std::string> keysUp;
-  std::set<std::string> pendingKeyUps;
+  // Events that could not apply yet, oldest first.
+  std::deque<Event> waiting;
 };
 
 State& S() {
@@ -57,6 +71,113 @@ void EndTouch(Touch& touch, Vector2 position) {
   touch.deltaPosition += position - touch.position;
   touch.position = position;
   touch.phase = TouchPhase::ENDED;
+}
+
+// A release in the frame of its press waits for the next frame, so the game sees every press.
+bool MustWait(const Event& e) {
+  const State& s = S();
+  using Kind = Event::Kind;
+  switch (e.kind) {
+    case Kind::MOUSE_UP:
+      return ValidButton(e.id) && s.held[e.id] && s.down[e.id];
+    case Kind::KEY_UP:
+      return s.keysDown.contains(e.key);
+    case Kind::TOUCH_UP: {
+      const Touch* touch = FindTouch(e.id);
+      return touch && touch->phase == TouchPhase::BEGAN;
+    }
+    default:
+      return false;
+  }
+}
+
+void TouchMoveNow(int fingerId, Vector2 position) {
+  Touch* touch = FindTouch(fingerId);
+  if (!touch) return;
+  touch->deltaPosition += position - touch->position;
+  touch->position = position;
+  if (touch->phase != TouchPhase::BEGAN) touch->phase = TouchPhase::MOVED;
+}
+
+void ApplyNow(const Event& e) {
+  State& s = S();
+  using Kind = Event::Kind;
+  switch (e.kind) {
+    case Kind::TOUCH_DOWN:
+      // A repeated down for a held finger is only a move.
+      if (FindTouch(e.id))
+        TouchMoveNow(e.id, e.position);
+      else
+        s.touches.push_back({e.id, e.position, {}, TouchPhase::BEGAN});
+      break;
+    case Kind::TOUCH_MOVE:
+      TouchMoveNow(e.id, e.position);
+      break;
+    case Kind::TOUCH_UP:
+      if (Touch* touch = FindTouch(e.id)) EndTouch(*touch, e.position);
+      break;
+    case Kind::TOUCH_CANCEL:
+      if (Touch* touch = FindTouch(e.id)) touch->phase = TouchPhase::CANCELED;
+      break;
+    case Kind::MOUSE_MOVE:
+      s.mouse = e.position;
+      break;
+    case Kind::MOUSE_DOWN:
+      if (!ValidButton(e.id) || s.held[e.id]) break;
+      s.held[e.id] = true;
+      s.down[e.id] = true;
+      break;
+    case Kind::MOUSE_UP:
+      if (!ValidButton(e.id) || !s.held[e.id]) break;
+      s.held[e.id] = false;
+      s.up[e.id] = true;
+      break;
+    case Kind::KEY_DOWN:
+      if (s.keysHeld.insert(e.key).second) s.keysDown.insert(e.key);
+      break;
+    case Kind::KEY_UP:
+      if (s.keysHeld.erase(e.key) > 0) s.keysUp.insert(e.key);
+      break;
+  }
+}
+
+// The pointer, each key and each finger are channels of their own: an event waits behind an
+// earlier waiting one of its channel, so each keeps its order, while one key held back does not
+// hold back another key or the pointer.
+std::string Channel(const Event& e) {
+  using Kind = Event::Kind;
+  switch (e.kind) {
+    case Kind::KEY_DOWN:
+    case Kind::KEY_UP:
+      return "key " + e.key;
+    case Kind::TOUCH_DOWN:
+    case Kind::TOUCH_MOVE:
+    case Kind::TOUCH_UP:
+    case Kind::TOUCH_CANCEL:
+      return "finger " + std::to_string(e.id);
+    default:
+      return "pointer";
+  }
+}
+
+void ApplyWaiting() {
+  State& s = S();
+  std::set<std::string> heldBack;
+  for (auto it = s.waiting.begin(); it != s.waiting.end();) {
+    std::string channel = Channel(*it);
+    if (heldBack.contains(channel) || MustWait(*it)) {
+      heldBack.insert(std::move(channel));
+      ++it;
+      continue;
+    }
+    ApplyNow(*it);
+    it = s.waiting.erase(it);
+  }
+}
+
+void Feed(Event event) {
+  S().waiting.push_back(std::move(event));
+  ApplyWaiting();
 }
 
 }  // namespace
@@ -103,70 +224,39 @@ bool Input::anyKeyDown() {
 }
 
 void Input::TouchDown(int fingerId, Vector2 position) {
-  if (FindTouch(fingerId)) {
-    // A repeated down for a held finger is only a move.
-    TouchMove(fingerId, position);
-    return;
-  }
-  S().touches.push_back({fingerId, position, {}, TouchPhase::BEGAN});
+  Feed({Event::Kind::TOUCH_DOWN, fingerId, position, {}});
 }
 
 void Input::TouchMove(int fingerId, Vector2 position) {
-  Touch* touch = FindTouch(fingerId);
-  if (!touch) return;
-  touch->deltaPosition += position - touch->position;
-  touch->position = position;
-  if (touch->phase != TouchPhase::BEGAN) touch->phase = TouchPhase::MOVED;
+  Feed({Event::Kind::TOUCH_MOVE, fingerId, position, {}});
 }
 
 void Input::TouchUp(int fingerId, Vector2 position) {
-  Touch* touch = FindTouch(fingerId);
-  if (!touch) return;
-  if (touch->phase == TouchPhase::BEGAN) {
-    S().pendingTouchUps.push_back({fingerId, position});
-    return;
-  }
-  EndTouch(*touch, position);
+  Feed({Event::Kind::TOUCH_UP, fingerId, position, {}});
 }
 
 void Input::TouchCancel(int fingerId) {
-  if (Touch* touch = FindTouch(fingerId)) touch->phase = TouchPhase::CANCELED;
+  Feed({Event::Kind::TOUCH_CANCEL, fingerId, {}, {}});
 }
 
 void Input::MouseMove(Vector2 position) {
-  S().mouse = position;
+  Feed({Event::Kind::MOUSE_MOVE, 0, position, {}});
 }
 
 void Input::MouseDown(int button) {
-  if (!ValidButton(button) || S().held[button]) return;
-  S().held[button] = true;
-  S().down[button] = true;
+  Feed({Event::Kind::MOUSE_DOWN, button, {}, {}});
 }
 
 void Input::MouseUp(int button) {
-  if (!ValidButton(button) || !S().held[button]) return;
-  if (S().down[button]) {
-    S().pendingUp[button] = true;
-    return;
-  }
-  S().held[button] = false;
-  S().up[button] = true;
+  Feed({Event::Kind::MOUSE_UP, button, {}, {}});
 }
 
 void Input::KeyDown(const std::string& key) {
-  std::string name = Normalised(key);
-  if (S().keysHeld.insert(name).second) S().keysDown.insert(name);
+  Feed({Event::Kind::KEY_DOWN, 0, {}, Normalised(key)});
 }
 
 void Input::KeyUp(const std::string& key) {
-  std::string name = Normalised(key);
-  if (!S().keysHeld.contains(name)) return;
-  if (S().keysDown.contains(name)) {
-    S().pendingKeyUps.insert(name);
-    return;
-  }
-  S().keysHeld.erase(name);
-  S().keysUp.insert(name);
+  Feed({Event::Kind::KEY_UP, 0, {}, Normalised(key)});
 }
 
 void Input::BeginFrame() {
@@ -182,18 +272,7 @@ void Input::BeginFrame() {
   s.up = {};
   s.keysDown.clear();
   s.keysUp.clear();
-
-  auto touchUps = std::move(s.pendingTouchUps);
-  s.pendingTouchUps.clear();
-  for (const auto& up : touchUps)
-    if (Touch* touch = FindTouch(up.fingerId)) EndTouch(*touch, up.position);
-  auto buttonUps = s.pendingUp;
-  s.pendingUp = {};
-  for (int b = 0; b < MOUSE_BUTTONS; ++b)
-    if (buttonUps[b]) MouseUp(b);
-  auto keyUps = std::move(s.pendingKeyUps);
-  s.pendingKeyUps.clear();
-  for (const auto& key : keyUps) KeyUp(key);
+  ApplyWaiting();
 }
 
 void Input::Reset() {

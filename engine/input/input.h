@@ -39,8 +39,10 @@ class Input {
   /// Some key went down this frame.
   static bool anyKeyDown();
 
-  // Feeding, for event sources. A release in the same frame as its press waits for the next
-  // frame, so every press is seen by the game for at least one frame.
+  // Feeding, for event sources. Events apply in the order fed. A release in the frame of its
+  // press waits for the next frame, and later events of the same key, finger or pointer wait
+  // behind it; so the game sees every press for at least one frame, and a press, release and
+  // press within one frame ends held.
   /// A finger went down at a screen position.
   static void TouchDown(int fingerId, Vector2 position);
   /// A finger moved to a screen position.
@@ -56,7 +58,7 @@ class Input {
   static void KeyUp(const std::string& key);
 
   /// Ends the previous frame: lifted fingers go, the rest turn Stationary, the went-down and
-  /// went-up flags clear, and releases held back from the last frame apply.
+  /// went-up flags clear, and events held back from the last frame apply.
   static void BeginFrame();
   /// Forgets every touch, button and key (a new run or test).
   static void Reset();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -96,7 +97,47 @@ std::string ParseLine(const std::string& line, Script::Event& event) {
   return {};
 }
 
+// Reads `# glacium-record key=value ...`; returns the problem, or empty.
+std::string ParseRecordMark(const std::string& line, std::map<std::string, std::string>& fields) {
+  std::istringstream words(line.substr(std::string(Script::RECORD_MARK).size()));
+  std::string word;
+  while (words >> word) {
+    size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0)
+      return fmt::format("\"{0}\" is not a key=value field", word);
+    if (!fields.emplace(word.substr(0, equals), word.substr(equals + 1)).second)
+      return fmt::format("the field {0} is given twice", word.substr(0, equals));
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string Script::Format(const Event& event) {
+  for (const VerbForm& f : VERBS) {
+    if (f.verb != event.verb) continue;
+    switch (f.args) {
+      case VerbForm::NONE:
+        return f.word;
+      case VerbForm::XY:
+        return fmt::format("{0} {1} {2}", f.word, event.x, event.y);
+      case VerbForm::ID_XY:
+        return fmt::format("{0} {1} {2} {3}", f.word, event.id, event.x, event.y);
+      case VerbForm::REST:
+        return fmt::format("{0} {1}", f.word, event.argument);
+    }
+  }
+  return {};
+}
+
+std::string Script::FormatTime(double seconds) {
+  seconds = std::max(0.0, seconds);
+  // To the nearest 0.1 ms, unless that is later than the time (beyond the 1e-9 s a line's time
+  // may pass its frame by): a line must not wait for the next frame.
+  auto tenths = (long long)std::llround(seconds * 10000.0);
+  if (double(tenths) / 10000.0 > seconds + 5e-10) tenths = (long long)std::floor(seconds * 10000.0);
+  return fmt::format("{0}.{1:04}", tenths / 10000, tenths % 10000);
+}
 
 std::optional<Script> Script::Load(const std::string& path, std::string* error) {
   std::ifstream file(path);
@@ -116,6 +157,14 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    if (number == 1 && line.rfind(RECORD_MARK, 0) == 0) {
+      std::string problem = ParseRecordMark(Trimmed(line), script.recordFields_);
+      if (!problem.empty()) {
+        if (error) *error = fmt::format("{0}:1: {1}", name, problem);
+        return std::nullopt;
+      }
+      continue;
+    }
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     Event event;

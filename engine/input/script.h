@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ class Script {
   /// Parses script text; `name` is the file name used in errors.
   static std::optional<Script> Parse(const std::string& text, const std::string& name,
                                      std::string* error);
+  /// One line of script text for an event (no time, no line end): `VERB ARGS`.
+  static std::string Format(const Event& event);
+  /// A time as a script line writes it, to 0.1 ms and never later than `seconds`, so the line
+  /// applies in the frame whose clock reads `seconds`.
+  static std::string FormatTime(double seconds);
+
+  /// First line of a recorded run: `# glacium-record` and its `key=value` fields.
+  static constexpr const char* RECORD_MARK = "# glacium-record";
+  /// The fields of a first line `# glacium-record key=value ...`; empty when the script has none.
+  const std::map<std::string, std::string>& recordFields() const { return recordFields_; }
 
   /// The file name the script came from.
   const std::string& name() const { return name_; }
@@ -48,6 +59,7 @@ class Script {
  private:
   std::string name_;
   std::vector<Event> events_;
+  std::map<std::string, std::string> recordFields_;
 };
 
 }  // namespace engine

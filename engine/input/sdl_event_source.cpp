@@ -1,79 +1,101 @@
 #include "engine/input/sdl_event_source.h"
 
-#include "engine/input/input.h"
-#include "engine/platform/application.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/core/time.h"
 #include "engine/render/window.h"
 
 namespace engine {
 
 namespace {
-// SDL numbers mouse buttons from 1 (left, middle, right); Input's are primary, secondary, middle.
-int ButtonIndex(Uint8 sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return 0;
-    case SDL_BUTTON_RIGHT:
-      return 1;
-    case SDL_BUTTON_MIDDLE:
-      return 2;
-    default:
-      return -1;
-  }
+// A script line cannot hold a key name with a comment sign or none at all; such keys are
+// left out, so a window run and its record stay alike.
+bool Writable(const std::string& key) {
+  return !key.empty() && key.find('#') == std::string::npos;
 }
 }  // namespace
 
-void SdlEventSource::PollInput() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
-}
+SdlEventSource::SdlEventSource(Window& window, ScriptRecorder* recorder)
+    : window_(window), player_(window, recorder, "window") {}
 
-Vector2 SdlEventSource::ToScreen(float x, float y) const {
-  float sx = float(window_.width()) / float(std::max(1, window_.logicalWidth()));
-  float sy = float(window_.height()) / float(std::max(1, window_.logicalHeight()));
-  return {x * sx, float(window_.height()) - y * sy};
+void SdlEventSource::PollInput() {
+  Uint32 now = SDL_GetTicks();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Take(event, now);
+  PlayDue();
 }
 
 void SdlEventSource::Handle(const SDL_Event& event) {
+  Take(event, SDL_GetTicks());
+  PlayDue();
+}
+
+void SdlEventSource::Take(const SDL_Event& event, Uint32 now) {
+  if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11)
+    window_.ToggleFullscreen();
+  std::optional<Script::Event> taken = Translate(event);
+  if (!taken) return;
+  // The clock of the frame reading it, moved back by the event's age within the game frames of
+  // this drawn frame, and never before an event taken earlier.
+  double frame = Time::realtimeAsDouble();
+  double end = std::max(displayFrameEnd_, frame);
+  double age = now >= event.common.timestamp ? double(now - event.common.timestamp) / 1000.0 : 0.0;
+  taken->time = std::max(std::clamp(end - age, frame, end), lastStamp_);
+  lastStamp_ = taken->time;
+  waiting_.push_back(std::move(*taken));
+}
+
+void SdlEventSource::PlayDue() {
+  while (!waiting_.empty() && waiting_.front().time <= Time::realtimeAsDouble() + 1e-9) {
+    player_.Play(waiting_.front());
+    waiting_.pop_front();
+  }
+}
+
+std::optional<Script::Event> SdlEventSource::Translate(const SDL_Event& event) const {
+  using Verb = Script::Verb;
+  Script::Event e;
   switch (event.type) {
     case SDL_QUIT:
-      Application::Quit();
-      break;
+      e.verb = Verb::QUIT;
+      return e;
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
-      Input::KeyDown(SDL_GetKeyName(event.key.keysym.sym));
-      break;
     case SDL_KEYUP:
-      Input::KeyUp(SDL_GetKeyName(event.key.keysym.sym));
-      break;
+      if (event.key.repeat) return std::nullopt;
+      e.verb = event.type == SDL_KEYDOWN ? Verb::KEY_DOWN : Verb::KEY_UP;
+      e.argument = SDL_GetKeyName(event.key.keysym.sym);
+      if (!Writable(e.argument)) return std::nullopt;
+      return e;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID)
-        Input::MouseMove(ToScreen(float(event.motion.x), float(event.motion.y)));
-      break;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      e.verb = Verb::MOUSE_MOVE;
+      e.x = float(event.motion.x);
+      e.y = float(event.motion.y);
+      return e;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      Input::MouseMove(ToScreen(float(event.button.x), float(event.button.y)));
-      if (event.type == SDL_MOUSEBUTTONDOWN)
-        Input::MouseDown(ButtonIndex(event.button.button));
-      else
-        Input::MouseUp(ButtonIndex(event.button.button));
-      break;
+      // The game reads the primary button only.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+        return std::nullopt;
+      e.verb = event.type == SDL_MOUSEBUTTONDOWN ? Verb::MOUSE_DOWN : Verb::MOUSE_UP;
+      e.x = float(event.button.x);
+      e.y = float(event.button.y);
+      return e;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+    case SDL_FINGERUP:
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+      e.verb = event.type == SDL_FINGERDOWN     ? Verb::TOUCH_DOWN
+               : event.type == SDL_FINGERMOTION ? Verb::TOUCH_MOVE
+                                                : Verb::TOUCH_UP;
+      e.id = int(event.tfinger.fingerId);
       // Finger coordinates are 0..1 of the window.
-      Vector2 at = ToScreen(event.tfinger.x * float(window_.logicalWidth()),
-                            event.tfinger.y * float(window_.logicalHeight()));
-      int id = int(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN) Input::TouchDown(id, at);
-      if (event.type == SDL_FINGERMOTION) Input::TouchMove(id, at);
-      if (event.type == SDL_FINGERUP) Input::TouchUp(id, at);
-      break;
-    }
+      e.x = event.tfinger.x * float(window_.logicalWidth());
+      e.y = event.tfinger.y * float(window_.logicalHeight());
+      return e;
     default:
-      break;
+      return std::nullopt;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,6 +19,7 @@
 #include "engine/input/input_subsystem.h"
 #include "engine/input/monkey_event_source.h"
 #include "engine/input/script_event_source.h"
+#include "engine/input/script_recorder.h"
 #include "engine/input/sdl_event_source.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/platform/application.h"
@@ -27,8 +31,12 @@
 namespace engine {
 
 namespace {
-// A window dragged or a laptop woken gives one huge frame; the game sees a short one instead.
-constexpr double MAX_WINDOWED_FRAME = 0.25;
+constexpr double GAME_FRAME = Engine::GAME_FRAME_SECONDS;
+// Float clocks (0.05 = 0.0500000007...) must still give whole frames.
+constexpr double FRAME_TOLERANCE = 1e-6;
+// A display frame that comes a little early still runs its game frame (the time is paid back
+// in the next), so a 60 Hz display that ticks unevenly does not alternate none and two.
+constexpr double EARLY_SHARE = 0.25;
 }  // namespace
 
 Runtime::Runtime(Options options) : options_(std::move(options)) {}
@@ -73,9 +81,14 @@ bool Runtime::Open(std::string* error) {
   if (!window_) return false;
   engine_ = std::make_unique<Engine>();
   engine_->AddSubsystem(std::make_unique<InputSubsystem>());
-  if (!options_.headless) engine_->AddSubsystem(std::make_unique<SdlEventSource>(*window_));
+  if (!options_.headless) {
+    auto events = std::make_unique<SdlEventSource>(*window_, options_.recorder);
+    sdlEvents_ = events.get();
+    engine_->AddSubsystem(std::move(events));
+  }
   if (options_.script)
-    engine_->AddSubsystem(std::make_unique<ScriptEventSource>(*window_, *options_.script));
+    engine_->AddSubsystem(
+        std::make_unique<ScriptEventSource>(*window_, *options_.script, options_.recorder));
   if (options_.monkeySeed)
     engine_->AddSubsystem(std::make_unique<MonkeyEventSource>(*window_, *options_.monkeySeed));
   engine_->AddSubsystem(std::make_unique<PhysicsSubsystem>());
@@ -92,34 +105,69 @@ long long Runtime::Run() {
   return options_.headless ? RunHeadless() : RunWindowed();
 }
 
-bool Runtime::LastFrame(long long frame, double elapsed) const {
-  if (options_.frames) return frame + 1 >= *options_.frames;
+long long Runtime::FrameLimit() const {
+  if (options_.frames) return *options_.frames;
   double limit = options_.seconds.value_or(options_.headless ? DEFAULT_HEADLESS_SECONDS : -1.0);
-  if (limit < 0.0) return false;
-  double dt = options_.headless ? options_.frameDt : 0.0;
-  return elapsed + dt + 1e-9 >= limit;
+  if (limit < 0.0) return -1;
+  return std::max(1LL, (long long)std::ceil(limit / GAME_FRAME - FRAME_TOLERANCE));
+}
+
+bool Runtime::RunGameFrame(bool draw) {
+  long long limit = FrameLimit();
+  bool last = limit >= 0 && frame_ + 1 >= limit;
+  if (last && !options_.screenshotPath.empty()) window_->RequestScreenshot(options_.screenshotPath);
+  engine_->RunFrame(GAME_FRAME, draw || last);
+  ++frame_;
+  return !last && !Application::quitRequested();
+}
+
+int Runtime::GameFramesOwed(double seconds) {
+  owed_ += seconds;
+  int frames = int(std::floor(owed_ / GAME_FRAME + EARLY_SHARE));
+  if (frames > MAX_GAME_FRAMES_PER_DRAW) {
+    owed_ = 0.0;
+    return MAX_GAME_FRAMES_PER_DRAW;
+  }
+  owed_ -= frames * GAME_FRAME;
+  return std::max(frames, 0);
+}
+
+bool Runtime::RunDisplayFrame(double seconds) {
+  int frames = GameFramesOwed(seconds);
+  if (frames == 0) return true;
+  // Events read during these frames are placed on the clock between their start and end.
+  if (sdlEvents_) sdlEvents_->BeginDisplayFrame(Time::realtimeAsDouble() + frames * GAME_FRAME);
+  for (int i = 0; i < frames; ++i)
+    if (!RunGameFrame(i + 1 == frames)) return false;
+  return true;
+}
+
+void Runtime::Finish() {
+  if (options_.recorder) options_.recorder->Finish(Time::realtimeAsDouble());
 }
 
 long long Runtime::RunHeadless() {
-  long long frame = 0;
-  double elapsed = 0.0;
-  bool last = false;
-  while (!last && !Application::quitRequested()) {
-    last = LastFrame(frame, elapsed);
-    if (last && !options_.screenshotPath.empty())
-      window_->RequestScreenshot(options_.screenshotPath);
-    engine_->RunFrame(options_.frameDt);
-    elapsed += options_.frameDt;
-    ++frame;
+  // The game frame whose clock first reaches the next picture's time draws it.
+  long long pictures = 0;
+  bool running = true;
+  while (running) {
+    double clock = double(frame_ + 1) * GAME_FRAME;
+    auto due = (long long)std::floor(clock / options_.frameDt + FRAME_TOLERANCE);
+    bool draw = due > pictures;
+    pictures = due;
+    running = RunGameFrame(draw);
   }
-  // A scripted quit ends before the planned last frame; the offscreen target still holds it.
-  if (!last && !options_.screenshotPath.empty()) window_->SaveScreenshot(options_.screenshotPath);
-  return frame;
+  // A quit ends before the planned last frame; the offscreen target holds the last picture.
+  if (frame_ != FrameLimit() && !options_.screenshotPath.empty())
+    window_->SaveScreenshot(options_.screenshotPath);
+  Finish();
+  return frame_;
 }
 
 #ifdef __EMSCRIPTEN__
-// The browser owns the loop: one frame per animation frame, then control goes back to the page.
-// The call never returns, and the caller's stack stays as it is for the frames that follow.
+// The browser owns the loop: the game frames owed at each animation frame, then control goes
+// back to the page. The call never returns, and the caller's stack stays as it is for the frames
+// that follow.
 long long Runtime::RunWindowed() {
   browserPrevious_ = SDL_GetPerformanceCounter();
   emscripten_set_main_loop_arg([](void* self) { static_cast<Runtime*>(self)->RunBrowserFrame(); },
@@ -129,36 +177,33 @@ long long Runtime::RunWindowed() {
 
 void Runtime::RunBrowserFrame() {
   Uint64 now = SDL_GetPerformanceCounter();
-  double dt = double(now - browserPrevious_) / double(SDL_GetPerformanceFrequency());
+  double seconds = double(now - browserPrevious_) / double(SDL_GetPerformanceFrequency());
   browserPrevious_ = now;
-  engine_->RunFrame(std::min(dt, MAX_WINDOWED_FRAME));
-  if (Application::quitRequested()) emscripten_cancel_main_loop();
+  if (!RunDisplayFrame(seconds)) {
+    Finish();
+    emscripten_cancel_main_loop();
+  }
 }
 #else
 long long Runtime::RunWindowed() {
-  long long frame = 0;
-  double elapsed = 0.0;
   Uint64 previous = SDL_GetPerformanceCounter();
   const double frequency = double(SDL_GetPerformanceFrequency());
-  bool last = false;
-  while (!last && !Application::quitRequested()) {
-    last = LastFrame(frame, elapsed);
-    if (last && !options_.screenshotPath.empty())
-      window_->RequestScreenshot(options_.screenshotPath);
+  bool running = true;
+  while (running) {
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt = std::min(double(now - previous) / frequency, MAX_WINDOWED_FRAME);
+    long long before = frame_;
+    running = RunDisplayFrame(double(now - previous) / frequency);
     previous = now;
-    engine_->RunFrame(dt);
-    elapsed += dt;
-    ++frame;
     int target = Application::targetFrameRate();
-    if (target > 0) {
-      double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-      double wait = 1.0 / target - spent;
-      if (wait > 0.0) SDL_Delay(Uint32(wait * 1000.0));
-    }
+    double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+    // Nothing was due: wait for the next game frame instead of spinning.
+    double wait = frame_ == before ? GAME_FRAME * (1.0 - EARLY_SHARE) - owed_
+                  : target > 0     ? 1.0 / target - spent
+                                   : 0.0;
+    if (running && wait > 0.0) SDL_Delay(Uint32(wait * 1000.0));
   }
-  return frame;
+  Finish();
+  return frame_;
 }
 #endif
 

@@ -89,6 +89,69 @@ TEST(CommandLine, ALanguageWhoseFileIsRefusedIsNamedWithTheFilesFault) {
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
+TEST(CommandLine, ABadRecordOrReplayFileGivesOneLineNamingFileAndLine) {
+  const std::filesystem::path folder = glacium::testing_support::OwnTempPath("replay_files");
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* text;  // of the --replay file; null for a --record that cannot be written
+    const char* mentions;
+  } cases[] = {
+      {"0.5 mouse-down 10 10\n", ":1: not a record of glacium --record"},
+      {"# glacium-record version=1.0.0 level=1\n", ":1: the record names no seed"},
+      {"# glacium-record seed=-3\n", ":1: seed=-3: expected a whole number"},
+      {"# glacium-record seed=1 size=10x10\n", ":1: size=10x10: each side must be"},
+      {"# glacium-record seed=1 colour=red\n", ":1: colour=red: unknown field"},
+      {"# glacium-record seed=1 level=1 scene=Map\n", ":1: the record names both"},
+      {"# glacium-record seed=1\n0.5 wave\n", ":2: unknown verb"},
+      {"# glacium-record seed=1 level=999\n", "no level file has the id 999"},
+      {"# glacium-record seed=1 scene=Nowhere\n", ":1: scene=Nowhere: no scene of that name"},
+      {nullptr, "--record"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::filesystem::path file = folder / ("case-" + std::to_string(++n));
+    std::string arguments;
+    if (c.text) {
+      std::ofstream(file) << c.text;
+      arguments = "--headless --replay " + file.string();
+    } else {
+      arguments = "--headless --frames 1 --record " + (folder / "no" / "such" / "folder").string();
+    }
+    RunResult run = RunGlacium(arguments);
+    EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
+    if (c.text) {
+      EXPECT_NE(run.output.find(file.string()), std::string::npos) << run.output;
+    }
+    EXPECT_NE(run.output.find(c.mentions), std::string::npos) << c.mentions << "\n" << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  }
+  // A replay takes its seed and start from the record, not from the command line.
+  std::ofstream(folder / "good") << "# glacium-record seed=1\n";
+  for (const char* clash : {"--seed 2", "--level 1", "--size 320x180", "--script " __FILE__})
+    EXPECT_EQ(RunGlacium("--headless --replay " + (folder / "good").string() + " " + clash).status,
+              2)
+        << clash;
+  EXPECT_EQ(RunGlacium("--replay " + (folder / "good").string()).status, 2) << "not headless";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(CommandLine, ErrorLinesNameTheSeedAndTheRecord) {
+  const std::filesystem::path folder = glacium::testing_support::OwnTempPath("error_seed");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "click.txt") << "0.1 click NoSuchWidget\n";
+  const std::string record = (folder / "run.record").string();
+  RunResult run = RunGlacium("--headless --seconds 0.5 --size 320x180 --seed 99 --script " +
+                             (folder / "click.txt").string() + " --record " + record + " --prefs " +
+                             (folder / "prefs.json").string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("click NoSuchWidget: no widget of that name is on the screen (seed "
+                            "99, recording to " +
+                            record + ")"),
+            std::string::npos)
+      << run.output;
+  std::filesystem::remove_all(folder);
+}
+
 TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {
   RunResult run = RunGlacium("--headless --frames 10");
   ASSERT_EQ(run.status, 0) << run.output;

@@ -133,7 +133,8 @@ TEST_F(InstalledGame, TheMovedProgramPlaysALevelFromItsOwnDataWithNoBuildPathIns
   ASSERT_TRUE(summary.is_object()) << line;
   EXPECT_EQ(summary["scene"], "TestScene") << line;
   EXPECT_EQ(summary["gameState"], "GAMEOVER") << line;
-  EXPECT_EQ(summary["frames"], 1400) << line;
+  // Game frames of 1/60 s, whatever the frame time of the pictures.
+  EXPECT_EQ(summary["frames"], 4200) << line;
   EXPECT_TRUE(summary["stars"].is_number()) << line;
   // A file of the game's data that cannot be read is logged with its path.
   std::string logged = ReadAll(log);
