@@ -21,4 +21,8 @@ void PenguinAnimationController::SetOnGround(bool isOnGround) {
   if (anim && anim->GetBool(ON_GROUND) != isOnGround) anim->SetBool(ON_GROUND, isOnGround);
 }
 
+void PenguinAnimationController::SetSwimming(bool isSwimming) {
+  if (anim && anim->GetBool(SWIMMING) != isSwimming) anim->SetBool(SWIMMING, isSwimming);
+}
+
 }  // namespace glacium
