@@ -60,14 +60,21 @@ void Penguin::Fall() {
   if (!fallOver) fallOver = !FallOn();
   engine::Transform& transform = penguinObject->transform();
   if (!swimming) {
-    transform.SetPosition(fallPosition);
-    // Only a picture apart from its body may leave the fall's path; it swims once it is in the
-    // sea, that is below the surface over water.
-    swimming = body && fallPosition.y <= 0.0f && !fallOver &&
-               (!glaciumSystem || glaciumSystem->Bedrock(fallPosition.x) < -SWIM_DEPTH);
+    // Only a picture apart from its body may leave the fall's path. In the sea it stays at the
+    // surface while its fall picture plays, and then swims.
+    const bool inSea = body && fallPosition.y <= 0.0f && !fallOver &&
+                       (!glaciumSystem || glaciumSystem->Bedrock(fallPosition.x) < -SWIM_DEPTH);
+    transform.SetPosition(
+        {fallPosition.x, inSea ? std::max(fallPosition.y, 0.0f) : fallPosition.y, 0.0f});
+    swimming = inSea && (!animController || animController->FallShown());
+    // The body keeps the turn the fall gave it, as if the picture still fell with it.
+    if (swimming) bodyRotation = body->transform().rotation();
   }
   if (swimming) Swim();
-  if (body) body->transform().SetPosition(fallPosition);
+  if (body) {
+    body->transform().SetPosition(fallPosition);
+    if (swimming) body->transform().SetRotation(bodyRotation);
+  }
   if (!fallOver) return;
   // The fall has ended: it touches nothing more, and goes once its picture is out of sight.
   if (body) body->SetActive(false);

@@ -62,6 +62,7 @@ class Penguin {
   engine::Ref<engine::GameObject> body;
   // Where the fall has got to; the body is kept there while the picture swims.
   engine::Vector3 fallPosition;
+  float bodyRotation = 0.0f;
   bool falling = false;
   bool fallOver = false;
   bool swimming = false;

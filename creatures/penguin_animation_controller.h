@@ -15,6 +15,7 @@ class PenguinAnimationController : public engine::Component {
   static inline const std::string ON_GROUND = "OnGround";
   static inline const std::string VERTICAL_MOVEMENT = "VerticalMovement";
   static inline const std::string SWIMMING = "Swimming";
+  static inline const std::string FALLING_STATE = "Falling";
 
   /// Takes the animator of its own object.
   void Awake() override;
@@ -28,6 +29,8 @@ class PenguinAnimationController : public engine::Component {
   /// Writes "Swimming" only when it differs from the animator's value.
   void SetSwimming(bool isSwimming);
 
+  /// True once the animator's "Falling" state has played its clip through, or with no animator.
+  bool FallShown() const;
   /// The value last written to "VerticalMovement".
   float VerticalMovement() const { return verticalMovement; }
 

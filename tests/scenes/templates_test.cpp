@@ -126,11 +126,15 @@ TEST_F(SwimTest, APictureSwimsOffWhileTheBodyKeepsTheFallAndBothEndTogether) {
   EXPECT_FALSE(water->activeSelf()) << "no water is drawn over a rider on the ice";
 
   Frames(20);  // 1 s: the fall has gone 1 unit down from 0.2
+  EXPECT_FALSE(penguins.PenguinList()[0].Swimming()) << "it splashes in first";
+  EXPECT_EQ(rider->transform().position(), (engine::Vector3{20.0f, 0.0f, 0.0f}))
+      << "at the surface, not under it";
+  Frames(20);
   ASSERT_TRUE(penguins.PenguinList()[0].Swimming());
   EXPECT_NEAR(body->transform().position().x, 20.0f, 1e-4f);
-  EXPECT_NEAR(body->transform().position().y, -0.8f, 1e-3f);
+  EXPECT_NEAR(body->transform().position().y, -1.8f, 1e-3f);
   const engine::Vector3 shown = rider->transform().position();
-  EXPECT_GT(shown.x, 23.0f) << "it swims seawards";
+  EXPECT_GT(shown.x, 21.5f) << "it swims seawards";
   EXPECT_GE(shown.y, -Penguin::SWIM_DEPTH - 1e-4f) << "at the surface, not sinking";
   EXPECT_TRUE(water->activeSelf());
   EXPECT_NE(rider->GetComponent<engine::SpriteRenderer>()->sprite(),
@@ -138,14 +142,14 @@ TEST_F(SwimTest, APictureSwimsOffWhileTheBodyKeepsTheFallAndBothEndTogether) {
       << "a swimmer does not wear the frightened fall picture";
 
   // The island at x 40: it climbs out over the rock and never stands inside it.
-  for (int frame = 0; frame < 60 && rider; ++frame) {
+  for (int frame = 0; frame < 100 && rider; ++frame) {
     Frames(1);
     const engine::Vector3 p = rider->transform().position();
     EXPECT_GE(p.y, driver->Bedrock(p.x) - 1e-4f) << "at x " << p.x;
   }
   // The fall ends 10 s after it began; the picture is out beyond the removal distance by then,
   // and the record goes with the fall, as it did when nothing was shown swimming.
-  Frames(200 - 80);
+  Frames(200 - 140);
   ASSERT_EQ(penguins.PenguinCount(), 1);
   EXPECT_NEAR(body->transform().position().y, -9.8f, 1e-3f);
   Frames(6);
@@ -162,7 +166,7 @@ TEST_F(SwimTest, ASwimmerStillInSightWhenTheFallEndsTouchesNothingMoreAndGoesOnS
   ASSERT_EQ(penguins.PenguinCount(), 1);
   EXPECT_FALSE(body->activeSelf()) << "an ended fall collects and meets nothing";
   EXPECT_LT(rider->transform().position().x, Penguin::DELETE_DISTANCE);
-  Frames(20 * 5);
+  Frames(20 * 7);
   EXPECT_EQ(penguins.PenguinCount(), 0);
 }
 
