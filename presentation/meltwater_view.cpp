@@ -17,8 +17,11 @@ constexpr engine::Color POND{0.15f, 0.45f, 0.85f, 0.95f};
 constexpr engine::Color GLINT{0.85f, 0.95f, 1.0f, 0.95f};
 // Slopes gentler than this hold ponds; steeper ones carry streams.
 constexpr float POND_SLOPE = 0.06f;
-// Depth of water drawn over the surface at full wetness: ponds, streams and the fall's width.
-constexpr float POND_DEPTH = 0.6f;
+// Depth of water at full wetness, a pond's into the ice and a stream's over it, and the fall's
+// width.
+constexpr float POND_DEPTH = 0.45f;
+// Share of the ice's thickness a pond may sink into.
+constexpr float POND_SHARE = 0.4f;
 constexpr float STREAM_DEPTH = 0.4f;
 constexpr float RUN_OFF_WIDTH = 0.6f;
 // How far into the ice the water is drawn, so it covers the surface line it lies on.
@@ -73,7 +76,8 @@ void MeltwaterView::FindWater(const std::vector<IceBlock>& iceBlocks, const Heig
       if (wetA < LEAST_WETNESS) continue;
       const float foot = std::max(bedrock(a.eastWall), 0.0f);
       if (a.elevation > foot)
-        stretches.push_back({a.eastWall, a.elevation, a.eastWall, foot, wetA, true, 0});
+        stretches.push_back(
+            {a.eastWall, a.elevation, a.eastWall, foot, wetA, true, 0, a.thickness});
       continue;
     }
     const IceBlock& b = iceBlocks[j + 1];
@@ -81,7 +85,8 @@ void MeltwaterView::FindWater(const std::vector<IceBlock>& iceBlocks, const Heig
     const std::uint32_t seed = BergShape::Seed(a, j, iceBlocks.size());
     // Water covers more of the surface the more it melts: first scattered pools, then all of it.
     if (wet >= LEAST_WETNESS && Noise(seed) < 2.0f * wet)
-      stretches.push_back({a.center, a.elevation, b.center, b.elevation, wet, false, seed});
+      stretches.push_back({a.center, a.elevation, b.center, b.elevation, wet, false, seed,
+                           std::min(a.thickness, b.thickness)});
   }
 }
 
@@ -120,10 +125,16 @@ void MeltwaterView::AddSurfaceWater(const Stretch& s, float time) {
   if (width <= 0.0f) return;
   const float slope = std::fabs(s.y1 - s.y0) / width;
   const bool pond = slope < POND_SLOPE;
-  const float depth = (pond ? POND_DEPTH : STREAM_DEPTH) * std::sqrt(s.wetness);
+  if (pond) {
+    // A pond fills a hollow in the ice: a lens of water whose top is the surface.
+    const float depth = std::min(POND_DEPTH * std::sqrt(s.wetness), POND_SHARE * s.ice);
+    AddQuad({s.x0, s.y0 - depth, 0}, {s.x1, s.y1 - depth, 0}, {s.x1, s.y1 + SOAK, 0},
+            {s.x0, s.y0 + SOAK, 0}, POND);
+    return;
+  }
+  const float depth = STREAM_DEPTH * std::sqrt(s.wetness);
   AddQuad({s.x0, s.y0 - SOAK, 0}, {s.x1, s.y1 - SOAK, 0}, {s.x1, s.y1 + depth, 0},
-          {s.x0, s.y0 + depth, 0}, pond ? POND : WATER);
-  if (pond) return;
+          {s.x0, s.y0 + depth, 0}, WATER);
   // Glints ride the stream downhill, spaced along x from a fixed origin so neighbours line up.
   const float downhill = s.y1 < s.y0 ? 1.0f : -1.0f;
   const float phase = std::fmod(FLOW_SPEED * time * downhill, GLINT_SPACING);

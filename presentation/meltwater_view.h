@@ -39,6 +39,8 @@ class MeltwaterView : public IceSheetView {
     bool runOff = false;
     /// Stays with the ice the water lies on, so a pond rides along with it.
     std::uint32_t seed = 0;
+    /// The thinner ice of the two ends, which a pond sinks into no further than part of.
+    float ice = 0.0f;
   };
 
   /// Receives the water's mesh.
