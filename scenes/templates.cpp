@@ -1,6 +1,7 @@
 #include "scenes/templates.h"
 
 #include "behaviours/collider_2d_event.h"
+#include "behaviours/follow_tint.h"
 #include "behaviours/random_pitch.h"
 #include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
@@ -114,6 +115,8 @@ engine::Template HazardTemplate(const std::string& name, const Look& look) {
   });
 }
 
+// The level scene's sea, whose colour a swimmer's water follows.
+constexpr const char* SEA_OBJECT = "Sea Water";
 // Wider than a rider, so its wake trails behind it.
 const Look SWIM_WATER{"art/swim_water.svg", {2.2f, 1.1f}, {0.5f, 0.78f}, 0.0f};
 
@@ -150,6 +153,9 @@ engine::GameObject& AddSwimWater(engine::GameObject& object) {
   water->transform().SetLocalPosition({0.0f, Penguin::SWIM_DEPTH, 0.0f});
   AddSprite(*water, SWIM_WATER, SceneLayers::CREATURES);
   water->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(1);
+  // Pale art tinted as the sea is, so it matches the water however warm the ocean is.
+  if (engine::GameObject* sea = object.scene().Find(SEA_OBJECT))
+    water->AddComponent<FollowTint>()->source = sea->GetComponent<engine::SpriteRenderer>();
   water->SetActive(false);
   return *water;
 }
