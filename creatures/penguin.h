@@ -21,7 +21,7 @@ class Penguin {
   static constexpr float DELETE_HEIGHT = -10.0f;
   /// Fall speed in world units per second.
   static constexpr float FALL_RATE = 1.0f;
-  /// A falling penguin beyond this x is removed.
+  /// A falling penguin beyond this x is removed, and so is a swimmer once its fall is over.
   static constexpr float DELETE_DISTANCE = 55.0f;
   /// A faller that has come to rest on the bed or the sea floor goes after this many seconds.
   static constexpr float LANDED_TIME = 1.5f;
