@@ -21,4 +21,14 @@ void PenguinAnimationController::SetOnGround(bool isOnGround) {
   if (anim && anim->GetBool(ON_GROUND) != isOnGround) anim->SetBool(ON_GROUND, isOnGround);
 }
 
+bool PenguinAnimationController::FallShown() const {
+  if (!anim) return true;
+  const engine::AnimatorStateInfo state = anim->GetCurrentAnimatorStateInfo(0);
+  return state.IsName(FALLING_STATE) && state.normalizedTime >= 1.0f;
+}
+
+void PenguinAnimationController::SetSwimming(bool isSwimming) {
+  if (anim && anim->GetBool(SWIMMING) != isSwimming) anim->SetBool(SWIMMING, isSwimming);
+}
+
 }  // namespace glacium

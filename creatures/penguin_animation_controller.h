@@ -14,6 +14,8 @@ class PenguinAnimationController : public engine::Component {
  public:
   static inline const std::string ON_GROUND = "OnGround";
   static inline const std::string VERTICAL_MOVEMENT = "VerticalMovement";
+  static inline const std::string SWIMMING = "Swimming";
+  static inline const std::string FALLING_STATE = "Falling";
 
   /// Takes the animator of its own object.
   void Awake() override;
@@ -24,7 +26,11 @@ class PenguinAnimationController : public engine::Component {
   void SetVerticalMovement(float movement);
   /// Writes "OnGround" only when it differs from the animator's value.
   void SetOnGround(bool isOnGround);
+  /// Writes "Swimming" only when it differs from the animator's value.
+  void SetSwimming(bool isSwimming);
 
+  /// True once the animator's "Falling" state has played its clip through, or with no animator.
+  bool FallShown() const;
   /// The value last written to "VerticalMovement".
   float VerticalMovement() const { return verticalMovement; }
 

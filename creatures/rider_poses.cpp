@@ -14,6 +14,10 @@ void RiderPoses::LateUpdate() {
                                                 : state.IsName(HIT_STATE)   ? hitSprite
                                                                             : ridingSprite;
   if (pose && spriteRenderer->sprite() != pose) spriteRenderer->SetSprite(pose);
+  if (!swimWater) return;
+  const bool swimming = state.IsName(SWIMMING_STATE);
+  if (swimWater->activeSelf() != swimming) swimWater->SetActive(swimming);
+  swimWater->transform().SetRotation(0.0f);
 }
 
 }  // namespace glacium

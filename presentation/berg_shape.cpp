@@ -18,6 +18,10 @@ constexpr float REST_TILT = 0.05f;
 constexpr float ROCK = 0.025f;
 // How far a berg rises and sinks in the swell, in world units.
 constexpr float BOB = 0.06f;
+// Water kept between a berg's lowest point and the bed, in world units.
+constexpr float BED_CLEARANCE = 0.1f;
+// Places across a berg's reach where the bed is read; the bed's curves are far smoother.
+constexpr int BED_SAMPLES = 9;
 
 /// A number in 0 ... 1 from the seed and a slot, the same every time for the same two.
 float Noise(std::uint32_t seed, std::uint32_t slot) {
@@ -30,21 +34,65 @@ float Noise(std::uint32_t seed, std::uint32_t slot) {
   return float(h & 0xFFFFFFu) / float(0xFFFFFF);
 }
 
+float WidthShare(std::uint32_t seed) {
+  return MIN_WIDTH_SHARE + (MAX_WIDTH_SHARE - MIN_WIDTH_SHARE) * Noise(seed, 5);
+}
+
+/// Off the middle of its stretch by up to the water it leaves, so the row is not even.
+float Shift(std::uint32_t seed, float width) {
+  return 0.5f * (1.0f - WidthShare(seed)) * width * (2.0f * Noise(seed, 6) - 1.0f);
+}
+
+/// The thickness the berg `body` may have so that its lowest point, tilted and bobbing, keeps
+/// clear of the bed everywhere across its reach (a tilt moves its corners sideways a little).
+float ThicknessClearOfBed(const BergShape::Body& body, std::uint32_t seed,
+                          const HeightLookup& bedrock) {
+  const float width = body.east - body.west;
+  const float middle = 0.5f * (body.west + body.east) + Shift(seed, width);
+  const float reach = 0.5f * WidthShare(seed) * width + std::sin(REST_TILT + ROCK) * body.thickness;
+  float bed = bedrock(middle - reach);
+  for (int k = 1; k < BED_SAMPLES; ++k)
+    bed = std::max(bed, bedrock(middle - reach + 2.0f * reach * float(k) / (BED_SAMPLES - 1)));
+  return -bed - BOB - BED_CLEARANCE;
+}
+
 }  // namespace
+
+BergShape::Body BergShape::Afloat(const IceBlock& block) {
+  return {block.westWall, block.eastWall, std::max(block.thickness, MIN_DRAWN_THICKNESS)};
+}
+
+std::optional<BergShape::Body> BergShape::InWater(const IceBlock& block, std::uint32_t seed,
+                                                  const HeightLookup& bedrock) {
+  const Body afloat = Afloat(block);
+  Body best = afloat;
+  best.thickness = 0.0f;
+  // The whole stretch first, then its halves and quarters: the first that fits is drawn, or
+  // else the one with the most water under it.
+  for (int parts : {1, 2, 4}) {
+    const float step = (afloat.east - afloat.west) / float(parts);
+    for (int k = 0; k < parts; ++k) {
+      Body part{afloat.west + step * float(k), afloat.west + step * float(k + 1), afloat.thickness};
+      part.thickness = std::min(afloat.thickness, ThicknessClearOfBed(part, seed, bedrock));
+      if (part.thickness >= afloat.thickness) return part;
+      if (part.thickness > best.thickness) best = part;
+    }
+  }
+  if (best.thickness < MIN_SHALLOW_THICKNESS) return std::nullopt;
+  return best;
+}
 
 std::uint32_t BergShape::Seed(const IceBlock& block, std::size_t index, std::size_t count) {
   return block.id >= 0 ? std::uint32_t(block.id) : 0x80000000u + std::uint32_t(count - index);
 }
 
-void BergShape::Outline(const IceBlock& block, std::uint32_t seed, float time,
+void BergShape::Outline(const Body& body, std::uint32_t seed, float time,
                         std::vector<engine::Vector2>& outline) {
   outline.clear();
-  const float thickness = std::max(block.thickness, MIN_DRAWN_THICKNESS);
-  const float width = block.eastWall - block.westWall;
-  const float share = MIN_WIDTH_SHARE + (MAX_WIDTH_SHARE - MIN_WIDTH_SHARE) * Noise(seed, 5);
-  const float halfWidth = 0.5f * share * width;
-  // Off the middle of its piece by up to the water it leaves, so the row is not even.
-  const float shift = 0.5f * (1.0f - share) * width * (2.0f * Noise(seed, 6) - 1.0f);
+  const float thickness = body.thickness;
+  const float width = body.east - body.west;
+  const float halfWidth = 0.5f * WidthShare(seed) * width;
+  const float center = 0.5f * (body.west + body.east) + Shift(seed, width);
   // Floating ice shows a tenth of itself above the sea; the rest is under it.
   const float top = ice::FLOAT_RATIO * thickness;
   const float keel = top - thickness;
@@ -74,8 +122,7 @@ void BergShape::Outline(const IceBlock& block, std::uint32_t seed, float time,
 
   const float c = std::cos(tilt);
   const float s = std::sin(tilt);
-  for (engine::Vector2& p : outline)
-    p = {block.center + shift + c * p.x - s * p.y, s * p.x + c * p.y + rise};
+  for (engine::Vector2& p : outline) p = {center + c * p.x - s * p.y, s * p.x + c * p.y + rise};
 }
 
 }  // namespace glacium

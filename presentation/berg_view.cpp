@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "presentation/berg_shape.h"
 #include "presentation/sheet_front_view.h"
 
 namespace glacium {
@@ -22,20 +21,20 @@ void BergView::Start() {
   outline_.reserve(BergShape::OUTLINE_POINTS);
 }
 
-void BergView::UpdateView(std::vector<IceBlock>& iceBlocks, const HeightLookup&) {
+void BergView::UpdateView(std::vector<IceBlock>& iceBlocks, const HeightLookup& bedrock) {
   bergs_.clear();
   const std::size_t count = iceBlocks.size();
   std::size_t first = SheetFrontView::CalvingFront(iceBlocks);
   for (std::size_t i = first; i < count; ++i) {
     // A berg breaks off with the blocks behind it, back to the berg before: one piece.
     if (!iceBlocks[i].isBerg && i + 1 < count) continue;
-    AddPiece(iceBlocks, first, i);
+    AddPiece(iceBlocks, first, i, bedrock);
     first = i + 1;
   }
 }
 
-void BergView::AddPiece(const std::vector<IceBlock>& iceBlocks, std::size_t first,
-                        std::size_t last) {
+void BergView::AddPiece(const std::vector<IceBlock>& iceBlocks, std::size_t first, std::size_t last,
+                        const HeightLookup& bedrock) {
   float west = 0.0f;
   float east = 0.0f;
   float volume = 0.0f;
@@ -59,7 +58,10 @@ void BergView::AddPiece(const std::vector<IceBlock>& iceBlocks, std::size_t firs
   piece.center = 0.5f * (west + east);
   piece.thickness = volume / width;
   piece.id = iceBlocks[last].id;
-  bergs_.push_back({piece, BergShape::Seed(piece, last, iceBlocks.size())});
+  const std::uint32_t seed = BergShape::Seed(piece, last, iceBlocks.size());
+  // Drawn over rock it would look stuck in it; where the water is too shallow it is aground.
+  if (std::optional<BergShape::Body> body = BergShape::InWater(piece, seed, bedrock))
+    bergs_.push_back({*body, seed});
 }
 
 void BergView::Update() {
@@ -78,7 +80,7 @@ void BergView::Update() {
 }
 
 void BergView::AddBerg(const Berg& berg, float time) {
-  BergShape::Outline(berg.block, berg.seed, time, outline_);
+  BergShape::Outline(berg.body, berg.seed, time, outline_);
   // A fan from the middle of the body: the outline is star-shaped about it.
   engine::Vector2 middle;
   for (const engine::Vector2& p : outline_) middle = middle + p;

@@ -1,10 +1,12 @@
 #include "scenes/templates.h"
 
 #include "behaviours/collider_2d_event.h"
+#include "behaviours/follow_tint.h"
 #include "behaviours/random_pitch.h"
 #include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
 #include "creatures/kill_penguin.h"
+#include "creatures/penguin.h"
 #include "creatures/penguin_animation_controller.h"
 #include "creatures/rider_poses.h"
 #include "engine/anim/animator.h"
@@ -113,6 +115,11 @@ engine::Template HazardTemplate(const std::string& name, const Look& look) {
   });
 }
 
+// The level scene's sea, whose colour a swimmer's water follows.
+constexpr const char* SEA_OBJECT = "Sea Water";
+// Wider than a rider, so its wake trails behind it.
+const Look SWIM_WATER{"art/swim_water.svg", {2.2f, 1.1f}, {0.5f, 0.78f}, 0.0f};
+
 }  // namespace
 
 engine::Template Templates::Background(const std::string& name,
@@ -139,11 +146,26 @@ std::shared_ptr<engine::Sprite> Pose(const Look& look, const char* pose) {
   return engine::ArtLibrary::LoadSprite(art, look.size, PIXELS_PER_UNIT, look.pivot);
 }
 
+// The sea in front of a swimming rider, its water line where the rider's back comes out.
+engine::GameObject& AddSwimWater(engine::GameObject& object) {
+  engine::GameObject* water = object.scene().CreateGameObject("Swim Water");
+  water->transform().SetParent(&object.transform(), false);
+  water->transform().SetLocalPosition({0.0f, Penguin::SWIM_DEPTH, 0.0f});
+  AddSprite(*water, SWIM_WATER, SceneLayers::CREATURES);
+  water->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(1);
+  // Pale art tinted as the sea is, so it matches the water however warm the ocean is.
+  if (engine::GameObject* sea = object.scene().Find(SEA_OBJECT))
+    water->AddComponent<FollowTint>()->source = sea->GetComponent<engine::SpriteRenderer>();
+  water->SetActive(false);
+  return *water;
+}
+
 void AddPoses(engine::GameObject& object, const Look& look) {
   auto* poses = object.AddComponent<RiderPoses>();
   poses->ridingSprite = object.GetComponent<engine::SpriteRenderer>()->sprite();
   poses->fallingSprite = Pose(look, "_fall");
   poses->hitSprite = Pose(look, "_hit");
+  poses->swimWater = &AddSwimWater(object);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "presentation/curve_to_sprite.h"
 #include "presentation/glacium_view.h"
 #include "presentation/ice_texture.h"
+#include "presentation/meltwater_view.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/parallax_option.h"
 #include "presentation/sheet_front_view.h"
@@ -108,8 +109,23 @@ void AddBergView(engine::Scene& scene, engine::GameObject& parent, GlaciumSystem
   system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
 }
 
-/// The driver with two views: the ice mesh, coloured by how far its base lies from the bed, and
-/// the bergs.
+/// Water on the melting surface of a Greenland sheet, drawn over the ice.
+void AddMeltwaterView(engine::Scene& scene, engine::GameObject& parent, GlaciumSystem& system) {
+  engine::GameObject* water = scene.CreateGameObject("Meltwater");
+  water->transform().SetParent(&parent.transform(), false);
+  auto* filter = water->AddComponent<engine::MeshFilter>();
+  auto* renderer = water->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(2);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* view = water->AddComponent<MeltwaterView>();
+  view->meshFilter = filter;
+  view->glaciumSystem = &system;
+  system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
+}
+
+/// The driver with three views: the ice mesh, coloured by how far its base lies from the bed,
+/// the bergs and the surface meltwater.
 GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   engine::GameObject* object = scene.CreateGameObject("Glacium System");
   auto* system = object->AddComponent<GlaciumSystem>();
@@ -128,6 +144,7 @@ GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   front->inner = engine::Ref<IceSheetView>(view);
   system->glaciumViews.push_back(engine::Ref<IceSheetView>(front));
   AddBergView(scene, *object, *system);
+  AddMeltwaterView(scene, *object, *system);
   return *system;
 }
 

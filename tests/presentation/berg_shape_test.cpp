@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace glacium {
@@ -20,7 +21,7 @@ IceBlock Berg(float west, float east, float thickness) {
 
 std::vector<engine::Vector2> Outline(const IceBlock& block, std::uint32_t seed, float time) {
   std::vector<engine::Vector2> outline;
-  BergShape::Outline(block, seed, time, outline);
+  BergShape::Outline(BergShape::Afloat(block), seed, time, outline);
   return outline;
 }
 
@@ -54,6 +55,66 @@ TEST(BergShape, AThinBergIsDrawnThickEnoughToSee) {
   float low =
       std::min_element(outline.begin(), outline.end(), [](auto a, auto b) { return a.y < b.y; })->y;
   EXPECT_LT(low, -0.8f * BergShape::MIN_DRAWN_THICKNESS);
+}
+
+// The lowest point of every edge of the outline, against the bed under it.
+float LeastClearance(const std::vector<engine::Vector2>& outline, const HeightLookup& bedrock) {
+  float least = 1e9f;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const engine::Vector2 a = outline[i];
+    const engine::Vector2 b = outline[(i + 1) % outline.size()];
+    for (int k = 0; k <= 10; ++k) {
+      const float t = float(k) / 10.0f;
+      const float x = a.x + (b.x - a.x) * t;
+      least = std::min(least, a.y + (b.y - a.y) * t - bedrock(x));
+    }
+  }
+  return least;
+}
+
+TEST(BergShape, InTheWaterABergNeverReachesIntoTheBed) {
+  struct Case {
+    const char* name;
+    engine::Curve bed;
+    float thickness;
+    bool drawn;
+    bool asInOpenWater;  // drawn exactly as in open water
+  };
+  const Case cases[] = {
+      {"deep sea", engine::Curve({{0, -30, 0, 0}, {40, -30, 0, 0}}), 4.0f, true, true},
+      {"thin berg over deep sea", engine::Curve({{0, -30, 0, 0}, {40, -30, 0, 0}}), 0.2f, true,
+       true},
+      {"bed rising under its east end",
+       engine::Curve({{0, -30, 0, 0}, {20, -20, 0, 0}, {30, -0.5f, 0, 0}}), 4.0f, true, false},
+      {"island in the middle of its piece",
+       engine::Curve({{0, -12, 0, 0}, {22, -12, 0, 0}, {25, 1.2f, 0, 0}, {28, -12, 0, 0}}), 3.0f,
+       true, false},
+      {"shallows under all of it", engine::Curve({{0, -1.2f, 0, 0}, {40, -1.2f, 0, 0}}), 1.0f, true,
+       false},
+      {"too shallow for any berg", engine::Curve({{0, -0.3f, 0, 0}, {40, -0.3f, 0, 0}}), 0.2f,
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeightLookup bedrock(c.bed);
+    for (std::uint32_t seed : {0u, 1u, 7u, 123456u}) {
+      const IceBlock block = Berg(20, 30, c.thickness);
+      std::optional<BergShape::Body> body = BergShape::InWater(block, seed, bedrock);
+      ASSERT_EQ(body.has_value(), c.drawn) << "seed " << seed;
+      if (!body) continue;
+      if (c.asInOpenWater) {
+        EXPECT_EQ(*body, BergShape::Afloat(block));
+      }
+      EXPECT_GE(body->west, 20.0f);
+      EXPECT_LE(body->east, 30.0f);
+      EXPECT_GE(body->thickness, BergShape::MIN_SHALLOW_THICKNESS);
+      std::vector<engine::Vector2> outline;
+      for (float time : {0.0f, 0.7f, 1.3f, 2.9f, 17.0f}) {
+        BergShape::Outline(*body, seed, time, outline);
+        EXPECT_GT(LeastClearance(outline, bedrock), 0.0f) << "seed " << seed << " time " << time;
+      }
+    }
+  }
 }
 
 TEST(BergShape, SeedFollowsTheBlockIdOrItsPlaceFromTheSeawardEnd) {
