@@ -18,7 +18,7 @@ void DebugAdjustStars::UpdateAllUI() {
   std::vector<engine::GameObject*> walk;
   for (const auto& object : objects) walk.push_back(object.get());
   for (engine::GameObject* object : walk)
-    for (LevelButton* button : object->GetComponents<LevelButton>()) button->Start();
+    for (LevelButton* button : object->GetComponents<LevelButton>()) button->Refresh();
   for (engine::GameObject* object : walk)
     if (MapMenu* map = object->GetComponent<MapMenu>()) {
       map->Start();

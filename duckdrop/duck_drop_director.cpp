@@ -140,7 +140,7 @@ void DuckDropDirector::CheckForHighScore() {
   if (score > PrefsManager::GetPointsForLevel(id)) {
     PrefsManager::SetPointsForLevel(id, score);
     PrefsManager::SetStarsForLevel(id, stars);
-    PrefsManager::Store().Save();
+    PrefsManager::Save();
   } else {
     PrefsManager::AddPoints(score);
   }

@@ -12,6 +12,7 @@
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "play/game_ui.h"
+#include "play/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -105,6 +106,7 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   gameUI.volumeSlider->AddListener([ui = engine::Ref<GameUI>(&gameUI)](float) {
     if (ui && ui->volumeSlider) ui->OnSetVolume(*ui->volumeSlider);
   });
+  gameUI.volumeSlider->AddEndListener([](float) { PrefsManager::Save(); });
   engine::Ref<GameObject> shown = panel;
   MenuWidgets::PanelButton(scene, card, "Resume Button", Locale::Text("duckdrop.resume"),
                            "art/icon_play.svg",

@@ -122,6 +122,14 @@ TEST_F(DebugAdjustStarsTest, AChangeRefreshesTheStarTotalAndEveryButtonShownOrNo
   EXPECT_FALSE(Locked(hidden_));
 }
 
+TEST_F(DebugAdjustStarsTest, RefreshingKeepsOneClickActionAButton) {
+  LoadMap(0);
+  ASSERT_EQ(shown_->listenerCount(), 1u);
+  for (int i = 0; i < 3; ++i) Press({"Up"});
+  EXPECT_EQ(shown_->listenerCount(), 1u);
+  EXPECT_EQ(hidden_->listenerCount(), 1u);
+}
+
 TEST_F(DebugAdjustStarsTest, NoChangeRefreshesNothing) {
   LoadMap(0);
   map_->StarText->SetText("untouched");
