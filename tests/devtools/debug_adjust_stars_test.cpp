@@ -127,6 +127,9 @@ TEST_F(DebugAdjustStarsTest, RefreshingKeepsOneClickActionAButton) {
   ASSERT_EQ(shown_->listenerCount(), 1u);
   for (int i = 0; i < 3; ++i) Press({"Up"});
   EXPECT_EQ(shown_->listenerCount(), 1u);
+  // The other region's button gets its one when it first shows.
+  hidden_->transform().parent()->gameObject().SetActive(true);
+  engine_.RunFrame(0.02);
   EXPECT_EQ(hidden_->listenerCount(), 1u);
 }
 
