@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "locale/locale.h"
 
@@ -12,6 +15,38 @@ namespace glacium {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every field a level file may hold, as the level's description names them; kept apart from the
+// reader's own list so that a field the reader takes without using it is caught.
+const char* const LEVEL_FIELDS[] = {"name",
+    "isQuiz",
+    "isDuckDrop",
+    "id",
+    "description",
+    "image",
+    "inputVolume",
+    "meltRate",
+    "surfaceMeltRate",
+    "greenlandMode",
+    "starsRequired",
+    "bronzeScore",
+    "silverScore",
+    "goldScore",
+    "bedrock",
+    "siderock",
+    "backgroundTemplate",
+    "enableInputVolume",
+    "enableMeltRate",
+    "enableSurfaceMeltRate",
+    "enableClassroomMode",
+    "customCoinPositionsMin",
+    "customCoinPositionsMax",
+    "customCoinPositions",
+    "customFishPositions",
+    "customSealPositions",
+    "customBearPositions",
+    "tutorials",
+    "snapshot"};
 
 /// A content folder of its own with a `levels/` folder, removed afterwards.
 class LevelFileTest : public ::testing::Test {
@@ -69,37 +104,8 @@ TEST_F(LevelFileTest, FieldsLeftOutKeepTheValuesOfANewLevel) {
 
 TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
   // Every field of the file, each null: the level reads exactly as an empty file does.
-  const char* fields[] = {"name",
-                          "isQuiz",
-                          "isDuckDrop",
-                          "id",
-                          "description",
-                          "image",
-                          "inputVolume",
-                          "meltRate",
-                          "surfaceMeltRate",
-                          "greenlandMode",
-                          "starsRequired",
-                          "bronzeScore",
-                          "silverScore",
-                          "goldScore",
-                          "bedrock",
-                          "siderock",
-                          "backgroundTemplate",
-                          "enableInputVolume",
-                          "enableMeltRate",
-                          "enableSurfaceMeltRate",
-                          "enableClassroomMode",
-                          "customCoinPositionsMin",
-                          "customCoinPositionsMax",
-                          "customCoinPositions",
-                          "customFishPositions",
-                          "customSealPositions",
-                          "customBearPositions",
-                          "tutorials",
-                          "snapshot"};
   std::string text = "{";
-  for (const char* field : fields)
+  for (const char* field : LEVEL_FIELDS)
     text += std::string(text.size() > 1 ? "," : "") + "\"" + field + "\":null";
   text += "}";
   LevelFile::Result read = LevelFile::Read(Write("levels/1-nulls.json", text));
@@ -114,6 +120,24 @@ TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
             R"({"tutorials":[{"message":null,"location":null,"dismissEvent":1}]})"));
   ASSERT_TRUE(read.level) << read.error;
   EXPECT_EQ(read.level->tutorials.at(0).message, "");
+}
+
+TEST_F(LevelFileTest, EveryFieldIsReadAndEveryShippedFieldIsKnown) {
+  // A value no field takes: a field the reader accepted but never read would let it through.
+  for (const char* field : LEVEL_FIELDS) {
+    std::string text = std::string(R"({")") + field + R"(":{"nope":[true]}})";
+    LevelFile::Result read = LevelFile::Read(Write("levels/1-wrong.json", text));
+    EXPECT_FALSE(read.level) << field;
+    EXPECT_NE(read.error.find(std::string("$.") + field), std::string::npos) << read.error;
+  }
+  std::set<std::string> known(std::begin(LEVEL_FIELDS), std::end(LEVEL_FIELDS));
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(GLACIUM_SOURCE_DIR) / "content" / "levels")) {
+    if (entry.path().extension() != ".json") continue;
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(entry.path()));
+    for (const auto& [key, value] : level.items())
+      EXPECT_TRUE(known.count(key)) << entry.path().filename() << " holds \"" << key << "\"";
+  }
 }
 
 TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {
