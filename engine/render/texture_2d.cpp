@@ -369,9 +369,8 @@ SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, co
 // source one pixel wide or high is first repeated to two, which scales to the same colours.
 int Texture2D::StretchLinear(SDL_Surface* whole, SDL_Rect source, SDL_Surface* into) {
   if (source.w >= 2 && source.h >= 2) return SDL_SoftStretchLinear(whole, &source, into, nullptr);
-  SDL_Surface* widened = SDL_CreateRGBSurfaceWithFormat(0, std::max(2, source.w),
-                                                        std::max(2, source.h), 32,
-                                                        whole->format->format);
+  SDL_Surface* widened = SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(2, source.w), std::max(2, source.h), 32, whole->format->format);
   if (!widened) return -1;
   int failed = SDL_BlitScaled(whole, &source, widened, nullptr);
   SDL_Rect all{0, 0, widened->w, widened->h};

@@ -87,15 +87,18 @@ TEST(IceLevelRun, AResultThatCannotBeSavedIsReportedAndTheRunExitsThree) {
   for (const Case& c : cases) {
     fs::create_directories(folder / "limited");
     auto run = engine::testing_support::RunCommand(
-        "sh -c '" + c.before + GLACIUM_BINARY + " --headless --level 1 --seconds 70 --size 320x180 --prefs " +
-        c.prefs.string() + " --content " + content.string() + "' 2>&1");
+        "sh -c '" + c.before + GLACIUM_BINARY +
+        " --headless --level 1 --seconds 70 --size 320x180 --prefs " + c.prefs.string() +
+        " --content " + content.string() + "' 2>&1");
     EXPECT_EQ(run.status, 3) << c.what << "\n" << run.text;
     EXPECT_NE(run.text.find("Cannot save settings to " + c.prefs.string() + ": " + c.reason),
               std::string::npos)
-        << c.what << "\n" << run.text;
+        << c.what << "\n"
+        << run.text;
     EXPECT_NE(run.text.find("glacium: progress could not be saved to " + c.prefs.string() + "\n"),
               std::string::npos)
-        << c.what << "\n" << run.text;
+        << c.what << "\n"
+        << run.text;
     EXPECT_TRUE(fs::is_empty(folder / "limited")) << c.what << ": a temporary file was left";
   }
   fs::remove_all(folder);
