@@ -147,6 +147,11 @@ void DuckDropDirector::CheckForHighScore() {
   if (evaluationScoreUI) evaluationScoreUI->SetText(fmt::format("= {0}", score));
   if (evaluationStarsAndMoneyUI)
     evaluationStarsAndMoneyUI->SetText(fmt::format("= {0} \n= {1}", stars, score));
+  if (evaluationNotSavedUI)
+    evaluationNotSavedUI->SetText(
+        PrefsManager::SaveFailed()
+            ? Locale::Format("result.notSaved", PrefsManager::Store().file().string())
+            : "");
 }
 
 void DuckDropDirector::StopSpawner() {
