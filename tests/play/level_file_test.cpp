@@ -10,6 +10,7 @@
 #include <string>
 
 #include "locale/locale.h"
+#include "tests/own_temp_path.h"
 
 namespace glacium {
 namespace {
@@ -52,9 +53,9 @@ const char* const LEVEL_FIELDS[] = {"name",
 class LevelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = fs::path(::testing::TempDir()) /
-              ("level_file_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    content = testing_support::OwnTempPath(
+        "level_file_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(content / "levels");
     fs::create_directories(content / "snapshots");
   }

@@ -1,12 +1,11 @@
 #include "engine/store/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "tests/engine/file_size_limit.h"
 #include "tests/own_temp_path.h"
 
 namespace engine {
@@ -32,33 +31,12 @@ class AtomicFileTest : public testing::Test {
   fs::path folder_;
 };
 
-/// A file-size limit for the test's own process, with the signal ignored as the game does;
-/// both are put back at the end.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit limited = before_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int) = nullptr;
-};
-
 TEST_F(AtomicFileTest, AWriteCutOffByAFileSizeLimitKeepsTheOldFileAndLeavesNoTemporary) {
   fs::path file = folder_ / "data.csv";
   std::ofstream(file) << "old\n";
   std::error_code error;
   {
-    FileSizeLimit limit(8);
+    testing_support::FileSizeLimit limit(8);
     error = AtomicFile::Write(file, std::string(100, 'x'));
   }
   EXPECT_EQ(error, std::errc::file_too_large) << error.message();
