@@ -95,6 +95,8 @@ TEST_F(DebugAdjustStarsTest, KeysChangeTheStoredTotalByOneAndLogTheNewTotal) {
       {2, {"Up", "Down"}, 3, "DEBUG: Added a Star. New Total = 3"},
       {0, {"Down"}, 0, ""},
       {0, {"Left", "Right"}, 0, ""},
+      // A stored total at the end of the range stays there.
+      {2147483647, {"Up"}, 2147483647, "DEBUG: Added a Star. New Total = 2147483647"},
   };
   for (const Case& c : cases) {
     LoadMap(c.before);
