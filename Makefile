@@ -30,6 +30,7 @@ play: deps
 	  echo "Screenshot of the last frame: $(SCREENSHOT)"; \
 	fi
 
+test: PACKAGES += valgrind
 test: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)

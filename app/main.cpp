@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -22,7 +25,9 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/runtime.h"
+#include "engine/store/atomic_file.h"
 #include "engine/store/settings_store.h"
+#include "instruments/series_csv.h"
 #include "locale/language_choice.h"
 #include "locale/locale.h"
 #include "play/level_catalog.h"
@@ -41,6 +46,10 @@ namespace {
 constexpr int EXIT_BAD_INPUT = 2;
 // The generator's own start, so a run without --seed plays as it always has.
 constexpr std::uint32_t DEFAULT_SEED = 12345;
+// A headless run whose progress could not be saved.
+constexpr int EXIT_NOT_SAVED = 3;
+// A window or frame side; a larger one costs more memory than a classroom PC has.
+constexpr int MAX_SIDE = 8192;
 
 struct CommandLine {
   std::string scene;
@@ -73,8 +82,8 @@ std::string SizeProblem(const std::string& value) {
   std::smatch m;
   if (!std::regex_match(value, m, form)) return "expected WxH, for example 1280x720";
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
-  if (w < 64 || h < 64 || w > 16384 || h > 16384)
-    return "each side must be from 64 to 16384 pixels";
+  if (w < 64 || h < 64 || w > MAX_SIDE || h > MAX_SIDE)
+    return fmt::format("each side must be from 64 to {0} pixels", MAX_SIDE);
   return {};
 }
 
@@ -306,6 +315,9 @@ int CheckContent(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with an error the save reports, instead of the signal
+  // ending the game with a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app("Glacium: an ice sheet flows from its divide to the sea.", "glacium");
   app.set_version_flag("--version", "glacium " GLACIUM_VERSION, "Print the version and exit");
   app.footer(
@@ -356,6 +368,9 @@ int main(int argc, char** argv) {
   glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
+  // The settings store clears its own; the data file's is left by a run killed while saving it.
+  engine::AtomicFile::RemoveStaleTemporaries(
+      glacium::SeriesCsv::PathBeside(glacium::PrefsManager::Store().file()));
   glacium::SettingsPanel::ApplyStoredTextSize();
   std::string languageProblem;
   if (!ApplyLanguage(line, app, languageProblem)) {
@@ -421,6 +436,12 @@ int main(int argc, char** argv) {
         .CreateGameObject("LevelLauncher")
         ->AddComponent<glacium::LevelLauncher>(std::move(*level));
   long long frames = runtime.Run();
-  if (line.headless) std::cout << glacium::RunSummary::Gather(frames).dump() << std::endl;
+  if (!line.headless) return 0;
+  std::cout << glacium::RunSummary::Gather(frames).dump() << std::endl;
+  if (glacium::PrefsManager::SaveFailed()) {
+    std::cerr << "glacium: progress could not be saved to "
+              << glacium::PrefsManager::Store().file().string() << "\n";
+    return EXIT_NOT_SAVED;
+  }
   return 0;
 }

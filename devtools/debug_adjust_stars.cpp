@@ -18,7 +18,7 @@ void DebugAdjustStars::UpdateAllUI() {
   std::vector<engine::GameObject*> walk;
   for (const auto& object : objects) walk.push_back(object.get());
   for (engine::GameObject* object : walk)
-    for (LevelButton* button : object->GetComponents<LevelButton>()) button->Start();
+    for (LevelButton* button : object->GetComponents<LevelButton>()) button->Refresh();
   for (engine::GameObject* object : walk)
     if (MapMenu* map = object->GetComponent<MapMenu>()) {
       map->Start();
@@ -28,13 +28,11 @@ void DebugAdjustStars::UpdateAllUI() {
 
 void DebugAdjustStars::Update() {
   if (engine::Input::GetKeyDown(MORE_KEY)) {
-    int total = PrefsManager::Stars() + 1;
-    PrefsManager::SetStars(total);
-    engine::Log::Info("DEBUG: Added a Star. New Total = {0}", total);
+    PrefsManager::AddStars(1);
+    engine::Log::Info("DEBUG: Added a Star. New Total = {0}", PrefsManager::Stars());
   } else if (engine::Input::GetKeyDown(LESS_KEY) && PrefsManager::Stars() >= 1) {
-    int total = PrefsManager::Stars() - 1;
-    PrefsManager::SetStars(total);
-    engine::Log::Info("DEBUG: Removed a Star. New Total = {0}", total);
+    PrefsManager::AddStars(-1);
+    engine::Log::Info("DEBUG: Removed a Star. New Total = {0}", PrefsManager::Stars());
   } else {
     return;
   }

@@ -11,8 +11,8 @@ class DebugAdjustStars : public engine::Component {
   static constexpr const char* MORE_KEY = "Up";
   static constexpr const char* LESS_KEY = "Down";
 
-  /// Runs the start-up of every level button in the scene (shown or hidden) again, then that of
-  /// the scene's first map, so lock states, stars and the star total follow the stored values.
+  /// Refreshes every level button in the scene (shown or hidden), then runs the start-up of the
+  /// scene's first map again, so lock states, stars and the star total follow the stored values.
   void UpdateAllUI();
 
   /// Reads the keys of this frame; Up wins when both went down together.

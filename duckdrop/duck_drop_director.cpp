@@ -140,13 +140,18 @@ void DuckDropDirector::CheckForHighScore() {
   if (score > PrefsManager::GetPointsForLevel(id)) {
     PrefsManager::SetPointsForLevel(id, score);
     PrefsManager::SetStarsForLevel(id, stars);
-    PrefsManager::Store().Save();
+    PrefsManager::Save();
   } else {
     PrefsManager::AddPoints(score);
   }
   if (evaluationScoreUI) evaluationScoreUI->SetText(fmt::format("= {0}", score));
   if (evaluationStarsAndMoneyUI)
     evaluationStarsAndMoneyUI->SetText(fmt::format("= {0} \n= {1}", stars, score));
+  if (evaluationNotSavedUI)
+    evaluationNotSavedUI->SetText(
+        PrefsManager::SaveFailed()
+            ? Locale::Format("result.notSaved", PrefsManager::Store().file().string())
+            : "");
 }
 
 void DuckDropDirector::StopSpawner() {

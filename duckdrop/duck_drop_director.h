@@ -51,6 +51,8 @@ class DuckDropDirector : public engine::Component {
   engine::Ref<engine::Text> highScoreUI;
   engine::Ref<engine::Text> evaluationScoreUI;
   engine::Ref<engine::Text> evaluationStarsAndMoneyUI;
+  /// Empty unless the result could not be saved; then it says so and where.
+  engine::Ref<engine::Text> evaluationNotSavedUI;
   /// Listeners run on entering each state, in the order added.
   std::vector<Notification> onInitialise;
   std::vector<Notification> onGameStart;

@@ -5,7 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string path = glacium::fuzz::WriteInput("settings.json", data, size);
   engine::SettingsStore store(path);
-  store.SetInt("Points", store.GetInt("Points") + 1);
+  // A change that cannot overflow whatever the file held.
+  store.SetInt("Points", store.GetInt("Points") == 0 ? 1 : 0);
   store.Save();
   return 0;
 }

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <system_error>
+
+#include "engine/store/atomic_file.h"
 
 namespace glacium {
 
@@ -32,22 +30,8 @@ std::filesystem::path SeriesCsv::PathBeside(const std::filesystem::path& setting
 }
 
 std::string SeriesCsv::WriteAtomically(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return fmt::format("Cannot write {0}: {1}", temporary.string(), std::strerror(errno));
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path, error);
-  if (!written || error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return fmt::format("Cannot write {0}: {1}", path.string(),
-                       error ? error.message() : std::string("the disk refused the data"));
-  }
-  return {};
+  std::error_code error = engine::AtomicFile::Write(path, text);
+  return error ? fmt::format("Cannot write {0}: {1}", path.string(), error.message()) : "";
 }
 
 }  // namespace glacium

@@ -23,8 +23,8 @@ class SeriesCsv {
   static std::string Text(const ScienceSeries& series);
   /// Where "Save data" writes for the settings file `settingsFile`: the same folder.
   static std::filesystem::path PathBeside(const std::filesystem::path& settingsFile);
-  /// Writes `text` through a temporary file renamed over `path`, so a reader never sees half a
-  /// file; returns the problem, empty on success.
+  /// Writes `text` through a temporary file synced and renamed over `path`, so a reader never
+  /// sees half a file; returns the problem, empty on success.
   static std::string WriteAtomically(const std::filesystem::path& path, const std::string& text);
 };
 

@@ -76,8 +76,14 @@ void LevelButton::Start() {
       else
         mapRef->OnShowLevelInfo(id);
     });
-    button->SetInteractable(true);
   }
+  Refresh();
+}
+
+void LevelButton::Refresh() {
+  MapMenu* map = FindMap();
+  if (!map) return;
+  if (button) button->SetInteractable(true);
   if (!map->LevelIsUnlocked(levelID)) {
     SetLevelButtonLocked();
     return;

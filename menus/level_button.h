@@ -34,9 +34,11 @@ class LevelButton : public engine::Component {
   /// never shows stars. None is disabled here.
   void SetStarsOnLevel();
 
-  /// Reads the lock state and stars from storage. The developer controls may run it again:
-  /// each run adds one more click action, and every action follows the latest lock state.
+  /// Gives the button its one click action, then reads the lock state and stars.
   void Start() override;
+  /// Reads the lock state and stars from storage again, as the developer controls do after
+  /// changing the stored total.
+  void Refresh();
 
  private:
   /// The map on this object or the nearest ancestor, or null.

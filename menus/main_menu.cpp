@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
 #include "locale/language_choice.h"
+#include "locale/locale.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
 #include "play/prefs_manager.h"
@@ -28,6 +29,10 @@ void MainMenu::Start() {
     teacherModeToggle->SetIsOn(PrefsManager::TeacherMode());
     if (manager) manager->SetTeacherMode(teacherModeToggle->isOn());
   }
+  const bool unsaved = PrefsManager::SaveFailed();
+  if (notSavedText && unsaved)
+    notSavedText->SetText(Locale::Format("result.notSaved", PrefsManager::Store().file().string()));
+  if (notSavedPanel) notSavedPanel->SetActive(unsaved);
 }
 
 void MainMenu::EndMenuMusic() {

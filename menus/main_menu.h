@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "play/level.h"
 
@@ -26,6 +27,9 @@ class MainMenu : public engine::Component {
   engine::Ref<engine::Slider> volumeSlider;
   engine::Ref<engine::Toggle> playMusicToggle;
   engine::Ref<engine::Toggle> teacherModeToggle;
+  /// Shown while the latest save failed, with `notSavedText` saying so and where.
+  engine::Ref<engine::GameObject> notSavedPanel;
+  engine::Ref<engine::Text> notSavedText;
   /// Wired by the scene; the menu's operations leave them alone.
   engine::Ref<engine::Button> dataPrivacyButton;
   engine::Ref<engine::GameObject> dataPrivacyText;
@@ -34,7 +38,8 @@ class MainMenu : public engine::Component {
   std::optional<Level> antarcticaTutorialDetails;
   std::optional<Level> greenlandTutorialDetails;
 
-  /// Hides the quit button and loads the stored settings into the widgets and the game manager.
+  /// Hides the quit button, loads the stored settings into the widgets and the game manager, and
+  /// shows the not-saved line when the settings could not be saved.
   void Start() override;
 
   void OnPressPlay();

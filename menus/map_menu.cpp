@@ -1,5 +1,6 @@
 #include "menus/map_menu.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -61,7 +62,8 @@ void MapMenu::OnShowLockedLevel(int levelID) {
   const Level* level = GetLevelWithID(levelID);
   selectedLevel.reset();
   if (level) {
-    int missing = level->starsRequired - PrefsManager::Stars();
+    // Wide, for a stored total far below zero.
+    const std::int64_t missing = std::int64_t(level->starsRequired) - PrefsManager::Stars();
     ShowPanel(Locale::Text(level->name),
               Locale::Format("map.locked", level->starsRequired, PrefsManager::Stars(), missing),
               engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));

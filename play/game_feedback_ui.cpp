@@ -3,6 +3,7 @@
 #include "engine/core/destroy.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
+#include "play/prefs_manager.h"
 
 namespace glacium {
 
@@ -34,6 +35,7 @@ void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
   if (gameOverTextRewards) gameOverTextRewards->SetText(Locale::Format("result.stars", numOfStars));
   for (int i = 0; i < int(earnedStars.size()); ++i)
     if (earnedStars[std::size_t(i)]) earnedStars[std::size_t(i)]->SetActive(i < numOfStars);
+  ShowWhetherSaved();
   GameManager* manager = GameManager::Instance();
   const bool greenland = manager && manager->isOnGreenlandSystem;
   if (antarcticCoinIcon) antarcticCoinIcon->SetActive(!greenland);
@@ -42,6 +44,15 @@ void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
   gameOverGroup->SetAlpha(1.0f);
   gameOverGroup->SetInteractable(true);
   gameOverGroup->SetBlocksRaycasts(true);
+}
+
+void GameFeedbackUI::ShowWhetherSaved() {
+  const bool unsaved = PrefsManager::SaveFailed();
+  if (gameOverTextNotSaved)
+    gameOverTextNotSaved->SetText(
+        unsaved ? Locale::Format("result.notSaved", PrefsManager::Store().file().string()) : "");
+  // A best that is not on the disk is no record.
+  if (unsaved && gameOverTextBest) gameOverTextBest->SetText("");
 }
 
 void GameFeedbackUI::ShowBest(std::int32_t best) {

@@ -30,11 +30,15 @@ class GameFeedbackUI : public engine::Component {
   engine::Ref<engine::GameObject> greenlandCoinIcon;
   /// The best score stored for the level.
   engine::Ref<engine::Text> gameOverTextBest;
+  /// Empty unless the result could not be saved; then it says so and where, in the best
+  /// score's place.
+  engine::Ref<engine::Text> gameOverTextNotSaved;
 
   /// The live one, or null.
   static GameFeedbackUI* Instance();
 
-  /// Fills the result card (stars out of three, points by kind, the total) and reveals it.
+  /// Fills the result card (stars out of three, points by kind, the total, whether it was saved)
+  /// and reveals it.
   void SetGameOver(int numOfStars, std::int32_t points, std::int32_t collectablePoints,
                    std::int32_t fishPoints);
   /// Shows the level's best stored score on the card.
@@ -45,6 +49,8 @@ class GameFeedbackUI : public engine::Component {
   void Update() override;
 
  private:
+  void ShowWhetherSaved();
+
   static engine::Ref<GameFeedbackUI> instance;
 };
 

@@ -1,6 +1,7 @@
 #include "play/prefs_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -19,6 +20,7 @@ struct OpenStore {
   // Keys of the wrong type already reported, so a getter polled every frame does not flood the
   // log.
   std::set<std::string> reportedKeys;
+  bool saveFailed = false;
 };
 
 std::unique_ptr<OpenStore> store;
@@ -81,6 +83,14 @@ const StoredRange* RangeOf(const std::string& key) {
   }
   return nullptr;
 }
+
+// A stored total plus a level's result: a file may already hold a total near the end of the int
+// range, and wrapping round would turn a rich player's money negative.
+std::int32_t SaturatedSum(std::int32_t total, std::int64_t added) {
+  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(total) + added,
+                                               std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
 }  // namespace
 
 void PrefsManager::Open(const std::filesystem::path& file) {
@@ -90,6 +100,16 @@ void PrefsManager::Open(const std::filesystem::path& file) {
 engine::SettingsStore& PrefsManager::Store() {
   if (!store) Open(engine::SettingsStore::DefaultPath());
   return store->settings;
+}
+
+bool PrefsManager::Save() {
+  const bool saved = Store().Save();
+  store->saveFailed = !saved;
+  return saved;
+}
+
+bool PrefsManager::SaveFailed() {
+  return store && store->saveFailed;
 }
 
 void PrefsManager::ReportWrongType(const std::string& key, const char* expected) {
@@ -137,7 +157,7 @@ float PrefsManager::ReadFloat(const std::string& key, float defaultValue) {
 
 void PrefsManager::WriteInt(const std::string& key, std::int32_t value) {
   Store().SetInt(key, value);
-  Store().Save();
+  Save();
 }
 
 float PrefsManager::Volume() {
@@ -150,7 +170,6 @@ float PrefsManager::Volume() {
 
 void PrefsManager::SetVolume(float value) {
   Store().SetFloat("Volume", value);
-  Store().Save();
 }
 
 bool PrefsManager::PlayMusic() {
@@ -174,15 +193,15 @@ std::int32_t PrefsManager::GetStarsForLevel(std::int32_t levelID) {
 }
 
 void PrefsManager::SetStarsForLevel(std::int32_t levelID, std::int32_t numStars) {
-  std::int32_t improvement = numStars - GetStarsForLevel(levelID);
+  const std::int64_t improvement = std::int64_t(numStars) - GetStarsForLevel(levelID);
   if (improvement <= 0) return;
   // Both keys go into one save so the total and the level's best cannot be stored apart.
-  Store().SetInt("Stars", Stars() + improvement);
+  Store().SetInt("Stars", SaturatedSum(Stars(), improvement));
   WriteInt(KeyFor("Stars", levelID), numStars);
 }
 
 void PrefsManager::AddStars(std::int32_t numStars) {
-  SetStars(Stars() + numStars);
+  SetStars(SaturatedSum(Stars(), numStars));
 }
 
 std::int32_t PrefsManager::Points() {
@@ -199,11 +218,11 @@ std::int32_t PrefsManager::GetPointsForLevel(std::int32_t levelID) {
 
 void PrefsManager::SetPointsForLevel(std::int32_t levelID, std::int32_t numPoints) {
   if (numPoints > GetPointsForLevel(levelID)) Store().SetInt(KeyFor("Points", levelID), numPoints);
-  SetPoints(Points() + numPoints);
+  SetPoints(SaturatedSum(Points(), numPoints));
 }
 
 void PrefsManager::AddPoints(std::int32_t numPoints) {
-  SetPoints(Points() + numPoints);
+  SetPoints(SaturatedSum(Points(), numPoints));
 }
 
 std::int32_t PrefsManager::DuckDropHighScore() {

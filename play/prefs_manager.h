@@ -23,16 +23,22 @@ class PrefsManager {
   static void Open(const std::filesystem::path& file);
   /// The process's store; opens the default file when nothing was opened yet.
   static engine::SettingsStore& Store();
+  /// Writes the store to its file; false (with one error line) when it could not. Every setter
+  /// that saves goes through here, so a failure is never lost.
+  static bool Save();
+  /// Whether the latest save of the opened store failed: what the player sees is then not on the
+  /// disk. Cleared by the next save that works.
+  static bool SaveFailed();
 
   /// Master volume from 0 to 1, 1.0 = full (a stored value outside reads as 1, with one error
-  /// line). Set saves.
+  /// line). Set does not save: a slider sets it on every step of a drag and saves once at the end.
   static float Volume();
   static void SetVolume(float value);
   /// Music on. Set saves.
   static bool PlayMusic();
   static void SetPlayMusic(bool value);
 
-  /// Star total. Set saves.
+  /// Star total. Set saves. Sums that run past the int range stop at its end.
   static std::int32_t Stars();
   static void SetStars(std::int32_t value);
   /// Best stars earned in a level.
@@ -43,7 +49,8 @@ class PrefsManager {
   /// Adds to the star total and saves.
   static void AddStars(std::int32_t numStars);
 
-  /// Point total, the shop's currency. Set saves.
+  /// Point total, the shop's currency. Set saves. Sums that run past the int range stop at its
+  /// end.
   static std::int32_t Points();
   static void SetPoints(std::int32_t value);
   /// Best score reached in a level.

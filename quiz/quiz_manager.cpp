@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
+#include "play/prefs_manager.h"
 
 namespace glacium {
 
@@ -136,6 +137,10 @@ void QuizManager::ShowResult() {
     gameOverGroup->SetInteractable(true);
   }
   if (manager) manager->SetCurrentState(GameManager::GameState::GAMEOVER);
+  // Entering game over saved the result; a save that failed is told under it.
+  if (gameOverText && PrefsManager::SaveFailed())
+    gameOverText->SetText(gameOverText->text() + "\n" +
+                          Locale::Format("result.notSaved", PrefsManager::Store().file().string()));
 }
 
 void QuizManager::OnQuitToMap() {

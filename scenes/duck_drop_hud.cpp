@@ -12,6 +12,7 @@
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "play/game_ui.h"
+#include "play/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -105,6 +106,7 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   gameUI.volumeSlider->AddListener([ui = engine::Ref<GameUI>(&gameUI)](float) {
     if (ui && ui->volumeSlider) ui->OnSetVolume(*ui->volumeSlider);
   });
+  gameUI.volumeSlider->AddEndListener([](float) { PrefsManager::Save(); });
   engine::Ref<GameObject> shown = panel;
   MenuWidgets::PanelButton(scene, card, "Resume Button", Locale::Text("duckdrop.resume"),
                            "art/icon_play.svg",
@@ -165,6 +167,8 @@ ResultPanel BuildResultPanel(engine::Scene& scene, GameObject* canvas, DuckDropD
   director.evaluationScoreUI = IconLines(scene, card, "Score Result", -400.0f, {"art/duck.svg"});
   director.evaluationStarsAndMoneyUI =
       IconLines(scene, card, "Rewards", -560.0f, {"art/icon_star.svg", "art/icon_coin.svg"});
+  director.evaluationNotSavedUI = MenuWidgets::Label(
+      scene, card, "Not Saved", "", 32, Place::At({0.5f, 1.0f}, {0.0f, -705.0f}, {1200.0f, 56.0f}));
   MenuWidgets::PanelButton(scene, card, "Play Again Button", Locale::Text("duckdrop.again"),
                            "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {-250.0f, 110.0f}, {440.0f, 140.0f}))

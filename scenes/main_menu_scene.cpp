@@ -19,6 +19,7 @@
 #include "menus/main_menu_audio.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
+#include "play/prefs_manager.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
@@ -101,6 +102,7 @@ void AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<M
                      ->AddComponent<engine::Slider>();
   engine::Ref<engine::Slider> volumeRef = volume;
   volume->AddListener([menu, volumeRef](float) { menu->OnSetVolume(*volumeRef); });
+  volume->AddEndListener([](float) { PrefsManager::Save(); });
   menu->volumeSlider = volume;
 
   auto* music = MenuWidgets::Node(scene, panel, "Music",
@@ -161,6 +163,16 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
       };
 }
 
+/// Between the corner buttons along the top, hidden until the menu finds that a save failed.
+void AddNotSaved(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
+  engine::GameObject* panel = MenuWidgets::Panel(
+      scene, canvas, "Not Saved", Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1100.0f, 80.0f}));
+  menu->notSavedText =
+      MenuWidgets::Label(scene, panel, "Not Saved Words", "", 32, Place::Fill(16.0f));
+  panel->SetActive(false);
+  menu->notSavedPanel = panel;
+}
+
 }  // namespace
 
 void MainMenuScene::Build(engine::Scene& scene) {
@@ -182,6 +194,7 @@ void MainMenuScene::Build(engine::Scene& scene) {
   MenuWidgets::Label(scene, canvas, "Title", "Glacium", 150,
                      {{0.0f, 0.72f}, {1.0f, 0.95f}, {}, {0.0f, 0.0f}});
   auto* menu = canvas->AddComponent<MainMenu>();
+  AddNotSaved(scene, canvas, menu);
   AddTutorials(*menu);
   AddWays(scene, canvas, menu);
   AddSettings(scene, canvas, menu);

@@ -17,6 +17,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
+#include "play/prefs_manager.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/settings_panel.h"
@@ -119,6 +120,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   gameUI.volumeSlider->AddListener([ui](float) {
     if (ui && ui->volumeSlider) ui->OnSetVolume(*ui->volumeSlider);
   });
+  gameUI.volumeSlider->AddEndListener([](float) { PrefsManager::Save(); });
 
   gameUI.playMusicToggle =
       HudToggle(scene, *card, "Music Toggle", Place::At({0.5f, 1}, {0, -340}, {760, 100}),
@@ -253,6 +255,8 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       MenuWidgets::Label(scene, card, "Total", "", 56, Place::At({0.5f, 1}, {0, -660}, {1100, 80}));
   feedback.gameOverTextBest =
       MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
+  feedback.gameOverTextNotSaved = MenuWidgets::Label(scene, card, "Not Saved", "", 34,
+                                                     Place::At({0.5f, 1}, {0, -735}, {1240, 60}));
   HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {

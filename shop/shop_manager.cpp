@@ -90,7 +90,7 @@ void ShopManager::Select(std::int32_t id) {
     PrefsManager::SetCurrentlySelectedPenguin(id);
     // The penguin selection is not saved by its setter; without this a choice made just before
     // the game is closed would be lost.
-    PrefsManager::Store().Save();
+    PrefsManager::Save();
   }
   for (const engine::Ref<GUIShopItem>& entry : guiShopItems)
     if (entry) entry->SetIsSelected(entry->Id() == id);

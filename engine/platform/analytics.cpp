@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,12 +45,16 @@ std::string Append(const std::filesystem::path& file, const std::string& line) {
   if (std::error_code error = DataFolder::Create(file.parent_path())) return error.message();
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return std::strerror(errno);
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
   ssize_t written = ::write(fd, line.data(), line.size());
   std::string problem;
   if (written < 0) {
     problem = std::strerror(errno);
   } else if (std::size_t(written) != line.size()) {
+    // Cut back to the whole lines, or the next event would be glued to half of this one.
     problem = "the disk took only part of the line";
+    if (sized && ::ftruncate(fd, before.st_size) != 0) problem += " and kept it";
   }
   if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
   return problem;

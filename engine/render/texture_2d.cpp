@@ -124,9 +124,11 @@ void Texture2D::DropNative() {
 
 void Texture2D::SetFilterMode(FilterMode mode) {
   filterMode_ = mode;
+  // The renderer's linear scaling reads a pixel's right and lower neighbour even where there is
+  // none; a picture one pixel wide or high has nothing to blend along that side anyway.
+  const bool linear = mode == FilterMode::BILINEAR && width_ >= 2 && height_ >= 2;
   if (NativeAlive())
-    SDL_SetTextureScaleMode(native_,
-                            mode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(native_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 bool Texture2D::EnsurePixels() const {
@@ -363,6 +365,20 @@ SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, co
   return texture;
 }
 
+// The linear scaler reads each pixel's right and lower neighbour, also past the last one, so a
+// source one pixel wide or high is first repeated to two, which scales to the same colours.
+int Texture2D::StretchLinear(SDL_Surface* whole, SDL_Rect source, SDL_Surface* into) {
+  if (source.w >= 2 && source.h >= 2) return SDL_SoftStretchLinear(whole, &source, into, nullptr);
+  SDL_Surface* widened = SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(2, source.w), std::max(2, source.h), 32, whole->format->format);
+  if (!widened) return -1;
+  int failed = SDL_BlitScaled(whole, &source, widened, nullptr);
+  SDL_Rect all{0, 0, widened->w, widened->h};
+  if (!failed) failed = SDL_SoftStretchLinear(widened, &all, into, nullptr);
+  SDL_FreeSurface(widened);
+  return failed;
+}
+
 bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
                          int rows) {
   int failed = 0;
@@ -371,8 +387,7 @@ bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* in
     failed = SDL_BlitSurface(whole, &from, into, nullptr);
   } else {
     // The same linear scaling the software renderer applies to a scaled copy in every frame.
-    SDL_Rect source = shown.source;
-    failed = SDL_SoftStretchLinear(whole, &source, into, nullptr);
+    failed = StretchLinear(whole, shown.source, into);
   }
   if (failed) return false;
   const bool reversed = into->format->format == SDL_PIXELFORMAT_ABGR8888;

@@ -105,6 +105,8 @@ class Texture2D {
   /// mirrored, tinted and in the screen's layout.
   static bool CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
                        int rows);
+  /// Scales `source` of `whole` linearly over all of `into`; SDL's status, 0 when done.
+  static int StretchLinear(SDL_Surface* whole, SDL_Rect source, SDL_Surface* into);
   void DropShown();
   void DropNative();
   /// The pixels, read back first if they were let go; false if that failed.

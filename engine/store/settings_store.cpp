@@ -1,9 +1,5 @@
 #include "engine/store/settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -14,6 +10,7 @@
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
+#include "engine/store/atomic_file.h"
 
 namespace engine {
 
@@ -21,44 +18,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int FILE_VERSION = 1;
-
-std::error_code LastError() {
-  return {errno, std::generic_category()};
-}
-
-std::error_code WriteAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return LastError();
-    data += written;
-    left -= std::size_t(written);
-  }
-  return {};
-}
-
-// The bytes must be on the disk before the rename makes them the settings file; otherwise a power
-// loss could leave the new name pointing at an empty file.
-std::error_code WriteAndSync(const std::filesystem::path& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return LastError();
-  std::error_code error = WriteAll(fd, text);
-  if (!error && ::fsync(fd) != 0) error = LastError();
-  if (::close(fd) != 0 && !error) error = LastError();
-  return error;
-}
-
-// The rename itself is durable only once the folder's entry list is synced.
-std::error_code SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  std::error_code error;
-  if (::fsync(fd) != 0) error = LastError();
-  ::close(fd);
-  return error;
-}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
   std::filesystem::path result = file;
@@ -116,28 +75,13 @@ std::string ShapeProblem(const json& document) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
-  RemoveStaleTemporaries();
+  AtomicFile::RemoveStaleTemporaries(file_);
   try {
     Load();
   } catch (const std::exception& e) {
     // Nothing in a settings file may keep the game from starting.
     values_.clear();
     SetAside(std::string("could not be read (") + e.what() + ")");
-  }
-}
-
-// A save cut off by a kill leaves its temporary file behind; it never became the settings file,
-// so it holds nothing the player has lost.
-void SettingsStore::RemoveStaleTemporaries() const {
-  std::filesystem::path folder = file_.parent_path();
-  std::string prefix = file_.filename().string() + ".tmp";
-  std::error_code error;
-  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error);
-  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0 || !it->is_regular_file()) continue;
-    std::error_code ignored;
-    std::filesystem::remove(it->path(), ignored);
   }
 }
 
@@ -208,16 +152,8 @@ bool SettingsStore::Save() const {
     return false;
   }
 
-  std::filesystem::path folder = file_.parent_path();
-  std::filesystem::path temporary = WithSuffix(file_, ".tmp");
-  std::error_code error = DataFolder::Create(folder);
-  if (!error) error = WriteAndSync(temporary, text);
-  if (!error && ::rename(temporary.c_str(), file_.c_str()) != 0) error = LastError();
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-  }
-  if (!error) error = SyncFolder(folder);
+  std::error_code error = DataFolder::Create(file_.parent_path());
+  if (!error) error = AtomicFile::Write(file_, text);
   if (error) {
     Log::Error("Cannot save settings to {0}: {1}", file_.string(), error.message());
     return false;

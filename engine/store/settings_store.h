@@ -53,7 +53,6 @@ class SettingsStore {
   using Value = std::variant<std::int32_t, float>;
 
   void Load();
-  void RemoveStaleTemporaries() const;
   void SetAside(const std::string& problem) const;
 
   std::filesystem::path file_;

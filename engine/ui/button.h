@@ -18,6 +18,8 @@ class Button : public Selectable {
   void AddListener(Listener listener) { onClick_.push_back(std::move(listener)); }
   /// Removes every listener.
   void RemoveAllListeners() { onClick_.clear(); }
+  /// How many listeners a click runs.
+  std::size_t listenerCount() const { return onClick_.size(); }
   /// Runs the listeners as a click does.
   void Click();
 

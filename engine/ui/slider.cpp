@@ -63,13 +63,30 @@ float Slider::keyStep() const {
   return wholeNumbers_ ? std::max(1.0f, std::round(step)) : step;
 }
 
+void Slider::OnPointerDown(Vector2 position) {
+  valueAtPress_ = value_;
+  DragTo(position);
+}
+
+void Slider::OnPointerUp(Vector2 /*position*/, bool /*over*/) {
+  EndChangeFrom(valueAtPress_);
+}
+
+void Slider::EndChangeFrom(float before) {
+  if (value_ == before) return;
+  auto listeners = onChangeEnded_;
+  for (auto& listener : listeners) listener(value_);
+}
+
 bool Slider::OnMoveKey(MoveDirection direction) {
   bool vertical = direction == MoveDirection::UP || direction == MoveDirection::DOWN;
   if (vertical && !verticalKeys_) return false;
   bool raise = direction == MoveDirection::RIGHT || direction == MoveDirection::UP;
   // Towards the maximum, whichever way round the range is.
   float towardsMax = maxValue_ >= minValue_ ? 1.0f : -1.0f;
+  const float before = value_;
   SetValue(value_ + (raise ? towardsMax : -towardsMax) * keyStep());
+  EndChangeFrom(before);
   return true;
 }
 

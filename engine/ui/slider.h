@@ -9,7 +9,9 @@ namespace engine {
 
 /// A horizontal value between `minValue` and `maxValue` that the player drags with a finger or
 /// the mouse. Every change of value, from a drag or from `SetValue`, tells the onValueChanged
-/// listeners the new value. The default look is a track, a fill up to the value and a handle.
+/// listeners the new value; the end listeners hear once a change the player made is over (the
+/// pointer let go, a key step), for work too slow for every step of a drag, such as saving. The
+/// default look is a track, a fill up to the value and a handle.
 class Slider : public Selectable {
  public:
   using Listener = std::function<void(float)>;
@@ -36,7 +38,13 @@ class Slider : public Selectable {
   void SetNormalizedValue(float fraction);
   /// Adds a listener that gets each new value.
   void AddListener(Listener listener) { onValueChanged_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { onValueChanged_.clear(); }
+  /// Adds a listener that gets the value when the player lets go of a press or drag that moved
+  /// it, and after each key step that moved it; never for `SetValue`.
+  void AddEndListener(Listener listener) { onChangeEnded_.push_back(std::move(listener)); }
+  void RemoveAllListeners() {
+    onValueChanged_.clear();
+    onChangeEnded_.clear();
+  }
 
   /// Left and Right (and Up and Down when `verticalKeys`) move the value by `keyStep` (a tenth
   /// of the range; 1 at least for whole numbers). Right and Up raise it.
@@ -46,14 +54,16 @@ class Slider : public Selectable {
   bool verticalKeys() const { return verticalKeys_; }
   void SetVerticalKeys(bool vertical) { verticalKeys_ = vertical; }
 
-  void OnPointerDown(Vector2 position) override { DragTo(position); }
+  void OnPointerDown(Vector2 position) override;
   void OnDrag(Vector2 position) override { DragTo(position); }
+  void OnPointerUp(Vector2 position, bool over) override;
   bool OnMoveKey(MoveDirection direction) override;
   void Draw(UiPainter& painter, float alpha) override;
 
  private:
   float Constrained(float value) const;
   void DragTo(Vector2 position);
+  void EndChangeFrom(float before);
   /// The stretch of the rectangle the handle's centre travels along.
   void HandleTravel(float& from, float& to) const;
 
@@ -62,7 +72,9 @@ class Slider : public Selectable {
   float value_ = 0.0f;
   bool wholeNumbers_ = false;
   bool verticalKeys_ = false;
+  float valueAtPress_ = 0.0f;
   std::vector<Listener> onValueChanged_;
+  std::vector<Listener> onChangeEnded_;
 };
 
 }  // namespace engine

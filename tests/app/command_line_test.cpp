@@ -36,6 +36,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--no-such-option", "--no-such-option"},
       {"--size 12x", "--size"},
       {"--size 10x10", "--size"},
+      {"--size 16384x16384", "each side must be from 64 to 8192 pixels"},
+      {"--size 8193x720", "each side must be from 64 to 8192 pixels"},
       {"--frames 0", "--frames"},
       {"--frames many", "--frames"},
       {"--frames 3 --seconds 2", "--seconds"},
@@ -159,6 +161,20 @@ TEST(CommandLine, HeadlessRunEndsWithTheSummaryLine) {
   EXPECT_EQ(last.rfind("{\"scene\":", 0), 0u) << last;
   EXPECT_NE(last.find("\"frames\":10"), std::string::npos) << last;
   EXPECT_NE(last.find("\"rates\":"), std::string::npos) << last;
+}
+
+TEST(CommandLine, AStartRemovesTheTemporariesOfSavesCutOff) {
+  std::filesystem::path folder = glacium::testing_support::OwnTempPath("stale_temporaries");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"settings.json.tmp", "glacium-data.csv.tmp"})
+    std::ofstream(folder / name) << "half a fi";
+  RunResult run =
+      RunGlacium("--headless --frames 1 --prefs " + (folder / "settings.json").string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "glacium-data.csv.tmp"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLine, ProgressLinesReachTheTerminalOnlyAtLogLevelInfo) {

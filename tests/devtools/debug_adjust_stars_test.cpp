@@ -95,6 +95,8 @@ TEST_F(DebugAdjustStarsTest, KeysChangeTheStoredTotalByOneAndLogTheNewTotal) {
       {2, {"Up", "Down"}, 3, "DEBUG: Added a Star. New Total = 3"},
       {0, {"Down"}, 0, ""},
       {0, {"Left", "Right"}, 0, ""},
+      // A stored total at the end of the range stays there.
+      {2147483647, {"Up"}, 2147483647, "DEBUG: Added a Star. New Total = 2147483647"},
   };
   for (const Case& c : cases) {
     LoadMap(c.before);
@@ -120,6 +122,17 @@ TEST_F(DebugAdjustStarsTest, AChangeRefreshesTheStarTotalAndEveryButtonShownOrNo
   EXPECT_EQ(map_->StarText->text(), "2");
   // The other region's button is refreshed while hidden, so it is open when the region shows.
   EXPECT_FALSE(Locked(hidden_));
+}
+
+TEST_F(DebugAdjustStarsTest, RefreshingKeepsOneClickActionAButton) {
+  LoadMap(0);
+  ASSERT_EQ(shown_->listenerCount(), 1u);
+  for (int i = 0; i < 3; ++i) Press({"Up"});
+  EXPECT_EQ(shown_->listenerCount(), 1u);
+  // The other region's button gets its one when it first shows.
+  hidden_->transform().parent()->gameObject().SetActive(true);
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(hidden_->listenerCount(), 1u);
 }
 
 TEST_F(DebugAdjustStarsTest, NoChangeRefreshesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -148,6 +149,12 @@ TEST_F(MapMenuTest, ALockedButtonShowsNoStarsAndItsClickSaysHowManyStarsOpenIt) 
   const std::string& said = map_->levelDescription->text();
   EXPECT_NE(said.find("Collect 10 stars"), std::string::npos) << said;
   EXPECT_NE(said.find("you have 2, so 8 more"), std::string::npos) << said;
+
+  // A stored total at the bottom of the int range reads as none, never wrapping round.
+  PrefsManager::SetStars(std::numeric_limits<std::int32_t>::min());
+  buttons_[0]->gameObject().GetComponent<engine::Button>()->Click();
+  EXPECT_NE(map_->levelDescription->text().find("you have 0, so 10 more"), std::string::npos)
+      << map_->levelDescription->text();
 }
 
 TEST_F(MapMenuTest, GoShowsOnlyWhileALevelIsChosenAndASwitchOfRegionLetsItGo) {

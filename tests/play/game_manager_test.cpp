@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/destroy.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -299,6 +302,39 @@ TEST_F(GameManagerCreaturesTest, ThreeCoinsAndAFishMakeTheGameOverPanel) {
   EXPECT_TRUE(manager_->CollectableManager()->PickupList().empty());
   EXPECT_TRUE(manager_->SealManager()->PickupList().empty());
   EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 1);
+}
+
+TEST_F(GameManagerCreaturesTest, TheResultCardSaysWhenTheResultCouldNotBeSaved) {
+  std::ofstream(folder_ / "plain") << "not a folder\n";
+  const std::filesystem::path unwritable = folder_ / "plain" / "settings.json";
+  struct Case {
+    std::filesystem::path prefs;
+    std::string best;
+    std::string notSaved;
+  } cases[] = {
+      {folder_ / "settings.json", "Best on this level: 2", ""},
+      // Root may write anywhere, so the settings' folder is a plain file instead.
+      {unwritable, "", "Progress could not be saved to " + unwritable.string()},
+  };
+  for (const Case& c : cases) {
+    PrefsManager::Open(c.prefs);
+    auto* feedback = engine::SceneManager::GetActiveScene()
+                         .CreateGameObject("GameFeedbackUI")
+                         ->AddComponent<GameFeedbackUI>();
+    feedback->gameOverTextBest = engine::SceneManager::GetActiveScene()
+                                     .CreateGameObject("Best")
+                                     ->AddComponent<engine::Text>();
+    feedback->gameOverTextNotSaved = engine::SceneManager::GetActiveScene()
+                                         .CreateGameObject("Not Saved")
+                                         ->AddComponent<engine::Text>();
+    manager_->SetLevelDetails(IceLevel(3));
+    Collect(*manager_->CollectableManager());
+    manager_->SetCurrentState(State::GAMEOVER);
+    EXPECT_EQ(feedback->gameOverTextBest->text(), c.best) << c.prefs;
+    EXPECT_EQ(feedback->gameOverTextNotSaved->text(), c.notSaved) << c.prefs;
+    engine::Destroy(&feedback->gameObject());
+    engine_.RunFrame(0.02);
+  }
 }
 
 TEST_F(GameManagerCreaturesTest, TheFifteenthKillTurnsLaterSealsIntoWhalesUntilTheNextLevel) {

@@ -4,22 +4,59 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "locale/locale.h"
+#include "tests/own_temp_path.h"
 
 namespace glacium {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Every field a level file may hold: the level's own fields, then the claim its text makes; kept
+// apart from the reader's own list so that a field the reader takes without using it is caught.
+const char* const LEVEL_FIELDS[] = {"name",
+                                    "isQuiz",
+                                    "isDuckDrop",
+                                    "id",
+                                    "description",
+                                    "image",
+                                    "inputVolume",
+                                    "meltRate",
+                                    "surfaceMeltRate",
+                                    "greenlandMode",
+                                    "starsRequired",
+                                    "bronzeScore",
+                                    "silverScore",
+                                    "goldScore",
+                                    "bedrock",
+                                    "siderock",
+                                    "backgroundTemplate",
+                                    "enableInputVolume",
+                                    "enableMeltRate",
+                                    "enableSurfaceMeltRate",
+                                    "enableClassroomMode",
+                                    "customCoinPositionsMin",
+                                    "customCoinPositionsMax",
+                                    "customCoinPositions",
+                                    "customFishPositions",
+                                    "customSealPositions",
+                                    "customBearPositions",
+                                    "tutorials",
+                                    "snapshot",
+                                    "claim"};
+
 /// A content folder of its own with a `levels/` folder, removed afterwards.
 class LevelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = fs::path(::testing::TempDir()) /
-              ("level_file_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    content = testing_support::OwnTempPath(
+        "level_file_" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(content / "levels");
     fs::create_directories(content / "snapshots");
   }
@@ -69,38 +106,8 @@ TEST_F(LevelFileTest, FieldsLeftOutKeepTheValuesOfANewLevel) {
 
 TEST_F(LevelFileTest, NullLeavesEveryFieldUnset) {
   // Every field of the file, each null: the level reads exactly as an empty file does.
-  const char* fields[] = {"name",
-                          "isQuiz",
-                          "isDuckDrop",
-                          "id",
-                          "description",
-                          "image",
-                          "inputVolume",
-                          "meltRate",
-                          "surfaceMeltRate",
-                          "greenlandMode",
-                          "starsRequired",
-                          "bronzeScore",
-                          "silverScore",
-                          "goldScore",
-                          "bedrock",
-                          "siderock",
-                          "backgroundTemplate",
-                          "enableInputVolume",
-                          "enableMeltRate",
-                          "enableSurfaceMeltRate",
-                          "enableClassroomMode",
-                          "customCoinPositionsMin",
-                          "customCoinPositionsMax",
-                          "customCoinPositions",
-                          "customFishPositions",
-                          "customSealPositions",
-                          "customBearPositions",
-                          "tutorials",
-                          "snapshot",
-                          "claim"};
   std::string text = "{";
-  for (const char* field : fields)
+  for (const char* field : LEVEL_FIELDS)
     text += std::string(text.size() > 1 ? "," : "") + "\"" + field + "\":null";
   text += "}";
   LevelFile::Result read = LevelFile::Read(Write("levels/1-nulls.json", text));
@@ -128,6 +135,24 @@ TEST_F(LevelFileTest, AClaimReadsItsControlDirectionAndMeasure) {
   EXPECT_EQ(read.level->claim->control, LevelClaim::Control::SURFACE_MELT_RATE);
   EXPECT_EQ(read.level->claim->direction, LevelClaim::Direction::DOWN);
   EXPECT_EQ(read.level->claim->measure, LevelClaim::Measure::GROUNDING_LINE_STAYS_BACK);
+}
+
+TEST_F(LevelFileTest, EveryFieldIsReadAndEveryShippedFieldIsKnown) {
+  // A value no field takes: a field the reader accepted but never read would let it through.
+  for (const char* field : LEVEL_FIELDS) {
+    std::string text = std::string(R"({")") + field + R"(":{"nope":[true]}})";
+    LevelFile::Result read = LevelFile::Read(Write("levels/1-wrong.json", text));
+    EXPECT_FALSE(read.level) << field;
+    EXPECT_NE(read.error.find(std::string("$.") + field), std::string::npos) << read.error;
+  }
+  std::set<std::string> known(std::begin(LEVEL_FIELDS), std::end(LEVEL_FIELDS));
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(GLACIUM_SOURCE_DIR) / "content" / "levels")) {
+    if (entry.path().extension() != ".json") continue;
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(entry.path()));
+    for (const auto& [key, value] : level.items())
+      EXPECT_TRUE(known.count(key)) << entry.path().filename() << " holds \"" << key << "\"";
+  }
 }
 
 TEST_F(LevelFileTest, SnapshotPathIsRelativeToTheContentFolder) {

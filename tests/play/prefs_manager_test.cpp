@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +87,6 @@ TEST_F(PrefsManagerTest, FirstReadsWriteTheDefaultsWithoutSaving) {
 
 TEST_F(PrefsManagerTest, SettersSaveAtOnce) {
   PrefsManager::Open(file_);
-  PrefsManager::SetVolume(0.25f);
   PrefsManager::SetPlayMusic(false);
   PrefsManager::SetStars(4);
   PrefsManager::AddStars(2);
@@ -100,7 +100,6 @@ TEST_F(PrefsManagerTest, SettersSaveAtOnce) {
   PrefsManager::SetTeacherMode(true);
 
   SettingsStore disk = OnDisk();
-  EXPECT_EQ(disk.GetFloat("Volume"), 0.25f);
   EXPECT_EQ(disk.GetInt("PlayMusic", -1), 0);
   EXPECT_EQ(disk.GetInt("Stars"), 6);
   EXPECT_EQ(disk.GetInt("Points"), 70);
@@ -110,6 +109,64 @@ TEST_F(PrefsManagerTest, SettersSaveAtOnce) {
   EXPECT_EQ(disk.GetInt("Penguin3", -1), 0);
   EXPECT_EQ(disk.GetInt("currentSeal"), 6);
   EXPECT_EQ(disk.GetInt("teacherMode"), 1);
+}
+
+TEST_F(PrefsManagerTest, TheVolumeWaitsForASave) {
+  PrefsManager::Open(file_);
+  PrefsManager::SetVolume(0.25f);
+  EXPECT_EQ(PrefsManager::Volume(), 0.25f);
+  EXPECT_FALSE(OnDisk().HasKey("Volume"));
+  EXPECT_TRUE(PrefsManager::Save());
+  EXPECT_EQ(OnDisk().GetFloat("Volume"), 0.25f);
+}
+
+TEST_F(PrefsManagerTest, AFailedSaveIsKnownUntilASaveWorks) {
+  // Root may write anywhere, so the settings' folder is a plain file instead.
+  std::ofstream(folder_ / "plain") << "not a folder\n";
+  const fs::path unwritable = folder_ / "plain" / "settings.json";
+  PrefsManager::Open(unwritable);
+  EXPECT_FALSE(PrefsManager::SaveFailed()) << "nothing was saved yet";
+  PrefsManager::SetPointsForLevel(1, 40);
+  EXPECT_TRUE(PrefsManager::SaveFailed());
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].rfind("Cannot save settings to " + unwritable.string() + ": ", 0), 0u)
+      << errors_[0];
+
+  // Made writable again, the next save stores everything, the failed result too.
+  fs::remove(folder_ / "plain");
+  PrefsManager::SetPlayMusic(false);
+  EXPECT_FALSE(PrefsManager::SaveFailed());
+  EXPECT_EQ(SettingsStore(unwritable).GetInt("Points1"), 40);
+
+  PrefsManager::Open(file_);
+  EXPECT_FALSE(PrefsManager::SaveFailed()) << "a newly opened store has not failed";
+}
+
+TEST_F(PrefsManagerTest, RunningTotalsStopAtTheEndsOfTheIntRange) {
+  constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* what;
+    std::string stored;  // the int section of the file
+    std::function<void()> add;
+    const char* key;
+    std::int32_t total;
+  } cases[] = {
+      {"a level's points", R"("Points": 2147483640)",
+       [] { PrefsManager::SetPointsForLevel(1, 44); }, "Points", MAX},
+      {"added points", R"("Points": 2147483640)", [] { PrefsManager::AddPoints(MAX); }, "Points",
+       MAX},
+      {"a level's stars", R"("Stars": 2147483646)", [] { PrefsManager::SetStarsForLevel(2, 3); },
+       "Stars", MAX},
+      // A stored best below the range reads as none, so the level adds its whole three.
+      {"a best far below", R"("Stars": 5, "Stars2": -2147483648)",
+       [] { PrefsManager::SetStarsForLevel(2, 3); }, "Stars", 8},
+      {"added stars", R"("Stars": 2147483647)", [] { PrefsManager::AddStars(1); }, "Stars", MAX},
+  };
+  for (const Case& c : cases) {
+    OpenWith(R"({"version": 1, "int": {)" + c.stored + "}}");
+    c.add();
+    EXPECT_EQ(OnDisk().GetInt(c.key), c.total) << c.what;
+  }
 }
 
 TEST_F(PrefsManagerTest, TheSelectedPenguinWaitsForTheNextSave) {

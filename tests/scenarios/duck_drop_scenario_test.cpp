@@ -12,6 +12,8 @@
 
 #include "engine/store/settings_store.h"
 
+#include "tests/own_temp_path.h"
+
 namespace {
 
 std::filesystem::path Here() {
@@ -37,9 +39,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 class DuckDropScenario : public testing::Test {
  protected:
   void SetUp() override {
-    folder =
-        std::filesystem::path(testing::TempDir()) /
-        (std::string("duck-drop-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = glacium::testing_support::OwnTempPath(
+        std::string("duck-drop-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     prefs = folder / "settings.json";

@@ -57,9 +57,51 @@ TEST(IceLevelRun, SeventySecondsEndInGameOverWithTheResultStored) {
   std::ifstream file(prefs);
   ASSERT_TRUE(file) << "no settings file at " << prefs;
   nlohmann::json stored = nlohmann::json::parse(file);
-  EXPECT_TRUE(stored["int"].contains("Points1")) << stored.dump();
-  EXPECT_GE(stored["int"].value("Stars1", 0), 1) << stored.dump();
+  // A fresh settings file: the level's best and the running total are both this run's score.
+  EXPECT_EQ(stored["int"].value("Points1", -1), summary["score"]) << stored.dump();
+  EXPECT_EQ(stored["int"].value("Points", -1), summary["score"]) << stored.dump();
+  EXPECT_GE(summary["stars"].get<int>(), 1) << output;
+  EXPECT_EQ(stored["int"].value("Stars1", -1), summary["stars"]) << stored.dump();
   fs::remove(prefs);
+  fs::remove_all(content);
+}
+
+TEST(IceLevelRun, AResultThatCannotBeSavedIsReportedAndTheRunExitsThree) {
+  fs::path content = ContentWithAStarForAnyScore();
+  fs::path folder =
+      fs::path(::testing::TempDir()) / ("ice_level_unsaved-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "plain-file") << "not a folder\n";
+  struct Case {
+    const char* what;
+    std::string before;  // shell words before the game
+    fs::path prefs;
+    const char* reason;
+  } cases[] = {
+      // Root may write anywhere, so the settings' folder is a plain file instead.
+      {"no folder", "", folder / "plain-file" / "settings.json", "Not a directory"},
+      {"file-size limit", "ulimit -f 0; exec ", folder / "limited" / "settings.json",
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(folder / "limited");
+    auto run = engine::testing_support::RunCommand(
+        "sh -c '" + c.before + GLACIUM_BINARY +
+        " --headless --level 1 --seconds 70 --size 320x180 --prefs " + c.prefs.string() +
+        " --content " + content.string() + "' 2>&1");
+    EXPECT_EQ(run.status, 3) << c.what << "\n" << run.text;
+    EXPECT_NE(run.text.find("Cannot save settings to " + c.prefs.string() + ": " + c.reason),
+              std::string::npos)
+        << c.what << "\n"
+        << run.text;
+    EXPECT_NE(run.text.find("glacium: progress could not be saved to " + c.prefs.string() + "\n"),
+              std::string::npos)
+        << c.what << "\n"
+        << run.text;
+    EXPECT_TRUE(fs::is_empty(folder / "limited")) << c.what << ": a temporary file was left";
+  }
+  fs::remove_all(folder);
   fs::remove_all(content);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/engine/file_size_limit.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenGivesOneErrorLine) {
     EXPECT_NE(errors_[0].find("Lost"), std::string::npos) << errors_[0];
     EXPECT_NE(errors_[0].find(file.string()), std::string::npos) << errors_[0];
   }
+}
+
+TEST_F(AnalyticsTest, ALinePastAFileSizeLimitIsCutBackSoTheFileKeepsWholeLines) {
+  fs::create_directories(folder_);
+  fs::path file = folder_ / "analytics.jsonl";
+  const std::string earlier = R"({"event":"earlier","time":"2020-01-01T00:00:00Z","values":{}})";
+  std::ofstream(file) << earlier << "\n";
+  Analytics::SetFile(file);
+  {
+    testing_support::FileSizeLimit limit(earlier.size() + 20);
+    EXPECT_FALSE(Analytics::CustomEvent("cut", {{"n", 1}}));
+  }
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("only part of the line"), std::string::npos) << errors_[0];
+  EXPECT_EQ(fs::file_size(file), earlier.size() + 1);
+  ASSERT_TRUE(Analytics::CustomEvent("later", {{"n", 2}}));
+  std::vector<nlohmann::json> events = ReadEvents(file);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1]["event"], "later");
 }
 
 }  // namespace

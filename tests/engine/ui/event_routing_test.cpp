@@ -190,6 +190,32 @@ TEST_F(SliderTest, TouchDragMovesTheValue) {
   EXPECT_FLOAT_EQ(values[1], 2);
 }
 
+TEST_F(SliderTest, TheEndOfAChangeIsToldOnceWithTheFinalValue) {
+  std::vector<float> ends;
+  slider->AddEndListener([&](float v) { ends.push_back(v); });
+  slider->SetValue(3);  // from code: no end
+  Frame([] {
+    Input::MouseMove({150, 150});
+    Input::MouseDown(0);
+  });
+  Frame([] { Input::MouseMove({600, 150}); });
+  Frame([] { Input::MouseMove({1050, 150}); });
+  EXPECT_TRUE(ends.empty()) << "still dragging";
+  Frame([] { Input::MouseUp(0); });
+  EXPECT_EQ(ends, (std::vector<float>{10}));
+
+  // A press that lands on the value it had, and a key step against the end, change nothing.
+  Frame([] {
+    Input::MouseMove({1050, 150});
+    Input::MouseDown(0);
+  });
+  Frame([] { Input::MouseUp(0); });
+  slider->OnMoveKey(MoveDirection::RIGHT);
+  EXPECT_EQ(ends.size(), 1u);
+  slider->OnMoveKey(MoveDirection::LEFT);
+  EXPECT_EQ(ends, (std::vector<float>{10, 9}));
+}
+
 TEST_F(EventRoutingTest, ToggleNotifiesFromCodeAndFromClicks) {
   Toggle* toggle = ui.Add<Toggle>("Music", {100, 100, 400, 100});
   std::vector<bool> states;
