@@ -1,5 +1,6 @@
 #include "scenes/test_scene.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -33,6 +34,7 @@
 #include "scenes/test_scene_layout_file.h"
 #include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
+#include "tutorial/tutorial.h"
 
 namespace glacium {
 
@@ -164,6 +166,17 @@ void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite&
   Templates::AssignPickups(manager);
 }
 
+/// Point steps of the tutorial watch the manager's score.
+void WireTutorial(GameManager& manager, GlaciumSystem& system) {
+  auto* tutorial = system.gameObject().GetComponent<Tutorial>();
+  if (!tutorial) return;
+  engine::Ref<GameManager> source(&manager);
+  tutorial->readScore = [source]() -> std::optional<std::int32_t> {
+    if (!source) return std::nullopt;
+    return source->ScoreSystem().CurrentScore();
+  };
+}
+
 }  // namespace
 
 void TestScene::Build(engine::Scene& scene) {
@@ -186,6 +199,7 @@ void TestScene::Build(engine::Scene& scene) {
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
+  WireTutorial(*manager, system);
 }
 
 }  // namespace glacium
