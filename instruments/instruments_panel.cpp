@@ -10,7 +10,7 @@
 #include "instruments/series_csv.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
 
 namespace glacium {

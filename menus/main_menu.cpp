@@ -9,7 +9,7 @@
 #include "locale/locale.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "play/scene_change.h"
 
 namespace glacium {

@@ -10,7 +10,7 @@
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "play/scene_change.h"
 
 namespace glacium {

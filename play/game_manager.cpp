@@ -12,7 +12,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "play/scene_change.h"
 #include "quiz/quiz_manager.h"
 #include "tutorial/tutorial.h"

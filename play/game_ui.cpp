@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "play/game_manager.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
 #include "simulation/sheet_measures.h"
 

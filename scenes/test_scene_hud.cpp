@@ -17,7 +17,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/settings_panel.h"

@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_subsystem.h"
 #include "play/level_file.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
 #include "scenes/test_scene.h"
