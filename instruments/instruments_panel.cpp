@@ -26,8 +26,7 @@ std::string InstrumentsPanel::ProbeCaption(float x,
 }
 
 bool InstrumentsPanel::Offered() {
-  GameManager* manager = GameManager::Instance();
-  return (manager && manager->isClassroomMode) || PrefsManager::TeacherMode();
+  return GameManager::ScienceOffered();
 }
 
 void InstrumentsPanel::Start() {

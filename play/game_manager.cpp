@@ -14,7 +14,6 @@
 #include "play/load_level_script.h"
 #include "progress/prefs_manager.h"
 #include "play/scene_change.h"
-#include "quiz/quiz_manager.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -48,6 +47,11 @@ engine::Ref<GameManager> GameManager::instance;
 
 GameManager* GameManager::Instance() {
   return instance.Get();
+}
+
+bool GameManager::ScienceOffered() {
+  GameManager* manager = Instance();
+  return (manager && manager->isClassroomMode) || PrefsManager::TeacherMode();
 }
 
 const std::string& GameManager::MusicVolumeParameter() {
@@ -230,8 +234,8 @@ void GameManager::SetLevelDetails(const Level& level) {
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
-    if (quizManager)
-      quizManager->LoadQuiz(currLevelID);
+    if (quizStarter)
+      quizStarter(currLevelID);
     else
       engine::Log::Error("GAME MANAGER: quiz level {0} not started: the scene has no quiz",
                          level.id);

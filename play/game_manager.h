@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@
 
 namespace glacium {
 
-class QuizManager;
 class ShopManager;
 
 /// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
@@ -68,6 +68,8 @@ class GameManager : public engine::Component {
 
   /// The live manager, or null.
   static GameManager* Instance();
+  /// Whether the science names and instruments show: on a classroom level or in teacher mode.
+  static bool ScienceOffered();
   /// The mixer parameter that sets the music level.
   static const std::string& MusicVolumeParameter();
 
@@ -104,8 +106,11 @@ class GameManager : public engine::Component {
   /// scene's camera, parallax and shakes, which read it there; the manager does it every frame.
   static void FollowReduceMotion();
 
-  /// Registration slot of the quiz scene's manager, which a quiz level start hands its level to.
-  void SetQuizManager(engine::Ref<QuizManager> quiz) { quizManager = quiz; }
+  /// Registration slot of the quiz scene's manager, which a quiz level start hands its level id
+  /// to; a quiz level started without one is logged.
+  void SetQuizStarter(std::function<void(int levelID)> starter) {
+    quizStarter = std::move(starter);
+  }
 
   /// Registration slots of the two shops; null until a shop of that kind has been created.
   ShopManager* PenguinShopManager() const { return penguinShopManager.Get(); }
@@ -174,7 +179,7 @@ class GameManager : public engine::Component {
   // The main camera's controller, panned each frame while the level is in play; looked up again
   // once the scene that had it is gone.
   engine::Ref<glacium::CameraController> cameraController;
-  engine::Ref<QuizManager> quizManager;
+  std::function<void(int levelID)> quizStarter;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
   engine::Ref<ShopManager> penguinShopManager;
   engine::Ref<ShopManager> sealShopManager;
