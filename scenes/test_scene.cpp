@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "creatures/creature_director.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -163,7 +164,6 @@ void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite&
   manager.bedrockCurve = &bedrock;
   manager.tutorialInstanceAntarctica = tutorials.antarctica;
   manager.tutorialInstanceGreenland = tutorials.greenland;
-  Templates::AssignPickups(manager);
 }
 
 /// Point steps of the tutorial watch the manager's score.
@@ -188,6 +188,8 @@ void TestScene::Build(engine::Scene& scene) {
   TestSceneLayout layout = read ? std::move(*read) : TestSceneLayout{};
   // Made first, so it is the live manager when the camera controller wakes and registers.
   auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  // Next, so it finds the live manager to register with when it wakes.
+  Templates::AssignPickups(*scene.CreateGameObject("Creatures")->AddComponent<CreatureDirector>());
   engine::Camera& camera = BuildCamera(scene, layout);
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
