@@ -1,9 +1,9 @@
 #include "creatures/kill_penguin.h"
 
+#include "creatures/creature_director.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layer_mask.h"
-#include "creatures/creature_director.h"
 
 namespace glacium {
 

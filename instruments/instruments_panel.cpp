@@ -10,8 +10,8 @@
 #include "instruments/series_csv.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
-#include "progress/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -9,9 +9,9 @@
 #include "locale/locale.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
-#include "progress/prefs_manager.h"
 #include "play/scene_change.h"
 #include "play/sound_controls.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

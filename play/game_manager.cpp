@@ -11,8 +11,8 @@
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
 #include "play/load_level_script.h"
-#include "progress/prefs_manager.h"
 #include "play/scene_change.h"
+#include "progress/prefs_manager.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {

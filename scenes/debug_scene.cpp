@@ -1,11 +1,11 @@
 #include "scenes/debug_scene.h"
 
+#include "creatures/creature_director.h"
 #include "devtools/test_script.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "creatures/creature_director.h"
 #include "menus/level_list.h"
 #include "play/game_manager.h"
 #include "scenes/scene_content.h"

@@ -1,11 +1,11 @@
 #include "scenes/templates.h"
 
-#include "creatures/creature_director.h"
 #include "behaviours/collider_2d_event.h"
 #include "behaviours/follow_tint.h"
 #include "behaviours/random_pitch.h"
 #include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
+#include "creatures/creature_director.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin.h"
 #include "creatures/penguin_animation_controller.h"

@@ -13,8 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "play/game_feedback_ui.h"
-#include "progress/prefs_manager.h"
 #include "presentation/camera_controller.h"
+#include "progress/prefs_manager.h"
 #include "simulation/glacium_system.h"
 #include "tests/play/game_flow_fixture.h"
 

@@ -63,7 +63,9 @@ std::vector<Include> IncludesOf(const fs::path& root, const fs::path& file) {
   return found;
 }
 
-std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+std::string TopFolder(const std::string& path) {
+  return path.substr(0, path.find('/'));
+}
 
 // Why the include breaks the floors, or empty when it keeps them.
 std::string Fault(const Include& include) {
@@ -114,13 +116,13 @@ TEST(IncludeFloors, JudgesEachKindOfInclude) {
     bool keeps;
   };
   const std::vector<Case> cases = {
-      {{"play/a.cpp", 1, "play/b.h"}, true},               // own folder
-      {{"menus/a.cpp", 1, "shop/b.h"}, true},              // same floor
-      {{"scenes/a.cpp", 1, "engine/core/b.h"}, true},      // far down
-      {{"play/a.cpp", 1, "creatures/b.h"}, false},         // one up
-      {{"engine/core/a.cpp", 1, "app/b.h"}, false},        // top from the bottom
-      {{"locale/a.cpp", 1, "play/b.h"}, false},            // up two
-      {{"locale/a.cpp", 1, "progress/b.h"}, true},         // settings sit below every game folder
+      {{"play/a.cpp", 1, "play/b.h"}, true},           // own folder
+      {{"menus/a.cpp", 1, "shop/b.h"}, true},          // same floor
+      {{"scenes/a.cpp", 1, "engine/core/b.h"}, true},  // far down
+      {{"play/a.cpp", 1, "creatures/b.h"}, false},     // one up
+      {{"engine/core/a.cpp", 1, "app/b.h"}, false},    // top from the bottom
+      {{"locale/a.cpp", 1, "play/b.h"}, false},        // up two
+      {{"locale/a.cpp", 1, "progress/b.h"}, true},     // settings sit below every game folder
       {{"progress/a.cpp", 1, "locale/b.h"}, false},
       {{"play/a.cpp", 1, "nowhere/b.h"}, false},           // a folder on no floor
       {{"play/a.cpp", 1, "b.h"}, false},                   // no folder named
