@@ -2,16 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
-#include "engine/core/vector2.h"
-#include "engine/core/vector3.h"
 #include "play/game_timer.h"
 #include "play/glacium_resources.h"
 #include "play/level.h"
