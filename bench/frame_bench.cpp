@@ -34,7 +34,7 @@
 #include "engine/render/window.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/build_order.h"
 #include "scenes/scene_content.h"
 

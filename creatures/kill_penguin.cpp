@@ -1,9 +1,9 @@
 #include "creatures/kill_penguin.h"
 
+#include "creatures/creature_director.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layer_mask.h"
-#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -30,9 +30,7 @@ void KillPenguin::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Animator* rider = RiderAnimator(other.gameObject());
     if (rider && rider != animator.Get()) rider->SetTrigger(HIT_PENGUIN);
   }
-  // Through the setter, so the seals can turn into whales.
-  if (GameManager* manager = GameManager::Instance())
-    manager->SetKillCount(GameManager::KillCount() + 1);
+  CreatureDirector::CountKill();
 }
 
 }  // namespace glacium

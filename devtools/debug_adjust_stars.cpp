@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "menus/level_button.h"
 #include "menus/map_menu.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -1,7 +1,7 @@
 #include "devtools/teacher_mode_view.h"
 
 #include "engine/core/game_object.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

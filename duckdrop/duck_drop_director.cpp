@@ -12,7 +12,7 @@
 #include "engine/core/time.h"
 #include "locale/locale.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -10,8 +10,8 @@
 #include "instruments/series_csv.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 
@@ -26,8 +26,7 @@ std::string InstrumentsPanel::ProbeCaption(float x,
 }
 
 bool InstrumentsPanel::Offered() {
-  GameManager* manager = GameManager::Instance();
-  return (manager && manager->isClassroomMode) || PrefsManager::TeacherMode();
+  return GameManager::ScienceOffered();
 }
 
 void InstrumentsPanel::Start() {

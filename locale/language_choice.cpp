@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/system_locales.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

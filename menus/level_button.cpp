@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "menus/map_menu.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -9,25 +9,19 @@
 #include "locale/locale.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
 #include "play/scene_change.h"
+#include "play/sound_controls.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 
 void MainMenu::Start() {
   if (quitButton) quitButton->SetActive(false);
-  GameManager* manager = GameManager::Instance();
-  if (volumeSlider) {
-    volumeSlider->SetValue(PrefsManager::Volume());
-    if (manager) manager->SetVolume(volumeSlider->value());
-  }
-  if (playMusicToggle) {
-    playMusicToggle->SetIsOn(PrefsManager::PlayMusic());
-    if (manager) manager->SetPlayMusic(playMusicToggle->isOn());
-  }
+  SoundControls::ShowStored(volumeSlider.Get(), playMusicToggle.Get());
   if (teacherModeToggle) {
     teacherModeToggle->SetIsOn(PrefsManager::TeacherMode());
-    if (manager) manager->SetTeacherMode(teacherModeToggle->isOn());
+    if (GameManager* manager = GameManager::Instance())
+      manager->SetTeacherMode(teacherModeToggle->isOn());
   }
   const bool unsaved = PrefsManager::SaveFailed();
   if (notSavedText && unsaved)
@@ -56,11 +50,11 @@ void MainMenu::OnPressAbout() {
 }
 
 void MainMenu::OnSetVolume(const engine::Slider& slider) {
-  if (GameManager* manager = GameManager::Instance()) manager->SetVolume(slider.value());
+  SoundControls::SetVolume(slider.value());
 }
 
 void MainMenu::OnSetPlayMusic(const engine::Toggle& toggle) {
-  if (GameManager* manager = GameManager::Instance()) manager->SetPlayMusic(toggle.isOn());
+  SoundControls::SetPlayMusic(toggle.isOn());
 }
 
 void MainMenu::OnToggleTeacherMode(bool teacherMode) {

@@ -4,7 +4,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -10,8 +10,8 @@
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
 #include "play/scene_change.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -1,6 +1,6 @@
 #include "menus/star_unlocker.h"
 
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -3,7 +3,7 @@
 #include "engine/core/destroy.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

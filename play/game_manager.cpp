@@ -1,6 +1,5 @@
 #include "play/game_manager.h"
 
-#include "creatures/bear_pickup_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/destroy.h"
@@ -12,9 +11,8 @@
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
 #include "play/scene_change.h"
-#include "quiz/quiz_manager.h"
+#include "progress/prefs_manager.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -24,19 +22,6 @@ namespace {
 constexpr float MUSIC_ON_DB = -10.0f;
 constexpr float MUSIC_OFF_DB = engine::AudioMixer::SILENT_DB;
 constexpr int BEDROCK_SCALE = 20;
-constexpr float PENGUIN_SPAWN_TIME = 3.0f;
-constexpr std::int32_t COIN_VALUE = 2;
-constexpr std::int32_t FISH_VALUE = 5;
-// A pickup worth nothing is a hazard: it kills the penguin that touches it.
-constexpr std::int32_t HAZARD_VALUE = 0;
-constexpr engine::Vector2 FISH_MIN{30.0f, -3.0f};
-constexpr engine::Vector2 FISH_MAX{38.0f, -3.0f};
-constexpr engine::Vector2 SEAL_MIN{20.0f, -3.0f};
-constexpr engine::Vector2 SEAL_MAX{24.0f, -3.0f};
-constexpr engine::Vector2 BEAR_MIN{18.0f, -3.0f};
-constexpr engine::Vector2 BEAR_MAX{30.0f, -3.0f};
-constexpr engine::Vector2 GREENLAND_FISH_MIN{10.0f, -3.0f};
-constexpr engine::Vector2 GREENLAND_FISH_MAX{42.0f, -3.0f};
 constexpr int BEDROCK_MIN = -15;
 // A manager object with this many components holds more than the manager, so a rejected
 // newcomer takes only itself away.
@@ -48,6 +33,11 @@ engine::Ref<GameManager> GameManager::instance;
 
 GameManager* GameManager::Instance() {
   return instance.Get();
+}
+
+bool GameManager::ScienceOffered() {
+  GameManager* manager = Instance();
+  return (manager && manager->isClassroomMode) || PrefsManager::TeacherMode();
 }
 
 const std::string& GameManager::MusicVolumeParameter() {
@@ -72,11 +62,6 @@ void GameManager::Awake() {
   float decibels = 0.0f;
   if (!engine::AudioMixer::GetFloat(MusicVolumeParameter(), &decibels))
     engine::AudioMixer::ExposeParameter(MusicVolumeParameter(), "Music");
-}
-
-void GameManager::SetKillCount(std::int32_t value) {
-  killCount = value;
-  if (killCount >= killCountThreshold && sealManager) sealManager->SetPickupTemplate(whaleTemplate);
 }
 
 void GameManager::SetVolume(float value) {
@@ -123,84 +108,6 @@ std::optional<engine::Template> GameManager::FindTemplate(const std::string& nam
   return std::nullopt;
 }
 
-std::unique_ptr<PickupManager> GameManager::GeneratePickups(
-    std::int32_t pickupValue, const std::string& pickupResourceName, engine::Vector2 minSpawnPos,
-    engine::Vector2 maxSpawnPos, std::vector<engine::Vector3> allowedSpawnPositions) {
-  std::optional<engine::Template> pickup = FindTemplate(pickupResourceName);
-  if (!pickup) return nullptr;
-  auto manager = std::make_unique<PickupManager>(pickupValue, minSpawnPos, maxSpawnPos,
-                                                 std::move(allowedSpawnPositions), *pickup);
-  manager->SpawnPickup(false);
-  return manager;
-}
-
-std::unique_ptr<PickupManager> GameManager::GenerateLandSeaPickups(
-    std::int32_t pickupValue, const std::string& landResourceName,
-    const std::string& seaResourceName, engine::Vector2 minSpawnPos, engine::Vector2 maxSpawnPos,
-    std::vector<engine::Vector3> allowedSpawnPositions) {
-  std::optional<engine::Template> land = FindTemplate(landResourceName);
-  if (!land) return nullptr;
-  std::optional<engine::Template> sea = FindTemplate(seaResourceName);
-  if (!sea) return nullptr;
-  auto manager = std::make_unique<BearPickupManager>(pickupValue, std::move(allowedSpawnPositions),
-                                                     *land, *sea, minSpawnPos, maxSpawnPos);
-  manager->SpawnPickup(false);
-  return manager;
-}
-
-std::unique_ptr<PickupManager> GameManager::GenerateBearPickups(
-    std::int32_t pickupValue, const std::string& landBearResourceName,
-    const std::string& seaBearResourceName, std::vector<engine::Vector3> allowedSpawnPositions) {
-  return GenerateLandSeaPickups(pickupValue, landBearResourceName, seaBearResourceName, BEAR_MIN,
-                                BEAR_MAX, std::move(allowedSpawnPositions));
-}
-
-std::unique_ptr<PickupManager> GameManager::GenerateGreenlandFishPickups(
-    std::int32_t pickupValue, const std::string& landFishResourceName,
-    const std::string& seaFishResourceName, std::vector<engine::Vector3> allowedSpawnPositions) {
-  return GenerateLandSeaPickups(pickupValue, landFishResourceName, seaFishResourceName,
-                                GREENLAND_FISH_MIN, GREENLAND_FISH_MAX,
-                                std::move(allowedSpawnPositions));
-}
-
-void GameManager::CreateCreatureManagers(const Level& level) {
-  penguinManager =
-      std::make_unique<glacium::PenguinManager>(PENGUIN_SPAWN_TIME, level.greenlandMode);
-  if (level.greenlandMode) {
-    bearManager =
-        GenerateBearPickups(HAZARD_VALUE, "landBear", "seaBear", level.customBearPositions);
-    collectableManager =
-        GeneratePickups(COIN_VALUE, "greenlandCollectable", level.customCoinPositionsMin,
-                        level.customCoinPositionsMax, level.customCoinPositions);
-    fishManager =
-        GenerateGreenlandFishPickups(FISH_VALUE, "landFish", "fish", level.customFishPositions);
-  } else {
-    collectableManager = GeneratePickups(COIN_VALUE, "collectable", level.customCoinPositionsMin,
-                                         level.customCoinPositionsMax, level.customCoinPositions);
-    fishManager =
-        GeneratePickups(FISH_VALUE, "fish", FISH_MIN, FISH_MAX, level.customFishPositions);
-    sealManager = GeneratePickups(HAZARD_VALUE, "sealCollectable", SEAL_MIN, SEAL_MAX,
-                                  level.customSealPositions);
-  }
-}
-
-void GameManager::RegisterPickupTemplates() {
-  const std::pair<const engine::Template*, const char*> entries[] = {
-      {&collectableTemplate, "collectable"},
-      {&greenlandCollectibleTemplate, "greenlandCollectable"},
-      {&fishTemplate, "fish"},
-      {&landFishTemplate, "landFish"},
-      {&sealTemplate, "sealCollectable"},
-      {&whaleTemplate, "whale"},
-      {&landBearTemplate, "landBear"},
-      {&seaBearTemplate, "seaBear"},
-  };
-  // The first registration under a key stays for the whole run, so an unset slot must not
-  // take the key from the template a later scene brings.
-  for (const auto& [source, key] : entries)
-    if (source->valid()) resources.AddTemplateToLibrary(*source, key, false);
-}
-
 void GameManager::ShowTutorialInstance() {
   const auto& shown = isOnGreenlandSystem ? tutorialInstanceGreenland : tutorialInstanceAntarctica;
   if (shown) shown->SetActive(true);
@@ -230,8 +137,8 @@ void GameManager::SetLevelDetails(const Level& level) {
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
-    if (quizManager)
-      quizManager->LoadQuiz(currLevelID);
+    if (quizStarter)
+      quizStarter(currLevelID);
     else
       engine::Log::Error("GAME MANAGER: quiz level {0} not started: the scene has no quiz",
                          level.id);
@@ -243,16 +150,15 @@ void GameManager::SetLevelDetails(const Level& level) {
   }
   if (level.isDuckDrop) return;
   isQuizLevel = false;
-  RegisterPickupTemplates();
+  if (creatures) creatures->Prepare(level);
   // The same driver start as the command-line simulator's, model variant included.
   if (glaciumSystem) LevelStart::StartGlaciumSystem(level, *glaciumSystem);
-  if (killCount >= killCountThreshold) SetKillCount(0);
   isOnGreenlandSystem = level.greenlandMode;
   isClassroomMode = level.enableClassroomMode;
   if (isClassroomMode) {
     ShowTutorialInstance();
   } else {
-    CreateCreatureManagers(level);
+    if (creatures) creatures->Spawn(level);
     for (const auto& shown : {tutorialInstanceAntarctica, tutorialInstanceGreenland})
       if (shown) shown->SetActive(false);
   }
@@ -285,10 +191,7 @@ void GameManager::SetCurrentState(GameState state) {
 }
 
 void GameManager::EnterMenu() {
-  // The coin and bear managers stay; forgotten managers leave their creatures to the scene.
-  penguinManager.reset();
-  fishManager.reset();
-  sealManager.reset();
+  if (creatures) creatures->Forget();
 }
 
 void GameManager::EnterInGame(GameState previous) {
@@ -313,12 +216,10 @@ void GameManager::EnterGameOver() {
   if (GameFeedbackUI* feedback = GameFeedbackUI::Instance()) {
     feedback->ShowBest(best);
     feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(),
-                          collectableManager ? collectableManager->TotalScore() : 0,
-                          fishManager ? fishManager->TotalScore() : 0);
+                          creatures ? creatures->CoinTotal() : 0,
+                          creatures ? creatures->FishTotal() : 0);
   }
-  if (penguinManager) penguinManager->ClearPenguins();
-  for (PickupManager* cleared : {collectableManager.get(), fishManager.get(), sealManager.get()})
-    if (cleared) cleared->Clear();
+  if (creatures) creatures->Clear();
   if (glaciumSystem) {
     glaciumSystem->EndGlaciumSystem();
     glaciumSystem->ResetGlaciumSystem();
@@ -340,8 +241,7 @@ void GameManager::Update() {
   if (isClassroomMode) return;
   if (gameTimer && gameTimer->IsTimeOver()) SetCurrentState(GameState::GAMEOVER);
   // Runs in the frame that ended the game too.
-  if (penguinManager)
-    penguinManager->Update(glaciumSystem ? glaciumSystem->BlockToPlacePenguin() : nullptr);
+  if (creatures) creatures->Step(glaciumSystem.Get());
 }
 
 }  // namespace glacium

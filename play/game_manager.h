@@ -1,21 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "creatures/penguin_manager.h"
-#include "creatures/pickup_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
-#include "engine/core/vector2.h"
-#include "engine/core/vector3.h"
 #include "play/game_timer.h"
 #include "play/glacium_resources.h"
 #include "play/level.h"
+#include "play/level_creatures.h"
 #include "play/score_system.h"
 #include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
@@ -23,7 +19,6 @@
 
 namespace glacium {
 
-class QuizManager;
 class ShopManager;
 
 /// Runs one level at a time: starts it from its `Level`, owns its timer and score, drives it
@@ -48,19 +43,9 @@ class GameManager : public engine::Component {
   /// Set from the Greenland flag of each level started (and by the shop).
   bool isOnGreenlandSystem = false;
   std::int32_t currLevelID = -1;
-  engine::Template collectableTemplate;
-  engine::Template greenlandCollectibleTemplate;
-  engine::Template fishTemplate;
-  engine::Template landFishTemplate;
-  engine::Template sealTemplate;
-  /// Replaces the seal once the kill count reaches `killCountThreshold`.
-  engine::Template whaleTemplate;
-  engine::Template landBearTemplate;
-  engine::Template seaBearTemplate;
   /// Shown only in classroom levels of the matching region.
   engine::Ref<engine::GameObject> tutorialInstanceAntarctica;
   engine::Ref<engine::GameObject> tutorialInstanceGreenland;
-  std::int32_t killCountThreshold = 15;
   bool isClassroomMode = false;
   bool isQuizLevel = false;
   /// Draws the level's bedrock.
@@ -68,6 +53,8 @@ class GameManager : public engine::Component {
 
   /// The live manager, or null.
   static GameManager* Instance();
+  /// Whether the science names and instruments show: on a classroom level or in teacher mode.
+  static bool ScienceOffered();
   /// The mixer parameter that sets the music level.
   static const std::string& MusicVolumeParameter();
 
@@ -79,19 +66,13 @@ class GameManager : public engine::Component {
   glacium::ScoreSystem& ScoreSystem() { return scoreSystem; }
   /// The running level's countdown; null until the first entry into `INGAME`.
   const glacium::GameTimer* GameTimer() const { return gameTimer ? &*gameTimer : nullptr; }
-  /// The level's creature managers; each null when the level has none or it was forgotten.
-  glacium::PenguinManager* PenguinManager() const { return penguinManager.get(); }
-  PickupManager* CollectableManager() const { return collectableManager.get(); }
-  PickupManager* FishManager() const { return fishManager.get(); }
-  PickupManager* SealManager() const { return sealManager.get(); }
-  PickupManager* BearManager() const { return bearManager.get(); }
+  /// The library's template under `name`; logs the failure when it is missing.
+  std::optional<engine::Template> FindTemplate(const std::string& name);
 
-  /// Penguins killed so far, over every level since the last reset at a level start.
-  static std::int32_t KillCount() { return killCount; }
-  /// Sets the count; at `killCountThreshold` or above later seals appear as whales.
-  void SetKillCount(std::int32_t value);
-  /// Puts the count back to 0, as a fresh process has it, without a manager to swap templates.
-  static void ResetKillCount() { killCount = 0; }
+  /// Registration slot of the scene's creatures, which follow this manager's level; null in
+  /// scenes without them.
+  LevelCreatures* Creatures() const { return creatures.Get(); }
+  void SetCreatures(engine::Ref<LevelCreatures> registered) { creatures = registered; }
 
   /// Stores the volume (saved) and makes it the global listener volume.
   void SetVolume(float value);
@@ -104,8 +85,11 @@ class GameManager : public engine::Component {
   /// scene's camera, parallax and shakes, which read it there; the manager does it every frame.
   static void FollowReduceMotion();
 
-  /// Registration slot of the quiz scene's manager, which a quiz level start hands its level to.
-  void SetQuizManager(engine::Ref<QuizManager> quiz) { quizManager = quiz; }
+  /// Registration slot of the quiz scene's manager, which a quiz level start hands its level id
+  /// to; a quiz level started without one is logged.
+  void SetQuizStarter(std::function<void(int levelID)> starter) {
+    quizStarter = std::move(starter);
+  }
 
   /// Registration slots of the two shops; null until a shop of that kind has been created.
   ShopManager* PenguinShopManager() const { return penguinShopManager.Get(); }
@@ -122,35 +106,13 @@ class GameManager : public engine::Component {
   /// before any level has started.
   void PlayAgain();
 
-  /// A manager of the pickups in the library under `pickupResourceName`, with its first pickup
-  /// placed; null, with an error line, when the key is not in the library.
-  std::unique_ptr<PickupManager> GeneratePickups(
-      std::int32_t pickupValue, const std::string& pickupResourceName, engine::Vector2 minSpawnPos,
-      engine::Vector2 maxSpawnPos, std::vector<engine::Vector3> allowedSpawnPositions);
-  /// The same for bears, which stand on land or swim by the bedrock where they are placed.
-  std::unique_ptr<PickupManager> GenerateBearPickups(
-      std::int32_t pickupValue, const std::string& landBearResourceName,
-      const std::string& seaBearResourceName, std::vector<engine::Vector3> allowedSpawnPositions);
-  /// The same for the land and sea fish of Greenland levels.
-  std::unique_ptr<PickupManager> GenerateGreenlandFishPickups(
-      std::int32_t pickupValue, const std::string& landFishResourceName,
-      const std::string& seaFishResourceName, std::vector<engine::Vector3> allowedSpawnPositions);
-
   void Awake() override;
   void Update() override;
 
  private:
   /// The scene that plays `level`.
   static std::string SceneFor(const Level& level);
-  /// The library's template under `name`; logs the failure when it is missing.
-  std::optional<engine::Template> FindTemplate(const std::string& name);
-  std::unique_ptr<PickupManager> GenerateLandSeaPickups(
-      std::int32_t pickupValue, const std::string& landResourceName,
-      const std::string& seaResourceName, engine::Vector2 minSpawnPos, engine::Vector2 maxSpawnPos,
-      std::vector<engine::Vector3> allowedSpawnPositions);
-  void CreateCreatureManagers(const Level& level);
   void EnterMenu();
-  void RegisterPickupTemplates();
   void ShowTutorialInstance();
   /// Hands the level's tutorial steps to the scene's sequencer.
   void StartTutorial(const Level& level);
@@ -160,21 +122,16 @@ class GameManager : public engine::Component {
   void EnterGameOver();
 
   static engine::Ref<GameManager> instance;
-  static inline std::int32_t killCount = 0;
 
   GameState currentState = GameState::MENU;
   std::optional<Level> lastLevel_;
   std::optional<glacium::GameTimer> gameTimer;
   glacium::GlaciumResources resources;
-  std::unique_ptr<glacium::PenguinManager> penguinManager;
-  std::unique_ptr<PickupManager> collectableManager;
-  std::unique_ptr<PickupManager> fishManager;
-  std::unique_ptr<PickupManager> sealManager;
-  std::unique_ptr<PickupManager> bearManager;
+  engine::Ref<LevelCreatures> creatures;
   // The main camera's controller, panned each frame while the level is in play; looked up again
   // once the scene that had it is gone.
   engine::Ref<glacium::CameraController> cameraController;
-  engine::Ref<QuizManager> quizManager;
+  std::function<void(int levelID)> quizStarter;
   glacium::ScoreSystem scoreSystem{{10, 20, 30}};
   engine::Ref<ShopManager> penguinShopManager;
   engine::Ref<ShopManager> sealShopManager;

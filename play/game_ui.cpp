@@ -9,20 +9,12 @@
 #include "engine/core/time.h"
 #include "play/game_manager.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "play/sound_controls.h"
 
 namespace glacium {
 
 void GameUI::Start() {
-  GameManager* manager = GameManager::Instance();
-  if (volumeSlider) {
-    volumeSlider->SetValue(PrefsManager::Volume());
-    if (manager) manager->SetVolume(volumeSlider->value());
-  }
-  if (playMusicToggle) {
-    playMusicToggle->SetIsOn(PrefsManager::PlayMusic());
-    if (manager) manager->SetPlayMusic(playMusicToggle->isOn());
-  }
+  SoundControls::ShowStored(volumeSlider.Get(), playMusicToggle.Get());
   if (LoadLevelScript* carrier = LoadLevelScript::Find()) levelDetails = carrier->levelDetails;
   if (greenlandCollectableImage && levelDetails)
     greenlandCollectableImage->SetActive(levelDetails->greenlandMode);
@@ -36,11 +28,11 @@ void GameUI::Update() {
 }
 
 void GameUI::OnSetVolume(const engine::Slider& slider) {
-  if (GameManager* manager = GameManager::Instance()) manager->SetVolume(slider.value());
+  SoundControls::SetVolume(slider.value());
 }
 
 void GameUI::OnSetPlayMusic(const engine::Toggle& toggle) {
-  if (GameManager* manager = GameManager::Instance()) manager->SetPlayMusic(toggle.isOn());
+  SoundControls::SetPlayMusic(toggle.isOn());
 }
 
 void GameUI::OnToggleTeacherMode(bool teacherMode) {

@@ -5,8 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "play/game_manager.h"
-#include "play/prefs_manager.h"
 #include "presentation/sheet_front_view.h"
 #include "simulation/sheet_measures.h"
 
@@ -28,8 +26,7 @@ float SurfaceAt(const std::vector<IceBlock>& blocks, float x) {
 }  // namespace
 
 bool ScienceLabels::Shown() const {
-  GameManager* manager = GameManager::Instance();
-  return labelsOn_ && ((manager && manager->isClassroomMode) || PrefsManager::TeacherMode());
+  return labelsOn_ && offered && offered();
 }
 
 void ScienceLabels::LateUpdate() {

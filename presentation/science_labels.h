@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -29,6 +30,9 @@ class ScienceLabels : public engine::Component {
   engine::Ref<GlaciumSystem> system;
   engine::Ref<engine::Camera> camera;
   engine::Ref<GroundingLineMarker> marker;
+  /// Whether the level offers the names at all (a classroom level or teacher mode); the level's
+  /// builder knows. Unset, they never show.
+  std::function<bool()> offered;
   /// One card a name, placed by its anchors on a canvas that covers the screen.
   std::array<engine::Ref<engine::GameObject>, NAME_COUNT> cards;
 

@@ -12,7 +12,7 @@
 #include "engine/platform/application.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 
@@ -28,7 +28,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void QuizManager::Awake() {
   if (GameManager* manager = GameManager::Instance())
-    manager->SetQuizManager(this);
+    manager->SetQuizStarter([self = engine::Ref<QuizManager>(this)](int levelID) {
+      if (self) self->LoadQuiz(levelID);
+    });
   else
     engine::Log::Error("QUIZ MANAGER: no game manager to register with; answers are not scored");
   for (const Question& question : allQuestions) questionDict[question.level].push_back(question);

@@ -12,7 +12,7 @@
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "play/game_ui.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {

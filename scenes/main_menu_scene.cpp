@@ -19,7 +19,7 @@
 #include "menus/main_menu_audio.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"

@@ -16,7 +16,7 @@
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"

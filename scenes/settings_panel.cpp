@@ -9,7 +9,7 @@
 #include "engine/ui/toggle.h"
 #include "locale/locale.h"
 #include "menus/escape_key.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium {
 

@@ -5,6 +5,7 @@
 #include "behaviours/random_pitch.h"
 #include "behaviours/random_start_time.h"
 #include "behaviours/set_animation_bool_on_hit.h"
+#include "creatures/creature_director.h"
 #include "creatures/kill_penguin.h"
 #include "creatures/penguin.h"
 #include "creatures/penguin_animation_controller.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/art_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "play/game_manager.h"
 #include "presentation/parallax_layer.h"
 #include "scenes/scene_layers.h"
 
@@ -193,22 +193,22 @@ engine::Template Templates::Skin(const std::string& name, const std::string& art
   });
 }
 
-void Templates::AssignPickups(GameManager& manager) {
-  manager.collectableTemplate = PickupTemplate(
+void Templates::AssignPickups(CreatureDirector& director) {
+  director.collectableTemplate = PickupTemplate(
       "Antarctic Coin", {"art/coin_antarctic.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, COIN_SOUND);
-  manager.greenlandCollectibleTemplate = PickupTemplate(
+  director.greenlandCollectibleTemplate = PickupTemplate(
       "Greenland Coin", {"art/coin_greenland.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, COIN_SOUND);
-  manager.fishTemplate =
+  director.fishTemplate =
       PickupTemplate("Fish", {"art/fish_sea.svg", {1.4f, 1.4f}, {0.5f, 0.5f}, 0.6f}, FISH_SOUND);
-  manager.landFishTemplate = PickupTemplate(
+  director.landFishTemplate = PickupTemplate(
       "Land Fish", {"art/fish_land.svg", {1.6f, 1.6f}, {0.5f, 0.19f}, 0.6f}, FISH_SOUND);
-  manager.sealTemplate =
+  director.sealTemplate =
       HazardTemplate("Seal", {"art/seal_hazard.svg", {3.0f, 1.5f}, {0.5f, 0.07f}, 0.7f});
-  manager.whaleTemplate =
+  director.whaleTemplate =
       HazardTemplate("Whale", {"art/whale.svg", {2.4f, 2.4f}, {0.45f, 0.08f}, 0.9f});
-  manager.landBearTemplate =
+  director.landBearTemplate =
       HazardTemplate("Land Bear", {"art/bear_land.svg", {2.4f, 1.6f}, {0.5f, 0.06f}, 0.7f});
-  manager.seaBearTemplate =
+  director.seaBearTemplate =
       HazardTemplate("Sea Bear", {"art/bear_sea.svg", {2.4f, 1.2f}, {0.5f, 0.33f}, 0.7f});
 }
 

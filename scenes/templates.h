@@ -9,7 +9,7 @@
 
 namespace glacium {
 
-class GameManager;
+class CreatureDirector;
 
 /// The object templates of the level scene, made from content and art.
 class Templates {
@@ -23,8 +23,8 @@ class Templates {
   /// that meets pickups, and the animation controller the penguin manager feeds.
   static engine::Template Skin(const std::string& name, const std::string& art,
                                engine::Vector2 pivot);
-  /// The pickups, hazards and the whale, into the manager's authored template fields.
-  static void AssignPickups(GameManager& manager);
+  /// The pickups, hazards and the whale, into the director's authored template fields.
+  static void AssignPickups(CreatureDirector& director);
 };
 
 }  // namespace glacium

@@ -1,7 +1,9 @@
 #include "scenes/test_scene.h"
 
+#include <cstdint>
 #include <optional>
 
+#include "creatures/creature_director.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -33,6 +35,7 @@
 #include "scenes/test_scene_layout_file.h"
 #include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
+#include "tutorial/tutorial.h"
 
 namespace glacium {
 
@@ -161,7 +164,17 @@ void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite&
   manager.bedrockCurve = &bedrock;
   manager.tutorialInstanceAntarctica = tutorials.antarctica;
   manager.tutorialInstanceGreenland = tutorials.greenland;
-  Templates::AssignPickups(manager);
+}
+
+/// Point steps of the tutorial watch the manager's score.
+void WireTutorial(GameManager& manager, GlaciumSystem& system) {
+  auto* tutorial = system.gameObject().GetComponent<Tutorial>();
+  if (!tutorial) return;
+  engine::Ref<GameManager> source(&manager);
+  tutorial->readScore = [source]() -> std::optional<std::int32_t> {
+    if (!source) return std::nullopt;
+    return source->ScoreSystem().CurrentScore();
+  };
 }
 
 }  // namespace
@@ -175,6 +188,8 @@ void TestScene::Build(engine::Scene& scene) {
   TestSceneLayout layout = read ? std::move(*read) : TestSceneLayout{};
   // Made first, so it is the live manager when the camera controller wakes and registers.
   auto* manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  // Next, so it finds the live manager to register with when it wakes.
+  Templates::AssignPickups(*scene.CreateGameObject("Creatures")->AddComponent<CreatureDirector>());
   engine::Camera& camera = BuildCamera(scene, layout);
   BuildSky(scene, layout, camera);
   BuildScenery(scene, layout);
@@ -186,6 +201,7 @@ void TestScene::Build(engine::Scene& scene) {
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
+  WireTutorial(*manager, system);
 }
 
 }  // namespace glacium

@@ -24,7 +24,7 @@
 #include "input/snow_feedback_view.h"
 #include "input/water_feedback_view.h"
 #include "locale/locale.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
 #include "simulation/glacium_system.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "locale/locale.h"
+#include "play/game_manager.h"
 #include "presentation/grounding_line_marker.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
@@ -47,6 +48,7 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
   labels->system = &system;
   labels->camera = &camera;
   labels->marker = &marker;
+  labels->offered = &GameManager::ScienceOffered;
   for (int name = 0; name < ScienceLabels::NAME_COUNT; ++name) {
     const char* text = ScienceLabels::TEXTS[name];
     engine::GameObject* card = MenuWidgets::Panel(scene, canvas, std::string("Label ") + text,

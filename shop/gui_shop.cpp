@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "shop/shop_manager.h"
 
 namespace glacium {

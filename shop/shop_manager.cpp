@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "shop/gui_shop_item.h"
 
 namespace glacium {

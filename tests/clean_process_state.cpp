@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "creatures/creature_director.h"
 #include "creatures/penguin_manager.h"
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
@@ -34,7 +35,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     std::vector<std::shared_ptr<Pickup>> left = Pickup::GlobalPickupList();
     for (const auto& pickup : left) pickup->Destroy();
     GlaciumResources::ClearTemplateLibrary();
-    GameManager::ResetKillCount();
+    CreatureDirector::ResetKillCount();
     PenguinManager::penguinResource.clear();
     PenguinManager::greenlandPenguinAltResource.clear();
     ShopManager::isFirstTimePenguinInit = true;

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "locale/locale.h"
-#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -145,10 +144,9 @@ void Tutorial::SetCurrentVariables() {
   if (std::optional<std::int32_t> score = Score()) currentScore = *score;
 }
 
-std::optional<std::int32_t> Tutorial::Score() {
-  GameManager* manager = GameManager::Instance();
-  if (!manager) return std::nullopt;
-  return manager->ScoreSystem().CurrentScore();
+std::optional<std::int32_t> Tutorial::Score() const {
+  if (!readScore) return std::nullopt;
+  return readScore();
 }
 
 std::function<bool()> Tutorial::DismissCheckFor(TutorialDismiss dismiss) {

@@ -40,6 +40,9 @@ class Tutorial : public engine::Component {
   std::optional<TutorialEvent> currentTutorialEvent;
   /// The driver on this object: the source of the three rates.
   engine::Ref<GlaciumSystem> glaciumSystem;
+  /// Reads the level's score for the point steps; given by whoever builds the level, which knows
+  /// where the score is kept. Unset or empty, point steps wait.
+  std::function<std::optional<std::int32_t>()> readScore;
   /// The message on screen.
   engine::Ref<UITutorialMessage> currentMessage;
   /// Seconds of play after which an unanswered click step goes by itself, so a message a child
@@ -94,7 +97,7 @@ class Tutorial : public engine::Component {
   void ShowSkipButton(bool shown);
   /// True when `rate` moved off `baseline`; the baseline follows and the hand goes.
   static bool RateChanged(float rate, float& baseline, const engine::Ref<engine::GameObject>& hand);
-  static std::optional<std::int32_t> Score();
+  std::optional<std::int32_t> Score() const;
 
   static engine::Ref<Tutorial> instance;
   bool enabledOnce_ = false;

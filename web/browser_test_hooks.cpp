@@ -10,7 +10,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "play/run_summary.h"
+#include "scenes/run_summary.h"
 
 namespace {
 

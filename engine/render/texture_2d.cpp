@@ -99,10 +99,6 @@ bool Texture2D::NativeAlive() const {
   return native_ && nativeGeneration_ == Window::rendererGeneration();
 }
 
-bool Texture2D::Alive(const Shown& shown) const {
-  return shown.native && shown.generation == Window::rendererGeneration();
-}
-
 void Texture2D::Apply() {
   dirty_ = true;
   if (NativeAlive() || !shown_.empty()) ++contentVersion_;
@@ -110,10 +106,7 @@ void Texture2D::Apply() {
 }
 
 void Texture2D::DropShown() {
-  for (const Shown& shown : shown_)
-    if (Alive(shown)) SDL_DestroyTexture(shown.native);
-  shown_.clear();
-  madeShown_ = false;
+  shown_.Clear();
 }
 
 void Texture2D::DropNative() {
@@ -216,41 +209,10 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
     return nullptr;
   const long long frame = Time::frameCount();
   if (nativeSpare_ && nativeDrawnFrame_ < frame) DropNative();
-  auto same = [&](const Shown& s) {
-    return s.width == width && s.height == height && SameLook(s, source, flipX, tint);
-  };
-  // Copies left unused for a while (an old window size) are let go.
-  std::erase_if(shown_, [&](const Shown& s) {
-    if (s.lastFrame + UNUSED_FRAMES >= frame || same(s)) return false;
-    if (Alive(s)) SDL_DestroyTexture(s.native);
-    return true;
-  });
-  auto it = std::find_if(shown_.begin(), shown_.end(), same);
-  if (it != shown_.end() && it->native && (!Alive(*it) || it->owner != renderer)) {
-    if (Alive(*it)) SDL_DestroyTexture(it->native);
-    it->native = nullptr;
-  }
-  if (it == shown_.end()) {
-    if (shown_.size() >= MAX_SHOWN) {
-      auto oldest = std::min_element(
-          shown_.begin(), shown_.end(),
-          [](const Shown& a, const Shown& b) { return a.lastFrame < b.lastFrame; });
-      // Every copy is drawn in this frame: this size is drawn the slow way.
-      if (oldest->lastFrame >= frame) return nullptr;
-      // The same pixels at another size: nothing composed from them goes stale.
-      if (Alive(*oldest)) SDL_DestroyTexture(oldest->native);
-      shown_.erase(oldest);
-    }
-    shown_.push_back({source, width, height, flipX, tint, frame, frame});
-    it = shown_.end() - 1;
-  } else if (it->lastFrame + UNUSED_FRAMES < frame) {
-    it->askedSince = frame;
-  }
-  // A texture asked for at yet another size or tint waits until it has been asked for so in a
-  // few frames in a row: one that fades, or grows as the camera zooms, is better scaled as it is
-  // drawn than copied at every size it passes, each copy held beside the last.
-  if (!it->native && (!madeShown_ || frame - it->askedSince + 1 >= STEADY_FRAMES)) {
-    madeShown_ = true;
+  const ShownCopies::Look look{source, flipX, tint};
+  Shown* it = shown_.Ask(renderer, look, width, height, frame);
+  if (!it) return nullptr;
+  if (shown_.Due(*it, frame)) {
     // What drew this picture until now goes first, so it is not held beside the new copy: the
     // full-size texture (made again only if something still draws it) and the copies that stood
     // in while the size was changing and that nothing has drawn in this frame.
@@ -259,12 +221,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       nativeSpare_ = NativeAlive();
     else
       DropNative();
-    std::erase_if(shown_, [&](const Shown& s) {
-      if (same(s) || !SameLook(s, source, flipX, tint) || s.lastFrame >= frame) return false;
-      if (Alive(s)) SDL_DestroyTexture(s.native);
-      return true;
-    });
-    it = std::find_if(shown_.begin(), shown_.end(), same);
+    it = shown_.DropStandIns(look, width, height, frame);
     // The only copy of a picture whose pixels went is made from the file drawn again at the
     // shown size, without holding the whole picture at its own size beside it.
     if (shown_.size() == 1) it->native = RedrawShown(renderer, *it);
@@ -272,8 +229,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       EnsurePixels();
       it->native = MakeShown(renderer, *it);
     }
-    it->owner = renderer;
-    it->generation = Window::rendererGeneration();
+    shown_.Made(*it, renderer);
     // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
     // pixels for the next one instead of reading them again for each.
     if (it->native && shown_.size() == 1) ReleasePixels();
@@ -282,23 +238,12 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
   return it->native;
 }
 
-bool Texture2D::SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint) {
-  return shown.flipX == flipX && shown.tint.r == tint.r && shown.tint.g == tint.g &&
-         shown.tint.b == tint.b && shown.tint.a == tint.a && shown.source.x == source.x &&
-         shown.source.y == source.y && shown.source.w == source.w && shown.source.h == source.h;
-}
-
 SDL_Texture* Texture2D::StandInShown(SDL_Renderer* renderer, SDL_Rect source, bool flipX,
                                      SDL_Color tint, int* width, int* height) {
   // With its pixels at hand the whole texture is as quick to draw scaled, and exact.
   if (pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
-  Shown* best = nullptr;
-  for (Shown& s : shown_)
-    if (Alive(s) && s.owner == renderer && SameLook(s, source, flipX, tint) &&
-        (!best || s.lastFrame > best->lastFrame))
-      best = &s;
+  Shown* best = shown_.StandIn(renderer, {source, flipX, tint}, Time::frameCount());
   if (!best) return nullptr;
-  best->lastFrame = Time::frameCount();
   *width = best->width;
   *height = best->height;
   return best->native;
@@ -316,8 +261,8 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
 
 SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) const {
   if (!reload_ || pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
-  const bool all = shown.source.x == 0 && shown.source.y == 0 && shown.source.w == width_ &&
-                   shown.source.h == height_;
+  const bool all = shown.look.source.x == 0 && shown.look.source.y == 0 &&
+                   shown.look.source.w == width_ && shown.look.source.h == height_;
   // A whole picture shown smaller in its own shape (to the pixel or two its rounded size may be
   // off) is drawn at that size; any other is read at its own size and scaled, which also takes
   // less memory than drawing it large.
@@ -332,7 +277,7 @@ SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) 
   if (!drawn) return nullptr;
   Shown from = shown;
   const bool own = drawn->w == width_ && drawn->h == height_;
-  if (!own) from.source = {0, 0, drawn->w, drawn->h};
+  if (!own) from.look.source = {0, 0, drawn->w, drawn->h};
   SDL_Texture* texture = own || all ? CopyShown(renderer, drawn, from) : nullptr;
   SDL_FreeSurface(drawn);
   return texture;
@@ -341,7 +286,7 @@ SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) 
 SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, const Shown& shown) {
   // Scaling works between pictures of one layout: the copy is made in the picture's own, and
   // anything but the two byte orders pictures come in is made RGBA8888 first.
-  const bool scaled = shown.source.w != shown.width || shown.source.h != shown.height;
+  const bool scaled = shown.look.source.w != shown.width || shown.look.source.h != shown.height;
   if (scaled && whole->format->format != SDL_PIXELFORMAT_RGBA8888 &&
       whole->format->format != SDL_PIXELFORMAT_ABGR8888) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA8888, 0);
@@ -382,12 +327,12 @@ int Texture2D::StretchLinear(SDL_Surface* whole, SDL_Rect source, SDL_Surface* i
 bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* into, int top,
                          int rows) {
   int failed = 0;
-  if (shown.source.w == shown.width && shown.source.h == shown.height) {
-    SDL_Rect from{shown.source.x, shown.source.y + top, shown.source.w, rows};
+  if (shown.look.source.w == shown.width && shown.look.source.h == shown.height) {
+    SDL_Rect from{shown.look.source.x, shown.look.source.y + top, shown.look.source.w, rows};
     failed = SDL_BlitSurface(whole, &from, into, nullptr);
   } else {
     // The same linear scaling the software renderer applies to a scaled copy in every frame.
-    failed = StretchLinear(whole, shown.source, into);
+    failed = StretchLinear(whole, shown.look.source, into);
   }
   if (failed) return false;
   const bool reversed = into->format->format == SDL_PIXELFORMAT_ABGR8888;
@@ -395,8 +340,8 @@ bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* in
     auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into->pixels) +
                                                   size_t(row) * size_t(into->pitch));
     if (reversed) ToRgba(line, into->w);
-    if (shown.flipX) std::reverse(line, line + into->w);
-    Tint(line, into->w, shown.tint);
+    if (shown.look.flipX) std::reverse(line, line + into->w);
+    Tint(line, into->w, shown.look.tint);
     ToArgb(line, into->w);
   }
   return true;
@@ -427,7 +372,7 @@ SDL_Texture* Texture2D::MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* wh
                                          const Shown& shown) {
   // At its own size the copy is made a band of rows at a time; scaled, it is made whole, as the
   // linear scaling spans the rows.
-  const bool own = shown.source.w == shown.width && shown.source.h == shown.height;
+  const bool own = shown.look.source.w == shown.width && shown.look.source.h == shown.height;
   const int bandRows = own ? std::min(shown.height, BAND_ROWS) : shown.height;
   SDL_Surface* band =
       SDL_CreateRGBSurfaceWithFormat(0, shown.width, bandRows, 32, CopyLayout(whole));

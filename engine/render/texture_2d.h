@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/shown_copies.h"
 
 namespace engine {
 
@@ -58,8 +59,9 @@ class Texture2D {
   /// The renderer's copy of `source` (texture pixels, top-left origin) scaled once to exactly
   /// `width` x `height`, mirrored left to right when `flipX` and tinted by `tint`, so it is drawn
   /// untinted by a plain copy instead of being scaled and tinted in every frame. The first copy
-  /// is made at once, later ones once they have been asked for over `STEADY_FRAMES` frames (a
-  /// picture whose size or tint keeps changing is drawn the slow way); the last few are kept.
+  /// is made at once, later ones once they have been asked for over a few frames in a row (a
+  /// picture whose size or tint keeps changing is drawn the slow way); the last few are kept
+  /// (`ShownCopies`).
   /// Null until then, or when the copy is refused.
   SDL_Texture* NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, int width, int height,
                              bool flipX, SDL_Color tint);
@@ -73,25 +75,10 @@ class Texture2D {
   static unsigned contentVersion() { return contentVersion_; }
 
  private:
-  struct Shown {
-    SDL_Rect source;
-    int width, height;
-    bool flipX;
-    SDL_Color tint;
-    long long lastFrame;
-    long long askedSince;  // since when it has been asked for with no longer gaps than unused
-    SDL_Texture* native = nullptr;
-    SDL_Renderer* owner = nullptr;
-    unsigned generation = 0;
-  };
-  static constexpr size_t MAX_SHOWN = 8;
-  static constexpr long long UNUSED_FRAMES = 2;
-  static constexpr long long STEADY_FRAMES = 8;
+  using Shown = ShownCopies::Copy;
   static constexpr int BAND_ROWS = 64;
 
-  static bool SameLook(const Shown& shown, SDL_Rect source, bool flipX, SDL_Color tint);
   bool NativeAlive() const;
-  bool Alive(const Shown& shown) const;
   SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
   /// The copy made from the picture read again, drawn at the shown size where it can be, for a
   /// texture that has let its pixels go; null when it cannot be made so.
@@ -126,8 +113,7 @@ class Texture2D {
   long long nativeDrawnFrame_ = -1;  // the last frame native_ was handed out to be drawn
   bool nativeSpare_ = false;         // a copy draws it now; native_ goes once no batch holds it
   bool dirty_ = true;
-  std::vector<Shown> shown_;
-  bool madeShown_ = false;
+  ShownCopies shown_;
   static inline unsigned contentVersion_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/creature_director.h"
 #include "creatures/penguin_animation_controller.h"
 #include "creatures/pickup.h"
 #include "engine/anim/animator.h"
@@ -56,7 +57,7 @@ class CreatureScene : public ::testing::Test {
     driver = sheet->AddComponent<GlaciumSystem>();
     gameManager = sheet->AddComponent<GameManager>();
     gameManager->glaciumSystem = driver;
-    killsBefore = GameManager::KillCount();
+    killsBefore = CreatureDirector::KillCount();
     Frame();  // the driver's first start empties its sheet
   }
   ~CreatureScene() override {
@@ -107,7 +108,7 @@ class CreatureScene : public ::testing::Test {
   }
 
   std::int32_t Score() const { return gameManager->ScoreSystem().CurrentScore(); }
-  int Kills() const { return GameManager::KillCount() - killsBefore; }
+  int Kills() const { return CreatureDirector::KillCount() - killsBefore; }
 
   bool Logged(const std::string& line) const {
     for (const std::string& l : lines)

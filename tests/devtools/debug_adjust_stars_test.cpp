@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "menus/level_button.h"
 #include "menus/map_menu.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "tests/devtools/devtools_fixture.h"
 
 namespace glacium {

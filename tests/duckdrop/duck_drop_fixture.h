@@ -27,7 +27,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 namespace glacium::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "tests/locale/locale_folder_fixture.h"
 
 namespace glacium {

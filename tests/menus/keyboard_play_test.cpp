@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_subsystem.h"
 #include "menus/map_menu.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
 #include "tests/engine/ui/key_feed.h"

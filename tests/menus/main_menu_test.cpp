@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "menus/main_menu_audio.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {

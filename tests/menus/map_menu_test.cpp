@@ -12,7 +12,7 @@
 #include "menus/level_button.h"
 #include "menus/main_menu_audio.h"
 #include "play/load_level_script.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "tests/locale/scratch_locale.h"
 #include "tests/play/game_flow_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "creatures/creature_director.h"
 #include "creatures/pickup.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -12,8 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "play/game_feedback_ui.h"
-#include "play/prefs_manager.h"
 #include "presentation/camera_controller.h"
+#include "progress/prefs_manager.h"
 #include "simulation/glacium_system.h"
 #include "tests/play/game_flow_fixture.h"
 
@@ -231,17 +232,22 @@ class GameManagerCreaturesTest : public GameManagerTest {
  protected:
   void SetUp() override {
     GameManagerTest::SetUp();
+    creatures_ = engine::SceneManager::GetActiveScene()
+                     .CreateGameObject("Creatures")
+                     ->AddComponent<CreatureDirector>();
     auto empty = [](engine::GameObject&) {};
-    manager_->collectableTemplate = engine::Template("coin", empty);
-    manager_->greenlandCollectibleTemplate = engine::Template("greenlandCoin", empty);
-    manager_->fishTemplate = engine::Template("fish", empty);
-    manager_->landFishTemplate = engine::Template("landFish", empty);
-    manager_->sealTemplate = engine::Template("seal", empty);
-    manager_->whaleTemplate = engine::Template("whale", empty);
-    manager_->landBearTemplate = engine::Template("landBear", empty);
-    manager_->seaBearTemplate = engine::Template("seaBear", empty);
-    manager_->SetKillCount(0);
+    creatures_->collectableTemplate = engine::Template("coin", empty);
+    creatures_->greenlandCollectibleTemplate = engine::Template("greenlandCoin", empty);
+    creatures_->fishTemplate = engine::Template("fish", empty);
+    creatures_->landFishTemplate = engine::Template("landFish", empty);
+    creatures_->sealTemplate = engine::Template("seal", empty);
+    creatures_->whaleTemplate = engine::Template("whale", empty);
+    creatures_->landBearTemplate = engine::Template("landBear", empty);
+    creatures_->seaBearTemplate = engine::Template("seaBear", empty);
+    creatures_->SetKillCount(0);
   }
+
+  CreatureDirector* creatures_ = nullptr;
 
   static void Collect(PickupManager& pickups) {
     pickups.PickupList().back()->CollectPickup();
@@ -262,19 +268,19 @@ TEST_F(GameManagerCreaturesTest, EachRegionStartsItsOwnCreatureManagers) {
     Level level = IceLevel(1);
     level.greenlandMode = c.greenland;
     manager_->SetLevelDetails(level);
-    ASSERT_NE(manager_->PenguinManager(), nullptr);
-    EXPECT_NE(manager_->CollectableManager(), nullptr);
-    EXPECT_NE(manager_->FishManager(), nullptr);
-    EXPECT_EQ(manager_->SealManager() != nullptr, c.seals) << c.greenland;
-    EXPECT_EQ(manager_->BearManager() != nullptr, c.bears) << c.greenland;
-    EXPECT_EQ(manager_->CollectableManager()->PickupList().size(), 1u);
+    ASSERT_NE(creatures_->PenguinManager(), nullptr);
+    EXPECT_NE(creatures_->CollectableManager(), nullptr);
+    EXPECT_NE(creatures_->FishManager(), nullptr);
+    EXPECT_EQ(creatures_->SealManager() != nullptr, c.seals) << c.greenland;
+    EXPECT_EQ(creatures_->BearManager() != nullptr, c.bears) << c.greenland;
+    EXPECT_EQ(creatures_->CollectableManager()->PickupList().size(), 1u);
     manager_->SetCurrentState(State::MENU);
     // The menu forgets penguins, fish and seals; coins and bears stay referenced.
-    EXPECT_EQ(manager_->PenguinManager(), nullptr);
-    EXPECT_EQ(manager_->FishManager(), nullptr);
-    EXPECT_EQ(manager_->SealManager(), nullptr);
-    EXPECT_NE(manager_->CollectableManager(), nullptr);
-    EXPECT_EQ(manager_->BearManager() != nullptr, c.bears);
+    EXPECT_EQ(creatures_->PenguinManager(), nullptr);
+    EXPECT_EQ(creatures_->FishManager(), nullptr);
+    EXPECT_EQ(creatures_->SealManager(), nullptr);
+    EXPECT_NE(creatures_->CollectableManager(), nullptr);
+    EXPECT_EQ(creatures_->BearManager() != nullptr, c.bears);
   }
 }
 
@@ -292,15 +298,15 @@ TEST_F(GameManagerCreaturesTest, ThreeCoinsAndAFishMakeTheGameOverPanel) {
                                       .CreateGameObject("Rewards")
                                       ->AddComponent<engine::Text>();
   manager_->SetLevelDetails(IceLevel(3));
-  for (int coin = 0; coin < 3; ++coin) Collect(*manager_->CollectableManager());
-  Collect(*manager_->FishManager());
+  for (int coin = 0; coin < 3; ++coin) Collect(*creatures_->CollectableManager());
+  Collect(*creatures_->FishManager());
   EXPECT_EQ(manager_->ScoreSystem().CurrentScore(), 11);
   manager_->SetCurrentState(State::GAMEOVER);
   EXPECT_EQ(feedback->gameOverTextPoints->text(), "Coins: 6 points\nFish: 5 points");
   EXPECT_EQ(feedback->gameOverTextTotalPoints->text(), "Total: 11 points");
   EXPECT_EQ(feedback->gameOverTextRewards->text(), "1 of 3 stars");
-  EXPECT_TRUE(manager_->CollectableManager()->PickupList().empty());
-  EXPECT_TRUE(manager_->SealManager()->PickupList().empty());
+  EXPECT_TRUE(creatures_->CollectableManager()->PickupList().empty());
+  EXPECT_TRUE(creatures_->SealManager()->PickupList().empty());
   EXPECT_EQ(PrefsManager::GetStarsForLevel(3), 1);
 }
 
@@ -328,7 +334,7 @@ TEST_F(GameManagerCreaturesTest, TheResultCardSaysWhenTheResultCouldNotBeSaved) 
                                          .CreateGameObject("Not Saved")
                                          ->AddComponent<engine::Text>();
     manager_->SetLevelDetails(IceLevel(3));
-    Collect(*manager_->CollectableManager());
+    Collect(*creatures_->CollectableManager());
     manager_->SetCurrentState(State::GAMEOVER);
     EXPECT_EQ(feedback->gameOverTextBest->text(), c.best) << c.prefs;
     EXPECT_EQ(feedback->gameOverTextNotSaved->text(), c.notSaved) << c.prefs;
@@ -339,33 +345,33 @@ TEST_F(GameManagerCreaturesTest, TheResultCardSaysWhenTheResultCouldNotBeSaved) 
 
 TEST_F(GameManagerCreaturesTest, TheFifteenthKillTurnsLaterSealsIntoWhalesUntilTheNextLevel) {
   manager_->SetLevelDetails(IceLevel(1));
-  manager_->SetKillCount(13);
-  manager_->SetKillCount(GameManager::KillCount() + 1);  // the 14th, as a hazard counts it
-  Collect(*manager_->SealManager());
-  EXPECT_NE(NewestName(*manager_->SealManager()), "whale");
-  manager_->SetKillCount(GameManager::KillCount() + 1);
-  EXPECT_EQ(GameManager::KillCount(), 15);
-  Collect(*manager_->SealManager());
-  EXPECT_EQ(NewestName(*manager_->SealManager()), "whale");
+  creatures_->SetKillCount(13);
+  creatures_->SetKillCount(CreatureDirector::KillCount() + 1);  // the 14th, as a hazard counts it
+  Collect(*creatures_->SealManager());
+  EXPECT_NE(NewestName(*creatures_->SealManager()), "whale");
+  creatures_->SetKillCount(CreatureDirector::KillCount() + 1);
+  EXPECT_EQ(CreatureDirector::KillCount(), 15);
+  Collect(*creatures_->SealManager());
+  EXPECT_EQ(NewestName(*creatures_->SealManager()), "whale");
 
   manager_->SetCurrentState(State::MENU);  // as quitting to the map does
   manager_->SetLevelDetails(IceLevel(1));
-  EXPECT_EQ(GameManager::KillCount(), 0);
-  Collect(*manager_->SealManager());
-  EXPECT_NE(NewestName(*manager_->SealManager()), "whale");
+  EXPECT_EQ(CreatureDirector::KillCount(), 0);
+  Collect(*creatures_->SealManager());
+  EXPECT_NE(NewestName(*creatures_->SealManager()), "whale");
 
-  manager_->SetKillCount(5);
+  creatures_->SetKillCount(5);
   manager_->SetCurrentState(State::MENU);
   manager_->SetLevelDetails(IceLevel(1));
-  EXPECT_EQ(GameManager::KillCount(), 5) << "kills below the threshold carry over";
+  EXPECT_EQ(CreatureDirector::KillCount(), 5) << "kills below the threshold carry over";
 }
 
 TEST_F(GameManagerCreaturesTest, AMissingPickupTemplateIsNamedAndNoManagerIsMade) {
-  EXPECT_EQ(manager_->GeneratePickups(5, "noSuchPickup", {30, -3}, {38, -3}, {}), nullptr);
+  EXPECT_EQ(creatures_->GeneratePickups(5, "noSuchPickup", {30, -3}, {38, -3}, {}), nullptr);
   EXPECT_TRUE(Logged("GAME MANAGER: Failed to Load noSuchPickup from GlaciumResources"));
   // The land key is found, so the missing sea key is the one named.
-  manager_->Resources().AddTemplateToLibrary(manager_->landBearTemplate, "landBear", false);
-  EXPECT_EQ(manager_->GenerateBearPickups(0, "landBear", "noSuchSeaBear", {}), nullptr);
+  manager_->Resources().AddTemplateToLibrary(creatures_->landBearTemplate, "landBear", false);
+  EXPECT_EQ(creatures_->GenerateBearPickups(0, "landBear", "noSuchSeaBear", {}), nullptr);
   EXPECT_TRUE(Logged("GAME MANAGER: Failed to Load noSuchSeaBear from GlaciumResources"));
 }
 
@@ -373,10 +379,10 @@ TEST_F(GameManagerCreaturesTest, PenguinsRideOnlyWhileTheLevelIsInPlay) {
   manager_->SetLevelDetails(IceLevel(1));
   manager_->SetCurrentState(State::PAUSED);
   for (int frame = 0; frame < 10; ++frame) engine_.RunFrame(1.0);
-  EXPECT_FLOAT_EQ(manager_->PenguinManager()->TimeUntilNextPenguin(), 3.0f);
+  EXPECT_FLOAT_EQ(creatures_->PenguinManager()->TimeUntilNextPenguin(), 3.0f);
   manager_->SetCurrentState(State::INGAME);
   engine_.RunFrame(1.0);
-  EXPECT_FLOAT_EQ(manager_->PenguinManager()->TimeUntilNextPenguin(), 2.0f);
+  EXPECT_FLOAT_EQ(creatures_->PenguinManager()->TimeUntilNextPenguin(), 2.0f);
 }
 
 class GameManagerSingletonTest : public GameFlowTest {};

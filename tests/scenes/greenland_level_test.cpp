@@ -6,12 +6,13 @@
 #include <algorithm>
 
 #include "behaviours/state_behaviours.h"
+#include "creatures/creature_director.h"
 #include "creatures/pickup_manager.h"
 #include "engine/anim/animator_subsystem.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_subsystem.h"
 #include "play/level_file.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
 #include "scenes/test_scene.h"
@@ -49,8 +50,10 @@ TEST_F(GreenlandLevelPlay, SummerMeltRunsFromItsStartToGameOver) {
   ASSERT_NE(system, nullptr);
   EXPECT_TRUE(system->greenlandMode);
   EXPECT_EQ(system->debugSimSpeedMod, 3.0f);
-  EXPECT_NE(manager->BearManager(), nullptr);
-  EXPECT_EQ(manager->SealManager(), nullptr) << "no seal hazards in Greenland";
+  CreatureDirector* creatures = CreatureDirector::Instance();
+  ASSERT_NE(creatures, nullptr);
+  EXPECT_NE(creatures->BearManager(), nullptr);
+  EXPECT_EQ(creatures->SealManager(), nullptr) << "no seal hazards in Greenland";
 
   int mostRiders = 0;
   std::size_t mostBlocks = 0;
@@ -59,8 +62,8 @@ TEST_F(GreenlandLevelPlay, SummerMeltRunsFromItsStartToGameOver) {
   while (manager->CurrentState() == GameManager::GameState::INGAME && frames < 70 * 60) {
     engine_.RunFrame(FRAME);
     ++frames;
-    if (manager->PenguinManager())
-      mostRiders = std::max(mostRiders, manager->PenguinManager()->PenguinCount());
+    if (creatures->PenguinManager())
+      mostRiders = std::max(mostRiders, creatures->PenguinManager()->PenguinCount());
     mostBlocks = std::max(mostBlocks, system->iceBlocks.size());
     furthestLine = std::max(furthestLine, IceVelocity::GroundingLineX());
   }

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/test_scene.h"
 #include "tests/play/game_flow_fixture.h"

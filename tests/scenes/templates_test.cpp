@@ -17,11 +17,15 @@ class TemplatesTest : public CreatureScene {
  protected:
   TemplatesTest() {
     StateBehaviours::Register();
-    Templates::AssignPickups(*gameManager);
+    creatures = engine::SceneManager::GetActiveScene()
+                    .CreateGameObject("Creatures")
+                    ->AddComponent<CreatureDirector>();
+    Templates::AssignPickups(*creatures);
     penguins.penguinTemplate =
         Templates::Skin("penguin0", "art/penguin_classic.svg", {0.5f, 0.02f});
   }
 
+  CreatureDirector* creatures = nullptr;
   PenguinManager penguins{0.0f, false};
 };
 
@@ -33,7 +37,7 @@ bool HasChild(const engine::GameObject& object, const std::string& name) {
 
 TEST_F(TemplatesTest, ARiderTakenByAHazardShowsItsHitPictureAndThenGoes) {
   PickupManager seals(0, {20.0f, -3.0f}, {24.0f, -3.0f}, {{60.0f, -3.0f, 0.0f}},
-                      gameManager->sealTemplate);
+                      creatures->sealTemplate);
   seals.SpawnPickup(false);
   const IceBlock& block = NewBlock(60.0f, -3.0f);
   Frame();
@@ -69,7 +73,7 @@ TEST_F(TemplatesTest, ARiderTakenByAHazardShowsItsHitPictureAndThenGoes) {
 
 TEST_F(TemplatesTest, ARiderCollectingACoinRidesOnWithItsOwnPicture) {
   PickupManager coins(2, {20.0f, -3.0f}, {24.0f, -3.0f}, {{60.0f, -3.0f, 0.0f}},
-                      gameManager->collectableTemplate);
+                      creatures->collectableTemplate);
   coins.SpawnPickup(false);
   const IceBlock& block = NewBlock(60.0f, -3.0f);
   Frame();

@@ -23,7 +23,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "scenes/build_order.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"

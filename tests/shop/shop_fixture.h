@@ -21,7 +21,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
 #include "play/game_manager.h"
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 #include "shop/gui_shop_item.h"
 #include "shop/shop_manager.h"
 

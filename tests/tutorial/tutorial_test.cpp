@@ -38,6 +38,7 @@ class TutorialTest : public ::testing::Test {
     engine::GameObject* sheet = scene.CreateGameObject("Glacium System");
     driver = sheet->AddComponent<GlaciumSystem>();
     tutorial = sheet->AddComponent<Tutorial>();
+    tutorial->readScore = [this] { return manager->ScoreSystem().CurrentScore(); };
     tutorial->messageTemplate = engine::Template("Message", [](engine::GameObject& object) {
       object.AddComponent<engine::RectTransform>();
       auto* message = object.AddComponent<UITutorialMessage>();

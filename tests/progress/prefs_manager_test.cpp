@@ -1,4 +1,4 @@
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

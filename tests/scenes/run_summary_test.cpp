@@ -1,4 +1,4 @@
-#include "play/run_summary.h"
+#include "scenes/run_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "play/prefs_manager.h"
+#include "progress/prefs_manager.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "locale/locale.h"
 
 namespace glacium {
 
@@ -30,6 +29,14 @@ std::string KeyFor(const char* prefix, std::int32_t id) {
 }
 
 constexpr const char* LANGUAGE_KEY = "Language";
+// The store packs a language code into one int, so it keeps only codes of two lowercase letters
+// (which is what the game's languages are named by); English is what a bad value reads as.
+constexpr const char* ENGLISH = "en";
+
+bool IsLanguageCode(std::string_view code) {
+  return code.size() == 2 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
 
 bool IsFlag(std::int32_t value) {
   return value == 0 || value == 1;
@@ -293,15 +300,15 @@ std::optional<std::string> PrefsManager::Language() {
   if (!Store().HasKey(LANGUAGE_KEY)) return std::nullopt;
   const std::int32_t packed = ReadInt(LANGUAGE_KEY, 0);
   std::string code{char((packed >> 8) & 0xff), char(packed & 0xff)};
-  if (packed >= 0 && packed <= 0xffff && Locale::IsCode(code)) return code;
+  if (packed >= 0 && packed <= 0xffff && IsLanguageCode(code)) return code;
   if (store->reportedKeys.insert(LANGUAGE_KEY).second)
     engine::Log::Error("PREFS MANAGER: {0} holds {1}, which is no language code; reading English",
                        LANGUAGE_KEY, packed);
-  return std::string(Locale::ENGLISH);
+  return std::string(ENGLISH);
 }
 
 void PrefsManager::SetLanguage(const std::string& code) {
-  if (!Locale::IsCode(code)) {
+  if (!IsLanguageCode(code)) {
     engine::Log::Error("PREFS MANAGER: \"{0}\" is no language code; the stored language stays",
                        code);
     return;

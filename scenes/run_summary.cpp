@@ -1,9 +1,10 @@
-#include "play/run_summary.h"
+#include "scenes/run_summary.h"
 
 #include <fmt/format.h>
 
 #include <string>
 
+#include "creatures/creature_director.h"
 #include "duckdrop/duck_drop_director.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -74,7 +75,8 @@ nlohmann::ordered_json RunSummary::Gather(long long frames) {
     summary["stars"] = director->ScoreSystem().ThresholdsMet();
   }
   summary["blocks"] = driver ? nlohmann::ordered_json(driver->iceBlocks.size()) : nullptr;
-  const PenguinManager* penguins = manager ? manager->PenguinManager() : nullptr;
+  const CreatureDirector* creatures = CreatureDirector::Instance();
+  const PenguinManager* penguins = creatures ? creatures->PenguinManager() : nullptr;
   summary["penguins"] = penguins ? nlohmann::ordered_json(penguins->PenguinCount()) : nullptr;
   if (driver) {
     summary["rates"] = {{"snowfall", Shortest(driver->currentInputVolumeRate)},
