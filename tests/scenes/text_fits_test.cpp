@@ -56,6 +56,8 @@ const Screen SCREENS[] = {
     {"seal shop", ShopScene::SEAL_SHOP, 0},
     {"antarctic level", nullptr, 1},
     {"greenland level", nullptr, 9},
+    {"fjord islands", nullptr, 7},
+    {"greenland classroom", nullptr, 8},
     {"quiz", nullptr, 13},
     {"duck drop", nullptr, 17},
 };
