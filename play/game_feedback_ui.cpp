@@ -1,6 +1,10 @@
 #include "play/game_feedback_ui.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/destroy.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
@@ -21,9 +25,51 @@ void GameFeedbackUI::Awake() {
 }
 
 void GameFeedbackUI::Update() {
+  if (CardShown() && (engine::Input::GetKeyDown("Return") ||
+                      engine::Input::GetKeyDown("Keypad Enter"))) {
+    // A widget with the keyboard focus takes Enter itself.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events || !events->focusVisible()) PlayNextLevel();
+  }
   GameManager* manager = GameManager::Instance();
   if (!manager || !ScoreLabel) return;
   ScoreLabel->SetText(Locale::Format("hud.score", manager->ScoreSystem().CurrentScore()));
+}
+
+bool GameFeedbackUI::CardShown() const {
+  return gameOverGroup && gameOverGroup->interactable();
+}
+
+void GameFeedbackUI::ShowRecap(const std::vector<std::string>& lines) {
+  if (gameOverTextRecap) gameOverTextRecap->SetText(fmt::format("{}", fmt::join(lines, "\n")));
+}
+
+void GameFeedbackUI::ShowNextStar(std::optional<std::int32_t> pointsMissing) {
+  if (!gameOverTextNextStar) return;
+  if (!pointsMissing)
+    gameOverTextNextStar->SetText(Locale::Text("result.allStars"));
+  else if (*pointsMissing == 1)
+    gameOverTextNextStar->SetText(Locale::Text("result.nextStarOne"));
+  else
+    gameOverTextNextStar->SetText(Locale::Format("result.nextStar", *pointsMissing));
+}
+
+void GameFeedbackUI::ShowWhatOpened(int levelID, std::int32_t starsBefore,
+                                    std::int32_t starsAfter) {
+  const bool teacherMode = PrefsManager::TeacherMode();
+  nextLevel = levelSequence.NextOpen(levelID, starsAfter, teacherMode);
+  if (nextLevelButton) nextLevelButton->SetActive(nextLevel.has_value());
+  if (!gameOverTextOpened) return;
+  std::vector<std::string> lines;
+  if (!teacherMode)
+    for (const Level& opened : levelSequence.OpenedBy(starsBefore, starsAfter))
+      lines.push_back(Locale::Format("result.newLevel", Locale::Text(opened.name)));
+  gameOverTextOpened->SetText(fmt::format("{}", fmt::join(lines, "\n")));
+}
+
+void GameFeedbackUI::PlayNextLevel() {
+  if (!nextLevel) return;
+  if (GameManager* manager = GameManager::Instance()) manager->LoadScene(*nextLevel);
 }
 
 void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,

@@ -2,12 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "play/level.h"
+#include "play/level_sequence.h"
 
 namespace glacium {
 
@@ -34,6 +39,19 @@ class GameFeedbackUI : public engine::Component {
   /// score's place.
   engine::Ref<engine::Text> gameOverTextNotSaved;
 
+  /// What the ice did, one line each.
+  engine::Ref<engine::Text> gameOverTextRecap;
+  /// Room on the card for whether the level's science goal was met; nothing here fills it.
+  engine::Ref<engine::Text> gameOverTextGoal;
+  /// The points the next star needs, or that all three are earned.
+  engine::Ref<engine::Text> gameOverTextNextStar;
+  /// One line for each level the result opened.
+  engine::Ref<engine::Text> gameOverTextOpened;
+  /// Shown only when there is an open level to go on to.
+  engine::Ref<engine::GameObject> nextLevelButton;
+  /// The levels in map order, which the card goes on along.
+  LevelSequence levelSequence;
+
   /// The live one, or null.
   static GameFeedbackUI* Instance();
 
@@ -44,12 +62,28 @@ class GameFeedbackUI : public engine::Component {
   /// Shows the level's best stored score on the card.
   void ShowBest(std::int32_t best);
 
+  /// Shows the recap of what the ice did.
+  void ShowRecap(const std::vector<std::string>& lines);
+  /// Shows the points the next star needs; none means all three stars are earned.
+  void ShowNextStar(std::optional<std::int32_t> pointsMissing);
+  /// Finds the level after `levelID` for the Next button and names the levels that the stars
+  /// rising from `starsBefore` to `starsAfter` opened (none in teacher mode, where all are open).
+  void ShowWhatOpened(int levelID, std::int32_t starsBefore, std::int32_t starsAfter);
+  /// The level the Next button starts, when there is one.
+  const std::optional<Level>& NextLevel() const { return nextLevel; }
+  /// Starts the next level, when there is one.
+  void PlayNextLevel();
+
   void Awake() override;
-  /// Shows "Score: " and the game manager's score with at least two digits.
+  /// Shows "Score: " and the game manager's score with at least two digits; on the result card,
+  /// Enter goes on to the next level unless a focused widget takes it.
   void Update() override;
 
  private:
   void ShowWhetherSaved();
+  bool CardShown() const;
+
+  std::optional<Level> nextLevel;
 
   static engine::Ref<GameFeedbackUI> instance;
 };

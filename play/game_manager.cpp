@@ -196,8 +196,10 @@ void GameManager::EnterMenu() {
 
 void GameManager::EnterInGame(GameState previous) {
   // Coming back from the pause keeps the running countdown.
-  if (previous == GameState::MENU || previous == GameState::GAMEOVER)
+  if (previous == GameState::MENU || previous == GameState::GAMEOVER) {
     gameTimer.emplace(GAME_LENGTH);
+    startFigures_.reset();
+  }
   if (glaciumSystem) glaciumSystem->BeginGlaciumSystem();
 }
 
@@ -206,9 +208,11 @@ void GameManager::EnterPaused() {
 }
 
 void GameManager::EnterGameOver() {
+  const std::int32_t starsBefore = PrefsManager::Stars();
   PrefsManager::SetPointsForLevel(currLevelID, scoreSystem.CurrentScore());
   PrefsManager::SetStarsForLevel(currLevelID, scoreSystem.ThresholdsMet());
   const std::int32_t best = PrefsManager::GetPointsForLevel(currLevelID);
+  const int levelID = currLevelID;
   currLevelID = -1;
   if (isQuizLevel) return;
   // A message still up would show through the result card.
@@ -218,6 +222,10 @@ void GameManager::EnterGameOver() {
     feedback->SetGameOver(scoreSystem.ThresholdsMet(), scoreSystem.CurrentScore(),
                           creatures ? creatures->CoinTotal() : 0,
                           creatures ? creatures->FishTotal() : 0);
+    feedback->ShowNextStar(scoreSystem.PointsToNextThreshold());
+    feedback->ShowWhatOpened(levelID, starsBefore, PrefsManager::Stars());
+    if (glaciumSystem && startFigures_)
+      feedback->ShowRecap(IceRecap::Lines(*startFigures_, IceRecap::Measure(*glaciumSystem)));
   }
   if (creatures) creatures->Clear();
   if (glaciumSystem) {
@@ -234,6 +242,7 @@ void GameManager::Update() {
   // Every frame, so a switch flipped in a menu stills the picture at once.
   FollowReduceMotion();
   if (currentState != GameState::INGAME) return;
+  if (!startFigures_ && glaciumSystem) startFigures_ = IceRecap::Measure(*glaciumSystem);
   if (!cameraController)
     if (engine::Camera* camera = engine::Camera::main())
       cameraController = camera->GetComponent<CameraController>();

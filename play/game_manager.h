@@ -10,6 +10,7 @@
 #include "engine/core/template.h"
 #include "play/game_timer.h"
 #include "play/glacium_resources.h"
+#include "play/ice_recap.h"
 #include "play/level.h"
 #include "play/level_creatures.h"
 #include "play/score_system.h"
@@ -125,6 +126,9 @@ class GameManager : public engine::Component {
 
   GameState currentState = GameState::MENU;
   std::optional<Level> lastLevel_;
+  // The sheet as the level's play began, taken in the first frame of play, once the driver has
+  // loaded its snapshot; the result card tells the change from it.
+  std::optional<IceRecap::Figures> startFigures_;
   std::optional<glacium::GameTimer> gameTimer;
   glacium::GlaciumResources resources;
   engine::Ref<LevelCreatures> creatures;

@@ -19,6 +19,12 @@ int ScoreSystem::ThresholdsMet() const {
              thresholds.begin());
 }
 
+std::optional<std::int32_t> ScoreSystem::PointsToNextThreshold() const {
+  auto next = std::upper_bound(thresholds.begin(), thresholds.end(), currentScore);
+  if (next == thresholds.end()) return std::nullopt;
+  return *next - currentScore;
+}
+
 void ScoreSystem::AddToCurrentScore(std::int32_t scoreAddition) {
   // Summed wide so a huge addition saturates instead of wrapping round to a negative score.
   std::int64_t sum = std::int64_t(currentScore) + scoreAddition;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace glacium {
@@ -17,6 +18,8 @@ class ScoreSystem {
   void SetCurrentScore(std::int32_t value);
   /// Stars earned: how many thresholds the score has reached (a threshold equal to it counts).
   int ThresholdsMet() const;
+  /// Points still missing for the next star; none once every threshold is met.
+  std::optional<std::int32_t> PointsToNextThreshold() const;
   /// The same as `SetCurrentScore`.
   void SetNewScore(std::int32_t newScore) { SetCurrentScore(newScore); }
   /// Adds to the score, which stops at 0 on the way down.

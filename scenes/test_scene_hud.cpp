@@ -14,12 +14,15 @@
 #include "locale/locale.h"
 #include "menus/disable_in_classroom_mode.h"
 #include "menus/escape_key.h"
+#include "menus/level_list.h"
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
 #include "presentation/science_labels.h"
 #include "progress/prefs_manager.h"
+#include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/scene_content.h"
 #include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_science.h"
@@ -38,6 +41,10 @@ constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
 constexpr float ICON_PIXELS = 128.0f;
 constexpr float PANEL_PIXELS = 256.0f;
 constexpr Vector2 ICON_SIZE{96, 96};
+// The result card: points and stars on the left, what the ice did on the right.
+constexpr float LEFT_COLUMN_X = -470.0f;
+constexpr float RIGHT_COLUMN_X = 430.0f;
+constexpr float COLUMN_WIDTH = 840.0f;
 // Above the rate controls and the tutorial (their canvas has order 10).
 constexpr int GAME_OVER_CANVAS_ORDER = 20;
 // Above everything while open; its shade takes every press meant for what lies under it.
@@ -203,8 +210,8 @@ void OpenMenuOnPress(GameObject& pause, GameUI& gameUI, GameObject& menu) {
 /// The result card's points: the coin (either region's) and the fish down the left, one line
 /// each to their right.
 engine::Text* CardPoints(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedback) {
-  GameObject* block =
-      MenuWidgets::Node(scene, &card, "Points", Place::At({0.5f, 1}, {0, -510}, {760, 200}));
+  GameObject* block = MenuWidgets::Node(scene, &card, "Points",
+                                        Place::At({0.5f, 1}, {LEFT_COLUMN_X, -500}, {760, 200}));
   const Place coin = Place::At({0, 1}, {60, -50}, ICON_SIZE);
   feedback.antarcticCoinIcon =
       &Icon(scene, *block, "Coin Icon", "art/icon_coin.svg", coin)->gameObject();
@@ -219,12 +226,28 @@ engine::Text* CardPoints(engine::Scene& scene, GameObject& card, GameFeedbackUI&
 /// Three star slots; the earned ones cover the empty outlines as the result comes in.
 void CardStars(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedback) {
   for (int i = 0; i < 3; ++i) {
-    Place slot = Place::At({0.5f, 1}, {(float(i) - 1.0f) * 190.0f, -250}, {170, 170});
+    Place slot =
+        Place::At({0.5f, 1}, {LEFT_COLUMN_X + (float(i) - 1.0f) * 190.0f, -250}, {170, 170});
     Icon(scene, card, "Star Slot", "art/icon_star_empty.svg", slot);
     GameObject* earned = &Icon(scene, card, "Star Earned", "art/icon_star.svg", slot)->gameObject();
     earned->SetActive(false);
     feedback.earnedStars[std::size_t(i)] = earned;
   }
+}
+
+/// The right half of the card: what the ice did, the science goal's line, the next star and the
+/// levels the result opened.
+void CardExplains(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedback) {
+  auto line = [&](const char* name, float y, float height, int size) {
+    return MenuWidgets::Label(scene, &card, name, "", size,
+                              Place::At({0.5f, 1}, {RIGHT_COLUMN_X, y}, {COLUMN_WIDTH, height}),
+                              engine::TextAlignment::MIDDLE_LEFT);
+  };
+  line("Recap Title", -200, 70, 48)->SetText(Locale::Text("recap.title"));
+  feedback.gameOverTextRecap = line("Recap", -345, 210, 40);
+  feedback.gameOverTextGoal = line("Science Goal", -485, 60, 40);
+  feedback.gameOverTextNextStar = line("Next Star", -560, 70, 44);
+  feedback.gameOverTextOpened = line("Opened Levels", -670, 130, 40);
 }
 
 void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& feedback) {
@@ -243,35 +266,60 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
 
   // Opaque, so nothing of the level shows through the result.
   GameObject* card =
-      Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1300, 980}));
+      Panel(scene, *panel, "Game Over Card", Place::At({0.5f, 0.5f}, {0, 0}, {1820, 1000}));
   card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
   MenuWidgets::Label(scene, card, "Title", Locale::Text("result.title"), 88,
-                     Place::At({0.5f, 1}, {0, -90}, {1100, 120}));
+                     Place::At({0.5f, 1}, {0, -95}, {1100, 120}));
   CardStars(scene, *card, feedback);
-  feedback.gameOverTextRewards =
-      MenuWidgets::Label(scene, card, "Stars", "", 44, Place::At({0.5f, 1}, {0, -370}, {900, 60}));
+  feedback.gameOverTextRewards = MenuWidgets::Label(
+      scene, card, "Stars", "", 44, Place::At({0.5f, 1}, {LEFT_COLUMN_X, -370}, {760, 60}));
   feedback.gameOverTextPoints = CardPoints(scene, *card, feedback);
-  feedback.gameOverTextTotalPoints =
-      MenuWidgets::Label(scene, card, "Total", "", 56, Place::At({0.5f, 1}, {0, -660}, {1100, 80}));
-  feedback.gameOverTextBest =
-      MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
-  feedback.gameOverTextNotSaved = MenuWidgets::Label(scene, card, "Not Saved", "", 34,
-                                                     Place::At({0.5f, 1}, {0, -735}, {1240, 60}));
-  HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
+  feedback.gameOverTextTotalPoints = MenuWidgets::Label(
+      scene, card, "Total", "", 56, Place::At({0.5f, 1}, {LEFT_COLUMN_X, -650}, {760, 80}));
+  feedback.gameOverTextBest = MenuWidgets::Label(
+      scene, card, "Best", "", 40, Place::At({0.5f, 1}, {LEFT_COLUMN_X, -725}, {760, 60}));
+  feedback.gameOverTextNotSaved = MenuWidgets::Label(
+      scene, card, "Not Saved", "", 34, Place::At({0.5f, 1}, {LEFT_COLUMN_X, -725}, {840, 60}));
+  CardExplains(scene, *card, feedback);
+  HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-645, 115}, {390, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {
         if (ui) ui->OnPlayAgain();
       });
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {0, 125}, {390, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-215, 115}, {390, 130}),
             "art/icon_map.svg", Locale::Text("result.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {420, 125}, {390, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {215, 115}, {390, 130}),
             "art/icon_back.svg", Locale::Text("result.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
+  engine::Button* next =
+      HudButton(scene, *card, "Next Level Button", Place::At({0.5f, 0}, {645, 115}, {390, 130}),
+                "art/icon_play.svg", Locale::Text("result.next"));
+  next->AddListener([feedback = engine::Ref<GameFeedbackUI>(&feedback)] {
+    if (feedback) feedback->PlayNextLevel();
+  });
+  feedback.nextLevelButton = &next->gameObject();
+  next->gameObject().SetActive(false);
+}
+
+/// The levels in the order of the map's buttons, which the result card's Next button follows.
+LevelSequence MapOrder() {
+  // A broken map or level file is told by the map scene and the content check, not here.
+  std::string problem;
+  MenuContent::Map map = MenuContent::ReadMap(&problem);
+  std::vector<Level> levels = LevelList::Load(SceneContent::root()).levels;
+  std::vector<Level> ordered;
+  for (const MenuContent::Place& place : map.buttons)
+    for (const Level& level : levels)
+      if (level.id == place.levelID) {
+        ordered.push_back(level);
+        break;
+      }
+  return LevelSequence(std::move(ordered));
 }
 
 /// A hint card at the top of the screen for classroom levels, which show neither score nor
@@ -302,6 +350,7 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
                                         Locale::Text(touch ? "hud.classroomGreenlandTouch"
                                                            : "hud.classroomGreenland"))};
   BuildGameOverPanel(scene, *gameUI, *feedback);
+  feedback->levelSequence = MapOrder();
   GameObject* pauseCanvas = scene.CreateGameObject("Pause Canvas");
   pauseCanvas->AddComponent<engine::Canvas>()->SetSortingOrder(PAUSE_CANVAS_ORDER);
   GameObject* menu = BuildPauseMenu(scene, *pauseCanvas, *gameUI);
