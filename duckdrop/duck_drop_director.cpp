@@ -86,11 +86,8 @@ void DuckDropDirector::Init() {
   currentTemperature = 0.0f;
   currentGoal = nullptr;
   if (scoreUI) scoreUI->SetText(Locale::Format("duckdrop.score", score));
-  if (highScoreUI)
-    highScoreUI->SetText(
-        Locale::Format("duckdrop.highScore", PrefsManager::GetPointsForLevel(levelDetails.id)));
-  if (evaluationScoreUI) evaluationScoreUI->SetText("= 0");
-  if (evaluationStarsAndMoneyUI) evaluationStarsAndMoneyUI->SetText("= 0\n= 0");
+  ShowHighScore();
+  ShowResult(0);
   allDucks.clear();
   scoreSystem = glacium::ScoreSystem(
       {levelDetails.bronzeScore, levelDetails.silverScore, levelDetails.goldScore});
@@ -144,14 +141,28 @@ void DuckDropDirector::CheckForHighScore() {
   } else {
     PrefsManager::AddPoints(score);
   }
-  if (evaluationScoreUI) evaluationScoreUI->SetText(fmt::format("= {0}", score));
-  if (evaluationStarsAndMoneyUI)
-    evaluationStarsAndMoneyUI->SetText(fmt::format("= {0} \n= {1}", stars, score));
+  // The labels were filled when the game began; a new best must show on them now.
+  ShowHighScore();
+  ShowResult(stars);
   if (evaluationNotSavedUI)
     evaluationNotSavedUI->SetText(
         PrefsManager::SaveFailed()
             ? Locale::Format("result.notSaved", PrefsManager::Store().file().string())
             : "");
+}
+
+void DuckDropDirector::ShowHighScore() {
+  const std::string best =
+      Locale::Format("duckdrop.highScore", PrefsManager::GetPointsForLevel(levelDetails.id));
+  if (highScoreUI) highScoreUI->SetText(best);
+  if (evaluationHighScoreUI) evaluationHighScoreUI->SetText(best);
+}
+
+void DuckDropDirector::ShowResult(std::int32_t stars) {
+  if (evaluationScoreUI) evaluationScoreUI->SetText(Locale::Format("duckdrop.resultScore", score));
+  if (evaluationStarsAndMoneyUI)
+    evaluationStarsAndMoneyUI->SetText(Locale::Format("duckdrop.resultStars", stars) + "\n" +
+                                       Locale::Format("duckdrop.resultCoins", score));
 }
 
 void DuckDropDirector::StopSpawner() {

@@ -51,6 +51,8 @@ class DuckDropDirector : public engine::Component {
   engine::Ref<engine::Text> highScoreUI;
   engine::Ref<engine::Text> evaluationScoreUI;
   engine::Ref<engine::Text> evaluationStarsAndMoneyUI;
+  /// The level's best on the result card; optional.
+  engine::Ref<engine::Text> evaluationHighScoreUI;
   /// Empty unless the result could not be saved; then it says so and where.
   engine::Ref<engine::Text> evaluationNotSavedUI;
   /// Listeners run on entering each state, in the order added.
@@ -102,6 +104,10 @@ class DuckDropDirector : public engine::Component {
   void GoalTimer();
   void DisposeDucks();
   void CheckForHighScore();
+  /// The level's stored best on the high-score labels.
+  void ShowHighScore();
+  /// The result lines in words: the score, then the stars and the coins earned.
+  void ShowResult(std::int32_t stars);
   void StopSpawner();
   /// Makes the game's ducks, then releases them one per `moveDelay` and sends finished ones out
   /// again while spawning is allowed. Stops at once when `game` is no longer the current game.

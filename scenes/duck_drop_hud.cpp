@@ -129,14 +129,14 @@ struct ResultPanel {
   std::array<GameObject*, 3> stars{};
 };
 
-/// An icon at the left of a block of "= n" lines.
+/// An icon at the left of each line of a block of result lines.
 engine::Text* IconLines(engine::Scene& scene, GameObject* card, const std::string& name, float y,
                         std::initializer_list<const char*> icons) {
   // One icon beside each line of the label.
   constexpr float LINE = 76.0f;
   float height = LINE * float(icons.size());
   GameObject* block =
-      MenuWidgets::Node(scene, card, name, Place::At({0.5f, 1.0f}, {0.0f, y}, {520.0f, height}));
+      MenuWidgets::Node(scene, card, name, Place::At({0.5f, 1.0f}, {0.0f, y}, {720.0f, height}));
   float top = -0.5f * LINE;
   for (const char* icon : icons) {
     MenuWidgets::Picture(scene, block, name + " Icon", icon,
@@ -167,8 +167,11 @@ ResultPanel BuildResultPanel(engine::Scene& scene, GameObject* canvas, DuckDropD
   director.evaluationScoreUI = IconLines(scene, card, "Score Result", -400.0f, {"art/duck.svg"});
   director.evaluationStarsAndMoneyUI =
       IconLines(scene, card, "Rewards", -560.0f, {"art/icon_star.svg", "art/icon_coin.svg"});
+  director.evaluationHighScoreUI =
+      MenuWidgets::Label(scene, card, "Result High Score", "", 44,
+                         Place::At({0.5f, 1.0f}, {0.0f, -685.0f}, {1100.0f, 60.0f}));
   director.evaluationNotSavedUI = MenuWidgets::Label(
-      scene, card, "Not Saved", "", 32, Place::At({0.5f, 1.0f}, {0.0f, -705.0f}, {1200.0f, 56.0f}));
+      scene, card, "Not Saved", "", 32, Place::At({0.5f, 1.0f}, {0.0f, -740.0f}, {1200.0f, 50.0f}));
   MenuWidgets::PanelButton(scene, card, "Play Again Button", Locale::Text("duckdrop.again"),
                            "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {-250.0f, 110.0f}, {440.0f, 140.0f}))

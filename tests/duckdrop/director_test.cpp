@@ -2,6 +2,9 @@
 // level's best, and the spawner that releases the ducks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/destroy.h"
 #include "engine/ui/text.h"
 #include "play/load_level_script.h"
@@ -83,8 +86,8 @@ TEST_F(DirectorTest, TheSceneOpensWaitingWithTheLevelsBestOnItsLabels) {
   EXPECT_EQ(notified, std::vector<std::string>{"initialise"});
   EXPECT_EQ(Text(d.scoreUI), "SCORE: 0");
   EXPECT_EQ(Text(d.highScoreUI), "HIGH SCORE: 40");
-  EXPECT_EQ(Text(d.evaluationScoreUI), "= 0");
-  EXPECT_EQ(Text(d.evaluationStarsAndMoneyUI), "= 0\n= 0");
+  EXPECT_EQ(Text(d.evaluationScoreUI), "Score: 0");
+  EXPECT_EQ(Text(d.evaluationStarsAndMoneyUI), "Stars: 0\nCoins: 0");
   EXPECT_TRUE(Logged("Current Zaza Vira Score (ID:17) = 2"));
   EXPECT_TRUE(Logged("ZAZA VIRA DIRECTOR: Change State from INITIALISE to INITIALISE"));
   EXPECT_TRUE(d.allDucks.empty());
@@ -189,9 +192,32 @@ TEST_F(DirectorTest, DucksOfTheLastGoalScoreAndTheStarsOfThatScoreAreStored) {
   EXPECT_EQ(PrefsManager::GetPointsForLevel(17), 10);
   EXPECT_EQ(PrefsManager::GetStarsForLevel(17), 1);
   EXPECT_EQ(PrefsManager::Points(), 10);
-  EXPECT_EQ(Text(d.evaluationScoreUI), "= 10");
-  EXPECT_EQ(Text(d.evaluationStarsAndMoneyUI), "= 1 \n= 10");
+  EXPECT_EQ(Text(d.evaluationScoreUI), "Score: 10");
+  EXPECT_EQ(Text(d.evaluationStarsAndMoneyUI), "Stars: 1\nCoins: 10");
   EXPECT_FALSE(d.currentGoal->IsActive());  // every goal hidden
+}
+
+TEST_F(DirectorTest, AnOldSavesBestShowsAndANewBestShowsAtOnceAndIsThereInTheNextRun) {
+  // A settings file as earlier versions of the game wrote it.
+  const std::filesystem::path file = folder / "old-save.json";
+  std::ofstream(file) << R"({"version":1,"int":{"Points17":8,"Stars17":0,"Points":8,"Stars":0},)"
+                      << R"("float":{"Volume":1.0}})";
+  PrefsManager::Open(file);
+  DuckDropDirector& d = MakeDirector(1.0f);
+  d.evaluationHighScoreUI = Label("Result High Score");
+  EXPECT_EQ(Text(d.highScoreUI), "HIGH SCORE: 8");
+  d.StartGame();
+  Frame(0.5);
+  Score(d, 3);
+  Frame(0.5);
+  ASSERT_EQ(d.CurrentState(), State::EVALUATION);
+  // Not only once the next game starts: the result shows the best it has just set.
+  EXPECT_EQ(Text(d.highScoreUI), "HIGH SCORE: 15");
+  EXPECT_EQ(Text(d.evaluationHighScoreUI), "HIGH SCORE: 15");
+  PrefsManager::Open(file);
+  EXPECT_EQ(PrefsManager::GetPointsForLevel(17), 15);
+  EXPECT_EQ(PrefsManager::Points(), 23);
+  EXPECT_EQ(Text(MakeDirector().highScoreUI), "HIGH SCORE: 15");
 }
 
 TEST_F(DirectorTest, AScoreEqualToTheBestIsNoNewBestButStillAddsToThePoints) {
