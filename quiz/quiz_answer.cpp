@@ -1,5 +1,7 @@
 #include "quiz/quiz_answer.h"
 
+#include "locale/locale.h"
+
 namespace glacium {
 
 namespace {
@@ -17,14 +19,17 @@ void QuizAnswer::AssignData(const std::string& answerText, engine::Color color, 
   Tint(engine::Color::White());
   if (text) text->SetText(answerText);
   if (mark) mark->SetText("");
+  if (tag) tag->SetText("");
   revealColor = color;
   isCorrect = correct;
 }
 
-void QuizAnswer::Reveal() {
+void QuizAnswer::Reveal(bool chosen) {
   if (button) button->SetInteractable(false);
+  if (!chosen && !isCorrect) return;
   Tint(revealColor);
   if (mark) mark->SetText(isCorrect ? TICK : CROSS);
+  if (tag) tag->SetText(Locale::Text(chosen ? "quiz.yourAnswer" : "quiz.theRightAnswer"));
 }
 
 }  // namespace glacium

@@ -23,6 +23,9 @@ class QuizAnswer : public engine::Component {
   /// On the badge: empty until the reveal, then a tick or a cross, so the result does not
   /// rest on colour alone.
   engine::Ref<engine::Text> mark;
+  /// Empty until the reveal, then "Your answer" on the one chosen and "Right answer" on a right
+  /// one that was not, so the child finds their own choice without reading colours.
+  engine::Ref<engine::Text> tag;
   engine::Ref<engine::Button> button;
   /// Tint shown when the answers are revealed.
   engine::Color revealColor = engine::Color::White();
@@ -34,8 +37,9 @@ class QuizAnswer : public engine::Component {
   /// Makes the button pressable, tints both images white, shows `answerText` and keeps the
   /// reveal colour and whether the answer is right.
   void AssignData(const std::string& answerText, engine::Color color, bool correct);
-  /// Locks the button, tints both images with the reveal colour and marks the badge.
-  void Reveal();
+  /// Locks the button. A right answer, and the `chosen` one, take the reveal colour, a tick or
+  /// a cross on the badge and their tag; a wrong answer the child did not choose stays plain.
+  void Reveal(bool chosen);
 
  private:
   void Tint(engine::Color color);

@@ -19,6 +19,7 @@ namespace glacium {
 namespace {
 
 constexpr const char* MAP_SCENE = "Map";
+constexpr const char* TICK = "\u2714";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -68,6 +69,7 @@ void QuizManager::LoadAndRemoveNextQuestion() {
        {&currentQuestion.answer1, &currentQuestion.answer2, &currentQuestion.answer3})
     AssignAnswerText(*answer, freePositions);
   if (questionText) questionText->SetText(Locale::Text(currentQuestion.question));
+  if (feedbackText) feedbackText->SetText("");
   if (progressText)
     progressText->SetText(
         Locale::Format("quiz.progress", quizLength - int(levelQuestions.size()), quizLength));
@@ -95,17 +97,18 @@ void QuizManager::DisplayDifficulty(int difficulty) {
 
 void QuizManager::AnswerQuestion(QuizAnswer& answer) {
   for (const engine::Ref<QuizAnswer>& button : answers)
-    if (button) button->Reveal();
+    if (button) button->Reveal(button.Get() == &answer);
   if (nextButton) nextButton->SetInteractable(true);
   bool right = answer.IsCorrect();
   if (right) {
-    if (questionText) questionText->SetText(Locale::Text(RIGHT_ANSWER_KEY));
+    if (feedbackText) feedbackText->SetText(Locale::Text(RIGHT_ANSWER_KEY));
     if (GameManager* manager = GameManager::Instance())
       manager->ScoreSystem().AddToCurrentScore(currentQuestion.difficulty);
   } else {
     const std::string& help = Locale::Text(currentQuestion.helpText);
     if (help.find("http") != std::string::npos) isLink = true;
-    if (questionText) questionText->SetText(help);
+    if (feedbackText) feedbackText->SetText(help);
+    missedQuestions.push_back(currentQuestion);
   }
   ShowFollowUp(isLink);
   engine::Analytics::CustomEvent(fmt::format("Question {0} Answered", currentQuestion.ID),
@@ -132,6 +135,7 @@ void QuizManager::ShowResult() {
   int score = manager ? manager->ScoreSystem().CurrentScore() : 0;
   int stars = manager ? manager->ScoreSystem().ThresholdsMet() : 0;
   if (gameOverText) gameOverText->SetText(Locale::Format("quiz.result", score, stars));
+  if (reviewText) reviewText->SetText(Review());
   for (std::size_t i = 0; i < resultStars.size(); ++i) SetShown(resultStars[i], int(i) < stars);
   if (gameOverGroup) {
     gameOverGroup->SetAlpha(1.0f);
@@ -143,6 +147,24 @@ void QuizManager::ShowResult() {
   if (gameOverText && PrefsManager::SaveFailed())
     gameOverText->SetText(gameOverText->text() + "\n" +
                           Locale::Format("result.notSaved", PrefsManager::Store().file().string()));
+}
+
+std::string QuizManager::Review() const {
+  if (missedQuestions.empty()) return Locale::Text("quiz.allRight");
+  std::string review = Locale::Text("quiz.reviewTitle");
+  for (const Question& missed : missedQuestions) {
+    review += "\n" + Locale::Text(missed.question);
+    for (const Answer* answer : {&missed.answer1, &missed.answer2, &missed.answer3})
+      if (answer->isCorrect)
+        review += fmt::format("\n{0} {1}", TICK,
+                              Locale::Format("quiz.reviewRight", Locale::Text(answer->content)));
+  }
+  return review;
+}
+
+void QuizManager::TryAgain() {
+  // A fresh scene asks the level again from its first question, with nothing left of this run.
+  if (GameManager* manager = GameManager::Instance()) manager->PlayAgain();
 }
 
 void QuizManager::OnQuitToMap() {

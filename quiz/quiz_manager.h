@@ -21,8 +21,9 @@ namespace glacium {
 
 /// Runs a quiz level: asks the level's questions easiest first, puts the answers on the three
 /// buttons in a random order, reveals right and wrong after each choice, scores right answers by
-/// difficulty through the game manager, explains wrong ones, records every answer as an
-/// analytics event, and shows the result and ends the level after the last question.
+/// difficulty through the game manager, explains wrong ones under the question, records every
+/// answer as an analytics event, and shows the result with the missed questions and ends the
+/// level after the last question.
 class QuizManager : public engine::Component {
  public:
   /// Text of the analytics value telling whether the chosen answer was right.
@@ -30,10 +31,14 @@ class QuizManager : public engine::Component {
   /// The key of the text shown in place of the question after a right answer.
   static constexpr const char* RIGHT_ANSWER_KEY = "quiz.rightAnswer";
 
-  /// The question, then "Nice One!" or the help text.
+  /// The question; it stays while the answer is explained.
   engine::Ref<engine::Text> questionText;
+  /// Empty until the question is answered, then "Nice One!" or the help text.
+  engine::Ref<engine::Text> feedbackText;
   /// The result message at the end.
   engine::Ref<engine::Text> gameOverText;
+  /// On the result: each missed question with its right answer, or that none was missed.
+  engine::Ref<engine::Text> reviewText;
   /// The three answer buttons; positions 0 to 2 receive the answers.
   std::vector<engine::Ref<QuizAnswer>> answers;
   engine::Color correctColor{0.45f, 0.85f, 0.45f};
@@ -70,10 +75,14 @@ class QuizManager : public engine::Component {
   void OpenSite();
   /// Leaves the level for the map without storing anything.
   void OnQuitToMap();
+  /// Asks the level's questions again from the first, with a fresh score.
+  void TryAgain();
 
   /// Whether the follow-up page is offered for the current question.
   bool IsLink() const { return isLink; }
   const Question& CurrentQuestion() const { return currentQuestion; }
+  /// The questions answered wrongly so far, in asking order.
+  const std::vector<Question>& MissedQuestions() const { return missedQuestions; }
   /// The questions still to ask, in asking order.
   const std::vector<Question>& LevelQuestions() const { return levelQuestions; }
   /// Questions by level id, each list in authored order.
@@ -92,10 +101,12 @@ class QuizManager : public engine::Component {
   void DisplayDifficulty(int difficulty);
   void ShowFollowUp(bool shown);
   void ShowResult();
+  std::string Review() const;
   void ShowNoQuestions();
 
   std::map<int, std::vector<Question>> questionDict;
   std::vector<Question> levelQuestions;
+  std::vector<Question> missedQuestions;
   Question currentQuestion;
   bool isLink = false;
   bool quizLoaded = false;

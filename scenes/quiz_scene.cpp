@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "menus/memory_cleaner.h"
@@ -38,6 +39,9 @@ constexpr float ANSWER_X = -250.0f;
 constexpr float ANSWER_TOP_Y = 0.0f;
 constexpr float ANSWER_STEP = 185.0f;
 constexpr float SIDE_X = -260.0f;
+// Room at the right of each answer for "Your answer" / "Right answer".
+constexpr float TAG_WIDTH = 300.0f;
+const engine::Color FEEDBACK_COLOR{0.1f, 0.3f, 0.55f};
 
 /// Keyboard play: when keys are in use the ring goes on to where the next press is wanted, not
 /// to the first widget (the way out to the map) as it would once its own widget locks.
@@ -98,10 +102,27 @@ void AddQuestionPanel(engine::Scene& scene, engine::GameObject* canvas, QuizMana
   engine::GameObject* panel = MenuWidgets::Panel(
       scene, canvas, "Question Panel", Place::At({0.5f, 0.5f}, {0.0f, 255.0f}, {1840.0f, 330.0f}));
   panel->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  // The question keeps the top while its answer is explained below it.
   quiz.questionText =
       MenuWidgets::Label(scene, panel, "Question Text", "", 52,
-                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 6.0f}, {-130.0f, -110.0f}});
+                         {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, -14.0f}, {-130.0f, -44.0f}});
   quiz.questionText->SetBestFitMinSize(28);
+  quiz.feedbackText =
+      MenuWidgets::Label(scene, panel, "Feedback Text", "", 38,
+                         {{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 16.0f}, {-130.0f, -24.0f}});
+  quiz.feedbackText->SetColor(FEEDBACK_COLOR);
+  quiz.feedbackText->SetBestFitMinSize(22);
+}
+
+/// Makes room at the right of an answer button for the tag that names it the child's own or
+/// the right one.
+engine::Text* AddTag(engine::Scene& scene, engine::GameObject& button, engine::Text& answerText) {
+  auto* textPlace = answerText.gameObject().GetComponent<engine::RectTransform>();
+  textPlace->SetAnchoredPosition(textPlace->anchoredPosition() - Vector2{TAG_WIDTH * 0.5f, 0.0f});
+  textPlace->SetSizeDelta(textPlace->sizeDelta() - Vector2{TAG_WIDTH, 0.0f});
+  return MenuWidgets::Label(scene, &button, button.name() + " Tag", "", 34,
+                            {{1.0f, 0.0f}, {1.0f, 1.0f}, {-TAG_WIDTH * 0.5f - 20.0f, 4.0f},
+                             {TAG_WIDTH, -30.0f}});
 }
 
 void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
@@ -124,6 +145,7 @@ void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& q
     answer->mark = MenuWidgets::Label(scene, badge, name + " Mark", "", 72, Place::Fill());
     answer->text = FindLabel(scene, name);
     answer->text->SetBestFitMinSize(26);
+    answer->tag = AddTag(scene, button->gameObject(), *answer->text);
     engine::Ref<QuizAnswer> answerRef = answer;
     button->AddListener([ref, answerRef] {
       if (!ref || !answerRef) return;
@@ -164,20 +186,20 @@ engine::GameObject* AddOverlayCanvas(engine::Scene& scene) {
   return canvas;
 }
 
-/// A shade over the whole screen with a card in its middle.
+/// A shade over the whole screen with a card of `size` in its middle.
 engine::GameObject* AddCard(engine::Scene& scene, engine::GameObject* canvas,
-                            const std::string& name, engine::GameObject*& shade) {
+                            const std::string& name, engine::GameObject*& shade, Vector2 size) {
   shade = MenuWidgets::Node(scene, canvas, name, Place::Fill());
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
   return MenuWidgets::Panel(scene, shade, name + " Card",
-                            Place::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 820.0f}));
+                            Place::At({0.5f, 0.5f}, {0.0f, 0.0f}, size));
 }
 
 void AddMapButton(engine::Scene& scene, engine::GameObject* card, const std::string& name,
-                  const std::string& caption, QuizManager& quiz) {
+                  const std::string& caption, QuizManager& quiz, float x = 0.0f) {
   engine::Ref<QuizManager> ref = &quiz;
   MenuWidgets::PanelButton(scene, card, name, caption, "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 175.0f}, {640.0f, 150.0f}), 48)
+                           Place::At({0.5f, 0.0f}, {x, 150.0f}, {640.0f, 150.0f}), 48)
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
       });
@@ -185,18 +207,19 @@ void AddMapButton(engine::Scene& scene, engine::GameObject* card, const std::str
 
 void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::GameObject* shade = nullptr;
-  engine::GameObject* card = AddCard(scene, canvas, "Result", shade);
+  engine::GameObject* card = AddCard(scene, canvas, "Result", shade, {1760.0f, 1030.0f});
   auto* group = shade->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0.0f);
   group->SetInteractable(false);
   group->SetBlocksRaycasts(false);
   quiz.gameOverGroup = group;
-  MenuWidgets::Label(scene, card, "Result Title", Locale::Text("quiz.done"), 88,
-                     Place::At({0.5f, 1.0f}, {0.0f, -110.0f}, {1000.0f, 120.0f}));
-  constexpr float STAR_SIDE = 150.0f;
+  // The score on the left, the missed questions with their right answers on the right.
+  MenuWidgets::Label(scene, card, "Result Title", Locale::Text("quiz.done"), 80,
+                     Place::At({0.5f, 1.0f}, {-520.0f, -150.0f}, {620.0f, 110.0f}));
+  constexpr float STAR_SIDE = 140.0f;
   for (int i = 0; i < 3; ++i) {
-    Place slot =
-        Place::At({0.5f, 1.0f}, {STAR_SIDE * 1.1f * float(i - 1), -280.0f}, {STAR_SIDE, STAR_SIDE});
+    Place slot = Place::At({0.5f, 1.0f}, {-520.0f + STAR_SIDE * 1.1f * float(i - 1), -310.0f},
+                           {STAR_SIDE, STAR_SIDE});
     std::string number = std::to_string(i + 1);
     MenuWidgets::Picture(scene, card, "Result Star" + number + "Off", "art/icon_star_empty.svg",
                          slot);
@@ -206,14 +229,26 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
     quiz.resultStars.push_back(&on->gameObject());
   }
   quiz.gameOverText =
-      MenuWidgets::Label(scene, card, "Result Text", "", 56,
-                         Place::At({0.5f, 0.5f}, {0.0f, -60.0f}, {1000.0f, 200.0f}));
-  AddMapButton(scene, card, "Result Map", Locale::Text("quiz.backToMap"), quiz);
+      MenuWidgets::Label(scene, card, "Result Text", "", 48,
+                         Place::At({0.5f, 1.0f}, {-520.0f, -520.0f}, {620.0f, 220.0f}));
+  quiz.reviewText =
+      MenuWidgets::Label(scene, card, "Review", "", 34,
+                         Place::At({0.5f, 1.0f}, {310.0f, -420.0f}, {1040.0f, 600.0f}),
+                         engine::TextAlignment::MIDDLE_LEFT);
+  quiz.reviewText->SetBestFitMinSize(18);
+  engine::Ref<QuizManager> ref = &quiz;
+  MenuWidgets::PanelButton(scene, card, "Try Again", Locale::Text("quiz.tryAgain"),
+                           "art/icon_play.svg",
+                           Place::At({0.5f, 0.0f}, {-380.0f, 150.0f}, {640.0f, 150.0f}), 48)
+      ->AddListener([ref] {
+        if (ref) ref->TryAgain();
+      });
+  AddMapButton(scene, card, "Result Map", Locale::Text("quiz.backToMap"), quiz, 380.0f);
 }
 
 void AddNoQuestionsNotice(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::GameObject* shade = nullptr;
-  engine::GameObject* card = AddCard(scene, canvas, "No Questions", shade);
+  engine::GameObject* card = AddCard(scene, canvas, "No Questions", shade, {1200.0f, 820.0f});
   MenuWidgets::Label(scene, card, "No Questions Title", Locale::Text("quiz.noQuestionsTitle"), 80,
                      Place::At({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 120.0f}));
   MenuWidgets::Label(scene, card, "No Questions Text", Locale::Text("quiz.noQuestions"), 52,
