@@ -63,7 +63,9 @@ class QuizManagerTest : public GameFlowTest {
     quiz_->allQuestions = questions_;
     quiz_->followUpURL = "https://example.org/more";
     quiz_->questionText = scene.CreateGameObject("Question")->AddComponent<engine::Text>();
+    quiz_->feedbackText = scene.CreateGameObject("Feedback")->AddComponent<engine::Text>();
     quiz_->gameOverText = scene.CreateGameObject("Result")->AddComponent<engine::Text>();
+    quiz_->reviewText = scene.CreateGameObject("Review")->AddComponent<engine::Text>();
     for (int i = 0; i < 3; ++i) {
       engine::GameObject* object = scene.CreateGameObject("Answer " + std::to_string(i + 1));
       auto* answer = object->AddComponent<QuizAnswer>();
@@ -71,6 +73,8 @@ class QuizManagerTest : public GameFlowTest {
       answer->topImage = object->AddComponent<engine::Image>();
       answer->pressedImage = scene.CreateGameObject("Badge")->AddComponent<engine::Image>();
       answer->text = scene.CreateGameObject("Label")->AddComponent<engine::Text>();
+      answer->mark = scene.CreateGameObject("Mark")->AddComponent<engine::Text>();
+      answer->tag = scene.CreateGameObject("Tag")->AddComponent<engine::Text>();
       answer->button->AddListener(
           [quiz = engine::Ref<QuizManager>(quiz_), answer = engine::Ref<QuizAnswer>(answer)] {
             quiz->AnswerQuestion(*answer);
@@ -117,6 +121,12 @@ class QuizManagerTest : public GameFlowTest {
     const Question& question = quiz_->CurrentQuestion();
     const Answer* answers[] = {&question.answer1, &question.answer2, &question.answer3};
     ButtonShowing(Locale::Text(answers[which - 1]->content)).button->Click();
+  }
+  /// The text of the current question's answer `which` (1 to 3).
+  std::string ChoiceText(int which) {
+    const Question& question = quiz_->CurrentQuestion();
+    const Answer* answers[] = {&question.answer1, &question.answer2, &question.answer3};
+    return Locale::Text(answers[which - 1]->content);
   }
   /// Clicks a right answer of the current question, or a wrong one.
   void ChooseRight(bool right) {
@@ -173,15 +183,28 @@ TEST_F(QuizManagerTest, AnAnswerRevealsEveryButtonScoresOrExplainsAndUnlocksNext
     SCOPED_TRACE(c.name);
     StartQuiz({MakeQuestion(QUIZ_LEVEL, 5, 3, "Snow builds the sheet.", c.right)});
     EXPECT_FALSE(quiz_->nextButton->interactable());
+    const std::string chosenText = ChoiceText(c.chosen);
     Choose(c.chosen);
     EXPECT_EQ(Score(), c.counted ? 3 : 0);
-    EXPECT_EQ(quiz_->questionText->text(), c.counted ? "Nice One!" : "Snow builds the sheet.");
+    // The question stays in view; the explanation comes under it.
+    EXPECT_EQ(quiz_->questionText->text(), "Question 5?");
+    EXPECT_EQ(quiz_->feedbackText->text(), c.counted ? "Nice One!" : "Snow builds the sheet.");
     EXPECT_TRUE(quiz_->nextButton->interactable());
     for (const auto& answer : quiz_->answers) {
+      SCOPED_TRACE(answer->text->text());
       EXPECT_FALSE(answer->button->interactable());
-      engine::Color shown = answer->IsCorrect() ? quiz_->correctColor : quiz_->wrongColor;
+      const bool chosen = answer->text->text() == chosenText;
+      // The child's own answer and every right one are marked in shape and words as well as
+      // colour; a wrong answer nobody chose stays plain, so two wrong ones never look alike.
+      engine::Color shown = answer->IsCorrect() ? quiz_->correctColor
+                            : chosen            ? quiz_->wrongColor
+                                                : engine::Color::White();
       EXPECT_EQ(answer->topImage->color(), shown);
       EXPECT_EQ(answer->pressedImage->color(), shown);
+      EXPECT_EQ(answer->mark->text(), answer->IsCorrect() ? "\u2714" : chosen ? "\u2718" : "");
+      EXPECT_EQ(answer->tag->text(), chosen                ? "Your answer"
+                                     : answer->IsCorrect() ? "Right answer"
+                                                           : "");
     }
     int right = 0;
     for (const auto& answer : quiz_->answers) right += answer->IsCorrect();
@@ -247,6 +270,68 @@ TEST_F(QuizManagerTest, AfterTheLastQuestionTheResultShowsAndThePointsAndStarsAr
   EXPECT_EQ(PrefsManager::Stars(), 2);
 }
 
+// Questions are asked easiest first (1, 4, 2, 3), so the review follows that order, not the ids.
+TEST_F(QuizManagerTest, TheResultReviewsTheMissedQuestionsWithTheirRightAnswersInAskingOrder) {
+  struct Case {
+    const char* name;
+    std::vector<int> missedIDs;
+    std::string review;
+  };
+  const Case cases[] = {
+      {"none missed", {}, "Every answer was right!"},
+      {"two missed",
+       {3, 4},
+       "Look at these again:\nQuestion 4?\n\u2714 Right answer: first 4\nQuestion 3?\n"
+       "\u2714 Right answer: second 3\n\u2714 Right answer: third 3"},
+      {"all missed",
+       {1, 2, 3, 4},
+       "Look at these again:\nQuestion 1?\n\u2714 Right answer: first 1\nQuestion 4?\n"
+       "\u2714 Right answer: first 4\nQuestion 2?\n\u2714 Right answer: first 2\n"
+       "Question 3?\n\u2714 Right answer: second 3\n\u2714 Right answer: third 3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1), MakeQuestion(QUIZ_LEVEL, 2, 2),
+               MakeQuestion(QUIZ_LEVEL, 3, 3, "Because.", {false, true, true}),
+               MakeQuestion(QUIZ_LEVEL, 4, 1)});
+    std::vector<int> missed;
+    for (int asked = 0; asked < 4; ++asked) {
+      const int id = quiz_->CurrentQuestion().ID;
+      const bool miss = std::count(c.missedIDs.begin(), c.missedIDs.end(), id) > 0;
+      ChooseRight(!miss);
+      quiz_->NextAnswer();
+    }
+    EXPECT_EQ(quiz_->MissedQuestions().size(), c.missedIDs.size());
+    EXPECT_EQ(quiz_->reviewText->text(), c.review);
+  }
+}
+
+TEST_F(QuizManagerTest, TryAgainAsksTheQuizAfreshFromItsFirstQuestionAndKeepsTheStoredBest) {
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1), MakeQuestion(QUIZ_LEVEL, 2, 2)});
+  ChooseRight(true);
+  quiz_->NextAnswer();
+  ChooseRight(false);
+  quiz_->NextAnswer();
+  ASSERT_EQ(quiz_->gameOverGroup->alpha(), 1.0f);
+  ASSERT_EQ(PrefsManager::GetPointsForLevel(QUIZ_LEVEL), 1);
+  const engine::Ref<QuizManager> finished = quiz_;
+  quiz_->TryAgain();
+  for (int i = 0; i < 3; ++i) engine_.RunFrame(0.02);
+  ASSERT_FALSE(finished) << "the quiz scene was not built again";
+  EXPECT_EQ(quiz_->CurrentQuestion().ID, 1);
+  EXPECT_EQ(quiz_->LevelQuestions().size(), 1u);
+  EXPECT_TRUE(quiz_->MissedQuestions().empty());
+  EXPECT_EQ(quiz_->gameOverGroup->alpha(), 0.0f);
+  EXPECT_EQ(quiz_->feedbackText->text(), "");
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::MENU);
+  // A second, better run is stored as the level's best.
+  ChooseRight(true);
+  quiz_->NextAnswer();
+  ChooseRight(true);
+  quiz_->NextAnswer();
+  EXPECT_EQ(PrefsManager::GetPointsForLevel(QUIZ_LEVEL), 3);
+}
+
 TEST_F(QuizManagerTest, TheFollowUpLinkIsOfferedOnlyAfterAWrongAnswerWhoseHelpTextHoldsHttp) {
   struct Case {
     const char* helpText;
@@ -300,7 +385,8 @@ TEST_F(QuizManagerTest, TheQuestionItsAnswersAndItsHelpShowInTheCurrentLanguage)
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::vector<std::string>{"Regn", "Sea", "Sne"})) << "English fills the gap";
   ButtonShowing("Regn").button->Click();
-  EXPECT_EQ(quiz_->questionText->text(), "Sne.");
+  EXPECT_EQ(quiz_->questionText->text(), "Hvorfra?");
+  EXPECT_EQ(quiz_->feedbackText->text(), "Sne.");
   EXPECT_FALSE(quiz_->IsLink());
 }
 
