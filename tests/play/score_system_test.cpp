@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace glacium {
@@ -29,6 +30,25 @@ TEST(ScoreSystemTest, ThresholdsMetCountsReachedThresholdsInAnyGivenOrder) {
     ScoreSystem score(c.thresholds);
     score.SetCurrentScore(c.score);
     EXPECT_EQ(score.ThresholdsMet(), c.stars)
+        << "score " << c.score << " against " << testing::PrintToString(c.thresholds);
+  }
+}
+
+TEST(ScoreSystemTest, PointsToTheNextStarCountFromTheScoreToTheFirstThresholdNotYetReached) {
+  struct Case {
+    std::vector<std::int32_t> thresholds;
+    std::int32_t score;
+    std::optional<std::int32_t> missing;
+  };
+  const Case cases[] = {
+      {{10, 20, 30}, 0, 10},  {{10, 20, 30}, 9, 1},           {{10, 20, 30}, 10, 10},
+      {{30, 10, 20}, 25, 5},  {{10, 10, 30}, 10, 20},         {{10, 20, 30}, 30, std::nullopt},
+      {{}, 0, std::nullopt},  {{10, 20, 30}, 500, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ScoreSystem score(c.thresholds);
+    score.SetCurrentScore(c.score);
+    EXPECT_EQ(score.PointsToNextThreshold(), c.missing)
         << "score " << c.score << " against " << testing::PrintToString(c.thresholds);
   }
 }

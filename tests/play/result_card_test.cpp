@@ -1,0 +1,187 @@
+// What the level's result card tells beyond the points: what the ice did since play began, the
+// points the next star needs, the levels the result opened, and the level it goes on to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/input/input_subsystem.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "play/game_feedback_ui.h"
+#include "tests/play/game_flow_fixture.h"
+
+namespace glacium {
+namespace {
+
+using State = GameManager::GameState;
+
+/// Applies the key events a test queued, once the input subsystem has turned the frame over.
+class QueuedKeys : public engine::Subsystem {
+ public:
+  std::vector<std::function<void()>> pending;
+  void PollInput() override {
+    for (auto& event : pending) event();
+    pending.clear();
+  }
+};
+
+Level Listed(int id, int starsRequired) {
+  Level level;
+  level.id = id;
+  level.name = "level." + std::to_string(id) + ".name";
+  level.starsRequired = starsRequired;
+  return level;
+}
+
+IceBlock Block(float west, float east, float thickness, bool grounded) {
+  IceBlock block;
+  block.westWall = west;
+  block.eastWall = east;
+  block.center = (west + east) * 0.5f;
+  block.thickness = thickness;
+  block.grounded = grounded;
+  return block;
+}
+
+/// A level scene's manager, idle driver and result card, with the levels 1, 3, 4 and 5 in map
+/// order (4 needs a star, 5 three); level 3 is played, with the thresholds 10, 20 and 30.
+class ResultCardTest : public GameFlowTest {
+ protected:
+  void SetUp() override {
+    GameFlowTest::SetUp();
+    engine::Input::Reset();
+    engine_.AddSubsystem(std::make_unique<engine::InputSubsystem>());
+    auto source = std::make_unique<QueuedKeys>();
+    events_ = source.get();
+    engine_.AddSubsystem(std::move(source));
+    engine_.RegisterScene("TestScene", [](engine::Scene& scene) {
+      scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    });
+    manager_ = MakeManager();
+    driver_ = Object("GlaciumSystem")->AddComponent<GlaciumSystem>();
+    manager_->glaciumSystem = driver_;
+    feedback_ = Object("Result Card")->AddComponent<GameFeedbackUI>();
+    feedback_->gameOverGroup = Object("Panel")->AddComponent<engine::CanvasGroup>();
+    feedback_->gameOverGroup->SetInteractable(false);
+    feedback_->gameOverTextRecap = Label("Recap");
+    feedback_->gameOverTextGoal = Label("Science Goal");
+    feedback_->gameOverTextNextStar = Label("Next Star");
+    feedback_->gameOverTextOpened = Label("Opened");
+    feedback_->nextLevelButton = Object("Next Level Button");
+    feedback_->levelSequence =
+        LevelSequence({Listed(1, 0), Listed(3, 0), Listed(4, 1), Listed(5, 3)});
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    GameFlowTest::TearDown();
+  }
+
+  static engine::GameObject* Object(const std::string& name) {
+    return engine::SceneManager::GetActiveScene().CreateGameObject(name);
+  }
+  static engine::Text* Label(const std::string& name) {
+    return Object(name)->AddComponent<engine::Text>();
+  }
+  /// Plays level 3 to its end with `score`.
+  void PlayTo(std::int32_t score) {
+    manager_->SetLevelDetails(IceLevel(3));
+    manager_->ScoreSystem().SetCurrentScore(score);
+    manager_->SetCurrentState(State::GAMEOVER);
+  }
+
+  GameManager* manager_ = nullptr;
+  GlaciumSystem* driver_ = nullptr;
+  GameFeedbackUI* feedback_ = nullptr;
+  QueuedKeys* events_ = nullptr;
+};
+
+TEST_F(ResultCardTest, TheCardTellsTheNextStarTheLevelsOpenedAndWhetherThereIsANextLevel) {
+  struct Case {
+    const char* name;
+    bool teacherMode;
+    std::int32_t starsEarnedBefore;
+    std::int32_t score;
+    std::optional<int> next;
+    std::string opened;
+    std::string nextStar;
+  };
+  const Case cases[] = {
+      {"a first star opens the next level", false, 0, 11, 4, "New level open: The Deep Trough",
+       "9 more points for the next star"},
+      {"no star leaves the next level locked", false, 0, 5, std::nullopt, "",
+       "5 more points for the next star"},
+      {"one point short of the second star", false, 0, 19, 4, "New level open: The Deep Trough",
+       "1 more point for the next star"},
+      {"three stars open two levels at once", false, 0, 30, 4,
+       "New level open: The Deep Trough\nNew level open: The Backward Slope", "All three stars!"},
+      {"a replay that earns no new star opens nothing", false, 1, 11, 4, "",
+       "9 more points for the next star"},
+      {"teacher mode has every level open already", true, 0, 0, 4, "",
+       "10 more points for the next star"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrefsManager::Open(folder_ / (std::string(c.name) + ".json"));
+    PrefsManager::SetTeacherMode(c.teacherMode);
+    PrefsManager::SetStarsForLevel(3, c.starsEarnedBefore);
+    PlayTo(c.score);
+    EXPECT_EQ(feedback_->gameOverTextOpened->text(), c.opened);
+    EXPECT_EQ(feedback_->gameOverTextNextStar->text(), c.nextStar);
+    EXPECT_EQ(feedback_->nextLevelButton->activeSelf(), c.next.has_value());
+    ASSERT_EQ(feedback_->NextLevel().has_value(), c.next.has_value());
+    if (c.next) EXPECT_EQ(feedback_->NextLevel()->id, *c.next);
+    EXPECT_EQ(feedback_->gameOverTextGoal->text(), "") << "the goal's line is left to the goal";
+  }
+}
+
+TEST_F(ResultCardTest, TheLastLevelOnTheMapHasNoNextLevel) {
+  feedback_->levelSequence = LevelSequence({Listed(1, 0), Listed(3, 0)});
+  PlayTo(30);
+  EXPECT_FALSE(feedback_->NextLevel());
+  EXPECT_FALSE(feedback_->nextLevelButton->activeSelf());
+}
+
+// The sheet as play began is the one the snapshot gave, not the empty one before the driver
+// started; the card compares the end with it.
+TEST_F(ResultCardTest, TheRecapComparesTheEndWithTheSheetAsPlayBegan) {
+  auto snapshot = std::make_shared<GlaciumSnapshot>();
+  snapshot->iceBlockArray = {Block(0, 2, 3, true), Block(2, 4, 2, true), Block(4, 6, 0.8f, false),
+                             Block(6, 9, 0.5f, false)};
+  Level level = IceLevel(3);
+  level.snapshot = snapshot;
+  manager_->SetLevelDetails(level);
+  driver_->EndGlaciumSystem();  // the sheet changes only as the test says
+  engine_.RunFrame(0.02);
+  // Above floatation on land: 3 x 2 + 2 x 2 = 10; thinning the second block to 1 leaves 8.
+  driver_->iceBlocks[1].thickness = 1.0f;
+  driver_->iceBlocks.pop_back();
+  manager_->SetCurrentState(State::GAMEOVER);
+  EXPECT_EQ(feedback_->gameOverTextRecap->text(),
+            "The ice shelf shrank by 3.0 km.\nThe grounding line stayed where it was.\n"
+            "The sea rose by 1.8 m.");
+}
+
+TEST_F(ResultCardTest, EnterOnTheCardGoesOnToTheNextLevelAndDoesNothingWithoutOne) {
+  PlayTo(5);  // level 4 stays locked
+  ASSERT_TRUE(feedback_->gameOverGroup->interactable());
+  events_->pending.push_back([] { engine::Input::KeyDown("Return"); });
+  engine_.RunFrame(0.02);
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(GameManager::Instance(), manager_) << "no level to go on to: the card stays";
+
+  PlayTo(11);
+  events_->pending.push_back([] { engine::Input::KeyUp("Return"); });
+  engine_.RunFrame(0.02);
+  events_->pending.push_back([] { engine::Input::KeyDown("Return"); });
+  for (int i = 0; i < 3; ++i) engine_.RunFrame(0.02);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(GameManager::Instance()->currLevelID, 4);
+}
+
+}  // namespace
+}  // namespace glacium
