@@ -135,7 +135,8 @@ void QuizManager::ShowResult() {
   int score = manager ? manager->ScoreSystem().CurrentScore() : 0;
   int stars = manager ? manager->ScoreSystem().ThresholdsMet() : 0;
   if (gameOverText) gameOverText->SetText(Locale::Format("quiz.result", score, stars));
-  if (reviewText) reviewText->SetText(Review());
+  ShowReviewPage(0);
+  SetShown(reviewMoreControl, int(missedQuestions.size()) > REVIEW_PAGE_SIZE);
   for (std::size_t i = 0; i < resultStars.size(); ++i) SetShown(resultStars[i], int(i) < stars);
   if (gameOverGroup) {
     gameOverGroup->SetAlpha(1.0f);
@@ -149,17 +150,30 @@ void QuizManager::ShowResult() {
                           Locale::Format("result.notSaved", PrefsManager::Store().file().string()));
 }
 
-std::string QuizManager::Review() const {
-  if (missedQuestions.empty()) return Locale::Text("quiz.allRight");
+void QuizManager::ShowReviewPage(int page) {
+  reviewPage = page;
+  if (!reviewText) return;
+  if (missedQuestions.empty()) {
+    reviewText->SetText(Locale::Text("quiz.allRight"));
+    return;
+  }
   std::string review = Locale::Text("quiz.reviewTitle");
-  for (const Question& missed : missedQuestions) {
+  const std::size_t first = std::size_t(page) * REVIEW_PAGE_SIZE;
+  const std::size_t end = std::min(missedQuestions.size(), first + REVIEW_PAGE_SIZE);
+  for (std::size_t i = first; i < end; ++i) {
+    const Question& missed = missedQuestions[i];
     review += "\n" + Locale::Text(missed.question);
     for (const Answer* answer : {&missed.answer1, &missed.answer2, &missed.answer3})
       if (answer->isCorrect)
         review += fmt::format("\n{0} {1}", TICK,
                               Locale::Format("quiz.reviewRight", Locale::Text(answer->content)));
   }
-  return review;
+  reviewText->SetText(review);
+}
+
+void QuizManager::NextReviewPage() {
+  const int pages = (int(missedQuestions.size()) + REVIEW_PAGE_SIZE - 1) / REVIEW_PAGE_SIZE;
+  if (pages > 1) ShowReviewPage((reviewPage + 1) % pages);
 }
 
 void QuizManager::TryAgain() {

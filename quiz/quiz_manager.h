@@ -37,8 +37,13 @@ class QuizManager : public engine::Component {
   engine::Ref<engine::Text> feedbackText;
   /// The result message at the end.
   engine::Ref<engine::Text> gameOverText;
-  /// On the result: each missed question with its right answer, or that none was missed.
+  /// On the result: the missed questions with their right answers, a page at a time, or that
+  /// none was missed.
   engine::Ref<engine::Text> reviewText;
+  /// Turns to the review's next page; shown only when there is more than one.
+  engine::Ref<engine::GameObject> reviewMoreControl;
+  /// Missed questions on one page of the review, so each stays large enough to read.
+  static constexpr int REVIEW_PAGE_SIZE = 3;
   /// The three answer buttons; positions 0 to 2 receive the answers.
   std::vector<engine::Ref<QuizAnswer>> answers;
   engine::Color correctColor{0.45f, 0.85f, 0.45f};
@@ -77,6 +82,8 @@ class QuizManager : public engine::Component {
   void OnQuitToMap();
   /// Asks the level's questions again from the first, with a fresh score.
   void TryAgain();
+  /// Shows the review's next page, after the last the first again.
+  void NextReviewPage();
 
   /// Whether the follow-up page is offered for the current question.
   bool IsLink() const { return isLink; }
@@ -101,7 +108,7 @@ class QuizManager : public engine::Component {
   void DisplayDifficulty(int difficulty);
   void ShowFollowUp(bool shown);
   void ShowResult();
-  std::string Review() const;
+  void ShowReviewPage(int page);
   void ShowNoQuestions();
 
   std::map<int, std::vector<Question>> questionDict;
@@ -111,6 +118,7 @@ class QuizManager : public engine::Component {
   bool isLink = false;
   bool quizLoaded = false;
   int quizLength = 0;
+  int reviewPage = 0;
 };
 
 }  // namespace glacium

@@ -214,8 +214,8 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   group->SetBlocksRaycasts(false);
   quiz.gameOverGroup = group;
   // The score on the left, the missed questions with their right answers on the right.
-  MenuWidgets::Label(scene, card, "Result Title", Locale::Text("quiz.done"), 80,
-                     Place::At({0.5f, 1.0f}, {-520.0f, -150.0f}, {620.0f, 110.0f}));
+  MenuWidgets::Label(scene, card, "Result Title", Locale::Text("quiz.done"), 72,
+                     Place::At({0.5f, 1.0f}, {-520.0f, -150.0f}, {600.0f, 110.0f}));
   constexpr float STAR_SIDE = 140.0f;
   for (int i = 0; i < 3; ++i) {
     Place slot = Place::At({0.5f, 1.0f}, {-520.0f + STAR_SIDE * 1.1f * float(i - 1), -310.0f},
@@ -232,11 +232,19 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
       MenuWidgets::Label(scene, card, "Result Text", "", 48,
                          Place::At({0.5f, 1.0f}, {-520.0f, -520.0f}, {620.0f, 220.0f}));
   quiz.reviewText =
-      MenuWidgets::Label(scene, card, "Review", "", 34,
-                         Place::At({0.5f, 1.0f}, {310.0f, -420.0f}, {1040.0f, 600.0f}),
+      MenuWidgets::Label(scene, card, "Review", "", 40,
+                         Place::At({0.5f, 1.0f}, {330.0f, -390.0f}, {1000.0f, 560.0f}),
                          engine::TextAlignment::MIDDLE_LEFT);
-  quiz.reviewText->SetBestFitMinSize(18);
+  quiz.reviewText->SetBestFitMinSize(24);
   engine::Ref<QuizManager> ref = &quiz;
+  engine::Button* more = MenuWidgets::PanelButton(
+      scene, card, "Review More", Locale::Text("quiz.reviewMore"), "art/icon_play.svg",
+      Place::At({0.5f, 1.0f}, {630.0f, -735.0f}, {380.0f, 110.0f}), 40);
+  more->AddListener([ref] {
+    if (ref) ref->NextReviewPage();
+  });
+  quiz.reviewMoreControl = &more->gameObject();
+  more->gameObject().SetActive(false);
   MenuWidgets::PanelButton(scene, card, "Try Again", Locale::Text("quiz.tryAgain"),
                            "art/icon_play.svg",
                            Place::At({0.5f, 0.0f}, {-380.0f, 150.0f}, {640.0f, 150.0f}), 48)

@@ -68,11 +68,12 @@ engine::Image* Icon(engine::Scene& scene, GameObject& parent, const std::string&
 
 /// A panel button with an icon at its left and a caption.
 engine::Button* HudButton(engine::Scene& scene, GameObject& parent, const std::string& name,
-                          const Place& place, const std::string& icon, const std::string& caption) {
+                          const Place& place, const std::string& icon, const std::string& caption,
+                          int captionSize = 52) {
   GameObject* object = Panel(scene, parent, name, place);
   auto* button = object->AddComponent<engine::Button>();
   Icon(scene, *object, "Icon", icon, Place::At({0.0f, 0.5f}, {70, 0}, ICON_SIZE));
-  MenuWidgets::Label(scene, object, "Caption", caption, 52,
+  MenuWidgets::Label(scene, object, "Caption", caption, captionSize,
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {50, 0}, {-120, 0}});
   return button;
 }
@@ -243,11 +244,11 @@ void CardExplains(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedba
                               Place::At({0.5f, 1}, {RIGHT_COLUMN_X, y}, {COLUMN_WIDTH, height}),
                               engine::TextAlignment::MIDDLE_LEFT);
   };
-  line("Recap Title", -200, 70, 48)->SetText(Locale::Text("recap.title"));
-  feedback.gameOverTextRecap = line("Recap", -345, 210, 40);
-  feedback.gameOverTextGoal = line("Science Goal", -485, 60, 40);
-  feedback.gameOverTextNextStar = line("Next Star", -560, 70, 44);
-  feedback.gameOverTextOpened = line("Opened Levels", -670, 130, 40);
+  line("Recap Title", -195, 70, 48)->SetText(Locale::Text("recap.title"));
+  feedback.gameOverTextRecap = line("Recap", -365, 260, 40);
+  feedback.gameOverTextGoal = line("Science Goal", -530, 60, 40);
+  feedback.gameOverTextNextStar = line("Next Star", -600, 70, 44);
+  feedback.gameOverTextOpened = line("Opened Levels", -695, 110, 40);
 }
 
 void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& feedback) {
@@ -281,24 +282,24 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   feedback.gameOverTextNotSaved = MenuWidgets::Label(
       scene, card, "Not Saved", "", 34, Place::At({0.5f, 1}, {LEFT_COLUMN_X, -725}, {840, 60}));
   CardExplains(scene, *card, feedback);
-  HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-645, 115}, {390, 130}),
+  HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-660, 140}, {400, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {
         if (ui) ui->OnPlayAgain();
       });
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-215, 115}, {390, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-220, 140}, {400, 130}),
             "art/icon_map.svg", Locale::Text("result.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {215, 115}, {390, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {220, 140}, {400, 130}),
             "art/icon_back.svg", Locale::Text("result.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
   engine::Button* next =
-      HudButton(scene, *card, "Next Level Button", Place::At({0.5f, 0}, {645, 115}, {390, 130}),
-                "art/icon_play.svg", Locale::Text("result.next"));
+      HudButton(scene, *card, "Next Level Button", Place::At({0.5f, 0}, {660, 140}, {400, 130}),
+                "art/icon_play.svg", Locale::Text("result.next"), 44);
   next->AddListener([feedback = engine::Ref<GameFeedbackUI>(&feedback)] {
     if (feedback) feedback->PlayNextLevel();
   });

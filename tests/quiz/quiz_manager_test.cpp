@@ -66,6 +66,8 @@ class QuizManagerTest : public GameFlowTest {
     quiz_->feedbackText = scene.CreateGameObject("Feedback")->AddComponent<engine::Text>();
     quiz_->gameOverText = scene.CreateGameObject("Result")->AddComponent<engine::Text>();
     quiz_->reviewText = scene.CreateGameObject("Review")->AddComponent<engine::Text>();
+    quiz_->reviewMoreControl = scene.CreateGameObject("Review More");
+    quiz_->reviewMoreControl->SetActive(false);
     for (int i = 0; i < 3; ++i) {
       engine::GameObject* object = scene.CreateGameObject("Answer " + std::to_string(i + 1));
       auto* answer = object->AddComponent<QuizAnswer>();
@@ -270,38 +272,45 @@ TEST_F(QuizManagerTest, AfterTheLastQuestionTheResultShowsAndThePointsAndStarsAr
   EXPECT_EQ(PrefsManager::Stars(), 2);
 }
 
-// Questions are asked easiest first (1, 4, 2, 3), so the review follows that order, not the ids.
+// Questions are asked easiest first (1, 4, 2, 5, 3), so the review follows that order, not the
+// ids; it shows three missed questions a page and turns back to the first after the last.
 TEST_F(QuizManagerTest, TheResultReviewsTheMissedQuestionsWithTheirRightAnswersInAskingOrder) {
   struct Case {
     const char* name;
     std::vector<int> missedIDs;
-    std::string review;
+    std::vector<std::string> pages;
   };
+  const std::string title = "Look at these again:";
+  const std::string q1 = "\nQuestion 1?\n\u2714 Right answer: first 1";
+  const std::string q2 = "\nQuestion 2?\n\u2714 Right answer: first 2";
+  const std::string q3 =
+      "\nQuestion 3?\n\u2714 Right answer: second 3\n\u2714 Right answer: third 3";
+  const std::string q4 = "\nQuestion 4?\n\u2714 Right answer: first 4";
+  const std::string q5 = "\nQuestion 5?\n\u2714 Right answer: first 5";
   const Case cases[] = {
-      {"none missed", {}, "Every answer was right!"},
-      {"two missed",
-       {3, 4},
-       "Look at these again:\nQuestion 4?\n\u2714 Right answer: first 4\nQuestion 3?\n"
-       "\u2714 Right answer: second 3\n\u2714 Right answer: third 3"},
-      {"all missed",
-       {1, 2, 3, 4},
-       "Look at these again:\nQuestion 1?\n\u2714 Right answer: first 1\nQuestion 4?\n"
-       "\u2714 Right answer: first 4\nQuestion 2?\n\u2714 Right answer: first 2\n"
-       "Question 3?\n\u2714 Right answer: second 3\n\u2714 Right answer: third 3"}};
+      {"none missed", {}, {"Every answer was right!"}},
+      {"two missed", {3, 4}, {title + q4 + q3}},
+      {"three missed fill one page", {1, 2, 3}, {title + q1 + q2 + q3}},
+      {"all five missed take two pages", {1, 2, 3, 4, 5}, {title + q1 + q4 + q2, title + q5 + q3}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1), MakeQuestion(QUIZ_LEVEL, 2, 2),
                MakeQuestion(QUIZ_LEVEL, 3, 3, "Because.", {false, true, true}),
-               MakeQuestion(QUIZ_LEVEL, 4, 1)});
-    std::vector<int> missed;
-    for (int asked = 0; asked < 4; ++asked) {
+               MakeQuestion(QUIZ_LEVEL, 4, 1), MakeQuestion(QUIZ_LEVEL, 5, 2)});
+    for (int asked = 0; asked < 5; ++asked) {
       const int id = quiz_->CurrentQuestion().ID;
       const bool miss = std::count(c.missedIDs.begin(), c.missedIDs.end(), id) > 0;
       ChooseRight(!miss);
       quiz_->NextAnswer();
     }
     EXPECT_EQ(quiz_->MissedQuestions().size(), c.missedIDs.size());
-    EXPECT_EQ(quiz_->reviewText->text(), c.review);
+    EXPECT_EQ(quiz_->reviewMoreControl->activeSelf(), c.pages.size() > 1);
+    for (int round = 0; round < 2; ++round)
+      for (const std::string& page : c.pages) {
+        EXPECT_EQ(quiz_->reviewText->text(), page);
+        quiz_->NextReviewPage();
+      }
   }
 }
 
