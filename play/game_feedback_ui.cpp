@@ -25,8 +25,8 @@ void GameFeedbackUI::Awake() {
 }
 
 void GameFeedbackUI::Update() {
-  if (CardShown() && (engine::Input::GetKeyDown("Return") ||
-                      engine::Input::GetKeyDown("Keypad Enter"))) {
+  if (CardShown() &&
+      (engine::Input::GetKeyDown("Return") || engine::Input::GetKeyDown("Keypad Enter"))) {
     // A widget with the keyboard focus takes Enter itself.
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events || !events->focusVisible()) PlayNextLevel();

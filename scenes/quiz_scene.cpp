@@ -120,9 +120,9 @@ engine::Text* AddTag(engine::Scene& scene, engine::GameObject& button, engine::T
   auto* textPlace = answerText.gameObject().GetComponent<engine::RectTransform>();
   textPlace->SetAnchoredPosition(textPlace->anchoredPosition() - Vector2{TAG_WIDTH * 0.5f, 0.0f});
   textPlace->SetSizeDelta(textPlace->sizeDelta() - Vector2{TAG_WIDTH, 0.0f});
-  return MenuWidgets::Label(scene, &button, button.name() + " Tag", "", 34,
-                            {{1.0f, 0.0f}, {1.0f, 1.0f}, {-TAG_WIDTH * 0.5f - 20.0f, 4.0f},
-                             {TAG_WIDTH, -30.0f}});
+  return MenuWidgets::Label(
+      scene, &button, button.name() + " Tag", "", 34,
+      {{1.0f, 0.0f}, {1.0f, 1.0f}, {-TAG_WIDTH * 0.5f - 20.0f, 4.0f}, {TAG_WIDTH, -30.0f}});
 }
 
 void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
@@ -231,10 +231,9 @@ void AddResultPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   quiz.gameOverText =
       MenuWidgets::Label(scene, card, "Result Text", "", 48,
                          Place::At({0.5f, 1.0f}, {-520.0f, -520.0f}, {620.0f, 220.0f}));
-  quiz.reviewText =
-      MenuWidgets::Label(scene, card, "Review", "", 40,
-                         Place::At({0.5f, 1.0f}, {330.0f, -390.0f}, {1000.0f, 560.0f}),
-                         engine::TextAlignment::MIDDLE_LEFT);
+  quiz.reviewText = MenuWidgets::Label(
+      scene, card, "Review", "", 40, Place::At({0.5f, 1.0f}, {330.0f, -390.0f}, {1000.0f, 560.0f}),
+      engine::TextAlignment::MIDDLE_LEFT);
   quiz.reviewText->SetBestFitMinSize(24);
   engine::Ref<QuizManager> ref = &quiz;
   engine::Button* more = MenuWidgets::PanelButton(

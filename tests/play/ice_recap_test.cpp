@@ -32,18 +32,18 @@ TEST(IceRecapTest, TheFiguresAtTheStartAndEndReadAsTheHandWorkedSheetSays) {
       {"a shelf that shrinks, a line that retreats, a sea that rises in millimetres",
        {11.3f, 20.0f, 100.0f},
        {10.9f, 12.3f, 99.0f},
-       {"The ice shelf shrank by 7.7 km.",
-        "The grounding line moved 0.4 km back towards the land.", "The sea rose by 900 mm."}},
+       {"The ice shelf shrank by 7.7 km.", "The grounding line moved 0.4 km back towards the land.",
+        "The sea rose by 900 mm."}},
       {"changes under a tenth of a km and under a mm read as steady",
        {11.3f, 20.0f, 100.0f},
        {11.35f, 20.05f, 100.001f},
-       {"The ice shelf stayed about as long as it was.",
-        "The grounding line stayed where it was.", "The sea level stayed the same."}},
+       {"The ice shelf stayed about as long as it was.", "The grounding line stayed where it was.",
+        "The sea level stayed the same."}},
       {"a sea that rises from 1000 mm on is told in metres",
        {11.3f, 20.0f, 100.0f},
        {11.3f, 20.0f, 98.8f},
-       {"The ice shelf stayed about as long as it was.",
-        "The grounding line stayed where it was.", "The sea rose by 1.1 m."}},
+       {"The ice shelf stayed about as long as it was.", "The grounding line stayed where it was.",
+        "The sea rose by 1.1 m."}},
       {"a shelf that breaks up entirely and ice that leaves the sea",
        {8.0f, 5.0f, 30.0f},
        {std::nullopt, 0.0f, 30.0f},
@@ -67,10 +67,11 @@ TEST(IceRecapTest, TheFiguresAtTheStartAndEndReadAsTheHandWorkedSheetSays) {
 
 TEST(IceRecapTest, GermanWritesItsDecimalComma) {
   ASSERT_TRUE(Locale::Use("de"));
-  EXPECT_EQ(IceRecap::Lines({11.3f, 20.0f, 100.0f}, {14.0f, 23.5f, 102.0f}),
-            (std::vector<std::string>{"Das Schelfeis ist um 3,5 km gewachsen.",
-                                      "Die Aufsetzlinie ist 2,7 km weiter aufs Meer hinaus gewandert.",
-                                      "Der Meeresspiegel ist um 1,8 m gesunken."}));
+  EXPECT_EQ(
+      IceRecap::Lines({11.3f, 20.0f, 100.0f}, {14.0f, 23.5f, 102.0f}),
+      (std::vector<std::string>{"Das Schelfeis ist um 3,5 km gewachsen.",
+                                "Die Aufsetzlinie ist 2,7 km weiter aufs Meer hinaus gewandert.",
+                                "Der Meeresspiegel ist um 1,8 m gesunken."}));
   Locale::Reset();
 }
 
@@ -89,9 +90,12 @@ IceBlock Block(float west, float east, float thickness, bool grounded, bool berg
 // and what drifts beyond does not count.
 TEST(IceRecapTest, TheShelfRunsFromTheGroundingLineToTheFirstBergOrGap) {
   GlaciumSystem system;
-  system.iceBlocks = {Block(0, 2, 3, true),        Block(2, 4, 2, true),
-                      Block(4, 6, 0.8f, false),    Block(6, 9, 0.5f, false),
-                      Block(9, 10, 0.3f, false, true), Block(10, 14, 0.2f, false)};
+  system.iceBlocks = {Block(0, 2, 3, true),
+                      Block(2, 4, 2, true),
+                      Block(4, 6, 0.8f, false),
+                      Block(6, 9, 0.5f, false),
+                      Block(9, 10, 0.3f, false, true),
+                      Block(10, 14, 0.2f, false)};
   Figures figures = IceRecap::Measure(system);
   ASSERT_TRUE(figures.groundingLineX);
   EXPECT_EQ(*figures.groundingLineX, 4.0f);

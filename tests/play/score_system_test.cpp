@@ -41,8 +41,9 @@ TEST(ScoreSystemTest, PointsToTheNextStarCountFromTheScoreToTheFirstThresholdNot
     std::optional<std::int32_t> missing;
   };
   const Case cases[] = {
-      {{10, 20, 30}, 0, 10},  {{10, 20, 30}, 9, 1},           {{10, 20, 30}, 10, 10},
-      {{30, 10, 20}, 25, 5},  {{10, 10, 30}, 10, 20},         {{10, 20, 30}, 30, std::nullopt},
+      {{10, 20, 30}, 0, 10},  {{10, 20, 30}, 9, 1},
+      {{10, 20, 30}, 10, 10}, {{30, 10, 20}, 25, 5},
+      {{10, 10, 30}, 10, 20}, {{10, 20, 30}, 30, std::nullopt},
       {{}, 0, std::nullopt},  {{10, 20, 30}, 500, std::nullopt},
   };
   for (const Case& c : cases) {
