@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "simulation/goal_judge.h"
 
 namespace glacium {
 
@@ -34,6 +35,9 @@ class GameFeedbackUI : public engine::Component {
   /// score's place.
   engine::Ref<engine::Text> gameOverTextNotSaved;
 
+  /// Whether the level's science goal was met; empty on a level without a goal.
+  engine::Ref<engine::Text> gameOverTextGoal;
+
   /// The live one, or null.
   static GameFeedbackUI* Instance();
 
@@ -41,6 +45,8 @@ class GameFeedbackUI : public engine::Component {
   /// and reveals it.
   void SetGameOver(int numOfStars, std::int32_t points, std::int32_t collectablePoints,
                    std::int32_t fishPoints);
+  /// Says on the card whether `goal` was met, with its sentence; clears the line for none.
+  void ShowGoal(const GoalJudge* goal);
   /// Shows the level's best stored score on the card.
   void ShowBest(std::int32_t best);
 

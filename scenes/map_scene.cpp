@@ -70,6 +70,10 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Leve
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
       .SetActive(false);
+  MenuWidgets::Picture(scene, object, LevelButton::GOAL_BADGE_NAME, "art/icon_goal.svg",
+                       Place::At({0.0f, 1.0f}, {14.0f, -14.0f}, {56.0f, 56.0f}))
+      ->gameObject()
+      .SetActive(false);
   AddStars(scene, object);
 }
 

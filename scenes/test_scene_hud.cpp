@@ -17,6 +17,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
+#include "play/goal_progress_label.h"
 #include "presentation/science_labels.h"
 #include "progress/prefs_manager.h"
 #include "scenes/menu_widgets.h"
@@ -100,6 +101,17 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
   clock->AddComponent<DisableInClassroomMode>();
+}
+
+/// The goal line under the timer, or under the classroom hint where the level has no timer.
+void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
+  GameObject* panel =
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 1}, {0, -210}, {1100, 76}));
+  auto* line = canvas.AddComponent<GoalProgressLabel>();
+  line->panel = panel;
+  line->label = MenuWidgets::Label(scene, panel, "Goal", "", 34, Place::Fill(8));
+  line->label->SetBestFitMinSize(22);
+  panel->SetActive(false);
 }
 
 GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gameUI) {
@@ -257,6 +269,8 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
   feedback.gameOverTextNotSaved = MenuWidgets::Label(scene, card, "Not Saved", "", 34,
                                                      Place::At({0.5f, 1}, {0, -735}, {1240, 60}));
+  feedback.gameOverTextGoal = MenuWidgets::Label(scene, card, "Goal", "", 34,
+                                                 Place::At({0.5f, 1}, {0, -150}, {1240, 50}));
   HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {
@@ -301,6 +315,7 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
                           ClassroomHint(scene, *canvas, "Tutorial Greenland",
                                         Locale::Text(touch ? "hud.classroomGreenlandTouch"
                                                            : "hud.classroomGreenland"))};
+  BuildGoalLine(scene, *canvas);
   BuildGameOverPanel(scene, *gameUI, *feedback);
   GameObject* pauseCanvas = scene.CreateGameObject("Pause Canvas");
   pauseCanvas->AddComponent<engine::Canvas>()->SetSortingOrder(PAUSE_CANVAS_ORDER);
