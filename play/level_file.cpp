@@ -113,18 +113,18 @@ void ReadClaim(JsonReader& r, const Json& root, const Level& level,
   out = claim;
 }
 
-/// The band's ends a goal of this kind may name: places on the level's bed, volumes a sheet
+/// The band's ends a goal of this kind may name: places along the drawn bed, volumes a sheet
 /// reaches, or sea-level changes a level can make.
 struct MarkBounds {
   float minimum;
   float maximum;
 };
 
-MarkBounds BoundsFor(LevelGoal::Kind kind, const Level& level) {
+MarkBounds BoundsFor(LevelGoal::Kind kind) {
   switch (kind) {
     case LevelGoal::Kind::GROUNDING_LINE:
     case LevelGoal::Kind::SHELF_FRONT:
-      return {0.0f, level.bedrock.length() > 0 ? level.bedrock.keys().back().time : 0.0f};
+      return {CURVE_LIMITS.minTime, CURVE_LIMITS.maxTime};
     case LevelGoal::Kind::ICE_VOLUME:
       return {0.0f, 100000.0f};
     case LevelGoal::Kind::SEA_LEVEL:
@@ -136,8 +136,7 @@ MarkBounds BoundsFor(LevelGoal::Kind kind, const Level& level) {
 }
 
 /// Reads the band's ends; a band needs at least one, and a goal on the ice's place on land none.
-bool ReadBand(JsonReader& r, const Json& goal, const std::string& at, const Level& level,
-              LevelGoal& out) {
+bool ReadBand(JsonReader& r, const Json& goal, const std::string& at, LevelGoal& out) {
   const bool hasMin = JsonReader::Find(goal, "min") != nullptr;
   const bool hasMax = JsonReader::Find(goal, "max") != nullptr;
   if (out.kind == LevelGoal::Kind::ICE_ON_LAND) {
@@ -146,7 +145,7 @@ bool ReadBand(JsonReader& r, const Json& goal, const std::string& at, const Leve
     return true;
   }
   if (!hasMin && !hasMax) return r.Fail(JsonReader::Child(at, "min"), "missing (or max)");
-  const MarkBounds bounds = BoundsFor(out.kind, level);
+  const MarkBounds bounds = BoundsFor(out.kind);
   float min = 0.0f;
   float max = 0.0f;
   if (!r.ReadFloat(goal, at, "min", min, bounds.minimum, bounds.maximum) ||
@@ -182,7 +181,7 @@ void ReadGoal(JsonReader& r, const Json& root, const Level& level, std::optional
                      "groundingLine, shelfFront, iceVolume, seaLevel, iceOnLand", goal.kind) ||
       !r.ReadString(*it, at, "text", goal.text) ||
       !r.ReadFloat(*it, at, "seconds", goal.seconds, 1.0f, GameManager::GAME_LENGTH) ||
-      !ReadBand(r, *it, at, level, goal)) {
+      !ReadBand(r, *it, at, goal)) {
     return;
   }
   if (goal.text.empty()) {
