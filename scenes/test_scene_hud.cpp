@@ -103,10 +103,10 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   clock->AddComponent<DisableInClassroomMode>();
 }
 
-/// The goal line under the timer, or under the classroom hint where the level has no timer.
+/// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 1}, {0, -210}, {1100, 76}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 76}));
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
   line->label = MenuWidgets::Label(scene, panel, "Goal", "", 34, Place::Fill(8));

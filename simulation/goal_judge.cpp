@@ -8,10 +8,16 @@ namespace glacium {
 
 namespace {
 
+// The east wall of the last block of the first unbroken run of floating ice: pieces that have
+// broken off and drift further out are no longer the shelf.
 std::optional<float> ShelfFrontX(const std::vector<IceBlock>& iceBlocks) {
   std::optional<float> front;
-  for (const IceBlock& block : iceBlocks)
-    if (block.Floating() && !block.isBerg) front = block.eastWall;
+  for (const IceBlock& block : iceBlocks) {
+    if (block.Floating() && !block.isBerg)
+      front = block.eastWall;
+    else if (front)
+      break;
+  }
   return front;
 }
 

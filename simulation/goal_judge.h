@@ -16,7 +16,8 @@ class GoalJudge {
   /// The figures a goal can be about, read from the sheet at one moment.
   struct Reading {
     std::optional<float> groundingLineX;
-    /// None while no floating ice is left.
+    /// The seaward end of the shelf: the first unbroken run of floating ice. None while no
+    /// floating ice is left.
     std::optional<float> shelfFrontX;
     float iceVolume = 0.0f;
     float seaLevelChange = 0.0f;
