@@ -269,8 +269,8 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       MenuWidgets::Label(scene, card, "Best", "", 40, Place::At({0.5f, 1}, {0, -735}, {1100, 60}));
   feedback.gameOverTextNotSaved = MenuWidgets::Label(scene, card, "Not Saved", "", 34,
                                                      Place::At({0.5f, 1}, {0, -735}, {1240, 60}));
-  feedback.gameOverTextGoal = MenuWidgets::Label(scene, card, "Goal", "", 34,
-                                                 Place::At({0.5f, 1}, {0, -150}, {1240, 50}));
+  feedback.gameOverTextGoal =
+      MenuWidgets::Label(scene, card, "Goal", "", 34, Place::At({0.5f, 1}, {0, -150}, {1240, 50}));
   HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {

@@ -36,8 +36,7 @@ GoalJudge::Reading GoalJudge::Read(const std::vector<IceBlock>& iceBlocks,
   reading.iceVolume = SheetMeasures::IceVolume(iceBlocks);
   reading.seaLevelChange = SheetMeasures::SeaLevelChange(
       volumeAboveFloatationAtStart, SheetMeasures::VolumeAboveFloatation(iceBlocks, bedrock));
-  reading.iceOnLand =
-      reading.iceVolume > 0.0f && !reading.groundingLineX && !reading.shelfFrontX;
+  reading.iceOnLand = reading.iceVolume > 0.0f && !reading.groundingLineX && !reading.shelfFrontX;
   return reading;
 }
 
