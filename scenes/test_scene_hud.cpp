@@ -106,11 +106,11 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 /// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 76}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 120}));
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
   line->label = MenuWidgets::Label(scene, panel, "Goal", "", 34, Place::Fill(8));
-  line->label->SetBestFitMinSize(22);
+  line->label->SetBestFitMinSize(16);
   panel->SetActive(false);
 }
 
