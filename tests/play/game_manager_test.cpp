@@ -140,6 +140,25 @@ TEST_F(GameManagerTest, GameOverStoresAMetGoalAndTheCardSaysWhetherItWasMet) {
   }
 }
 
+// A classroom level never ends, so its goal is stored as soon as it is met.
+TEST_F(GameManagerTest, AClassroomLevelStoresItsGoalOnceMet) {
+  Level level = IceLevel(3);
+  level.enableClassroomMode = true;
+  level.inputVolume = 2.0f;
+  LevelGoal goal;
+  goal.text = "level.3.goal";
+  goal.kind = LevelGoal::Kind::ICE_VOLUME;
+  goal.min = 0.0f;
+  goal.seconds = 1.0f;
+  level.goal = goal;
+  manager_->SetLevelDetails(level);
+  for (int frame = 0; frame < 40; ++frame) engine_.RunFrame(0.02);
+  EXPECT_FALSE(PrefsManager::GoalMetInLevel(3));
+  for (int frame = 0; frame < 20; ++frame) engine_.RunFrame(0.02);
+  EXPECT_TRUE(PrefsManager::GoalMetInLevel(3));
+  EXPECT_EQ(manager_->CurrentState(), State::INGAME);
+}
+
 TEST_F(GameManagerTest, AClassroomLevelNeverEndsAndShowsItsRegionsTutorialObject) {
   struct Case {
     bool greenland;
