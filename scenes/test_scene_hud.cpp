@@ -109,7 +109,8 @@ void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
       Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 120}));
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
-  line->label = MenuWidgets::Label(scene, panel, "Goal", "", 34, Place::Fill(8));
+  line->label =
+      MenuWidgets::Label(scene, panel, "Goal", "", 34, {{0, 0}, {1, 1}, {0, 0}, {-120, -16}});
   line->label->SetBestFitMinSize(16);
   panel->SetActive(false);
 }
@@ -270,7 +271,9 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
   feedback.gameOverTextNotSaved = MenuWidgets::Label(scene, card, "Not Saved", "", 34,
                                                      Place::At({0.5f, 1}, {0, -735}, {1240, 60}));
   feedback.gameOverTextGoal =
-      MenuWidgets::Label(scene, card, "Goal", "", 34, Place::At({0.5f, 1}, {0, -150}, {1240, 50}));
+      MenuWidgets::Label(scene, card, "Goal", "", 30, Place::At({0.5f, 1}, {0, -156}, {1100, 70}));
+  // Between the title and the stars, in up to two lines that shrink to fit a long sentence.
+  feedback.gameOverTextGoal->SetBestFitMinSize(16);
   HudButton(scene, *card, "Play Again Button", Place::At({0.5f, 0}, {-420, 125}, {390, 130}),
             "art/icon_play.svg", Locale::Text("result.again"))
       ->AddListener([ui] {
