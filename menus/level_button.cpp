@@ -84,6 +84,8 @@ void LevelButton::Refresh() {
   MapMenu* map = FindMap();
   if (!map) return;
   if (button) button->SetInteractable(true);
+  if (engine::GameObject* badge = Child(gameObject(), GOAL_BADGE_NAME))
+    badge->SetActive(PrefsManager::GoalMetInLevel(levelID));
   if (!map->LevelIsUnlocked(levelID)) {
     SetLevelButtonLocked();
     return;

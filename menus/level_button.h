@@ -12,12 +12,14 @@ class MapMenu;
 /// button shows the stars earned on it; locked, it is greyed and a click says how many stars
 /// open it. Expects a child
 /// "Pressed/Stars" holding the images "Star1On", "Star2On" and "Star3On", disabled in the
-/// scene, and may have a "Lock" child shown while the level is locked.
+/// scene, and may have a "Lock" child shown while the level is locked and a "Goal Badge" child
+/// shown once the level's science goal has been met.
 class LevelButton : public engine::Component {
  public:
   static constexpr const char* STARS_PATH[] = {"Pressed", "Stars"};
   static constexpr const char* STAR_NAMES[] = {"Star1On", "Star2On", "Star3On"};
   static constexpr const char* LOCK_NAME = "Lock";
+  static constexpr const char* GOAL_BADGE_NAME = "Goal Badge";
   /// The button picture's tint while the level is locked (white while open).
   static constexpr engine::Color LOCKED_TINT{0.62f, 0.66f, 0.72f, 1};
 

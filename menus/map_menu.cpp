@@ -25,6 +25,16 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+/// The level's description, then its science goal and whether it was met before.
+std::string DescriptionWithGoal(const Level& level) {
+  std::string text = Locale::Text(level.description);
+  if (!level.goal) return text;
+  const std::string& sentence = Locale::Text(level.goal->text);
+  return text + "\n" +
+         Locale::Format(PrefsManager::GoalMetInLevel(level.id) ? "map.goalMet" : "map.goal",
+                        sentence);
+}
+
 }  // namespace
 
 const Level* MapMenu::GetLevelWithID(int ID) const {
@@ -55,7 +65,7 @@ void MapMenu::OnShowLevelInfo(int levelID) {
   std::shared_ptr<engine::Sprite> picture = LevelPreview::For(*level);
   if (!picture && !level->image.empty())
     picture = engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT);
-  ShowPanel(Locale::Text(level->name), Locale::Text(level->description), picture);
+  ShowPanel(Locale::Text(level->name), DescriptionWithGoal(*level), picture);
 }
 
 void MapMenu::OnShowLockedLevel(int levelID) {

@@ -101,6 +101,17 @@ void GameFeedbackUI::ShowWhetherSaved() {
   if (unsaved && gameOverTextBest) gameOverTextBest->SetText("");
 }
 
+void GameFeedbackUI::ShowGoal(const GoalJudge* goal) {
+  if (!gameOverTextGoal) return;
+  if (!goal) {
+    gameOverTextGoal->SetText("");
+    return;
+  }
+  const std::string& sentence = Locale::Text(goal->Goal().text);
+  gameOverTextGoal->SetText(goal->Met() ? Locale::Format("result.goalMet", sentence)
+                                        : Locale::Format("result.goalNotMet", sentence));
+}
+
 void GameFeedbackUI::ShowBest(std::int32_t best) {
   if (gameOverTextBest) gameOverTextBest->SetText(Locale::Format("result.best", best));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "play/level.h"
 #include "play/level_sequence.h"
+#include "simulation/goal_judge.h"
 
 namespace glacium {
 
@@ -41,7 +42,7 @@ class GameFeedbackUI : public engine::Component {
 
   /// What the ice did, one line each.
   engine::Ref<engine::Text> gameOverTextRecap;
-  /// Room on the card for whether the level's science goal was met; nothing here fills it.
+  /// Whether the level's science goal was met; empty on a level without a goal.
   engine::Ref<engine::Text> gameOverTextGoal;
   /// The points the next star needs, or that all three are earned.
   engine::Ref<engine::Text> gameOverTextNextStar;
@@ -59,6 +60,8 @@ class GameFeedbackUI : public engine::Component {
   /// and reveals it.
   void SetGameOver(int numOfStars, std::int32_t points, std::int32_t collectablePoints,
                    std::int32_t fishPoints);
+  /// Says on the card whether `goal` was met, with its sentence; clears the line for none.
+  void ShowGoal(const GoalJudge* goal);
   /// Shows the level's best stored score on the card.
   void ShowBest(std::int32_t best);
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
@@ -132,8 +133,17 @@ void GameManager::PlayAgain() {
   if (lastLevel_) LoadScene(*lastLevel_);
 }
 
+void GameManager::StartGoal(const Level& level) {
+  if (level.goal)
+    goalJudge.emplace(*level.goal);
+  else
+    goalJudge.reset();
+  if (goalMark) goalMark->Show(level.goal);
+}
+
 void GameManager::SetLevelDetails(const Level& level) {
   lastLevel_ = level;
+  goalJudge.reset();
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
   if (level.isQuiz) {
@@ -150,6 +160,7 @@ void GameManager::SetLevelDetails(const Level& level) {
   }
   if (level.isDuckDrop) return;
   isQuizLevel = false;
+  StartGoal(level);
   if (creatures) creatures->Prepare(level);
   // The same driver start as the command-line simulator's, model variant included.
   if (glaciumSystem) LevelStart::StartGlaciumSystem(level, *glaciumSystem);
@@ -211,6 +222,7 @@ void GameManager::EnterGameOver() {
   const std::int32_t starsBefore = PrefsManager::Stars();
   PrefsManager::SetPointsForLevel(currLevelID, scoreSystem.CurrentScore());
   PrefsManager::SetStarsForLevel(currLevelID, scoreSystem.ThresholdsMet());
+  if (goalJudge && goalJudge->Met()) PrefsManager::SetGoalMetInLevel(currLevelID);
   const std::int32_t best = PrefsManager::GetPointsForLevel(currLevelID);
   const int levelID = currLevelID;
   currLevelID = -1;
@@ -226,6 +238,7 @@ void GameManager::EnterGameOver() {
     feedback->ShowWhatOpened(levelID, starsBefore, PrefsManager::Stars());
     if (glaciumSystem && startFigures_)
       feedback->ShowRecap(IceRecap::Lines(*startFigures_, IceRecap::Measure(*glaciumSystem)));
+    feedback->ShowGoal(Goal());
   }
   if (creatures) creatures->Clear();
   if (glaciumSystem) {
@@ -236,6 +249,18 @@ void GameManager::EnterGameOver() {
 
 void GameManager::FollowReduceMotion() {
   engine::Application::SetReduceMotion(PrefsManager::ReduceMotion());
+}
+
+void GameManager::FixedUpdate() {
+  if (currentState != GameState::INGAME || !goalJudge || !glaciumSystem ||
+      !glaciumSystem->runSimulation)
+    return;
+  const bool metBefore = goalJudge->Met();
+  goalJudge->Follow(glaciumSystem->iceBlocks, HeightLookup(glaciumSystem->bedrockCurve),
+                    engine::Time::fixedDeltaTime());
+  // A classroom level has no game over: its goal is stored as soon as it is met.
+  if (isClassroomMode && !metBefore && goalJudge->Met())
+    PrefsManager::SetGoalMetInLevel(currLevelID);
 }
 
 void GameManager::Update() {

@@ -16,7 +16,9 @@
 #include "play/score_system.h"
 #include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
+#include "presentation/goal_mark.h"
 #include "simulation/glacium_system.h"
+#include "simulation/goal_judge.h"
 
 namespace glacium {
 
@@ -51,6 +53,8 @@ class GameManager : public engine::Component {
   bool isQuizLevel = false;
   /// Draws the level's bedrock.
   engine::Ref<CurveToSprite> bedrockCurve;
+  /// Flags the places the level's goal names; optional.
+  engine::Ref<glacium::GoalMark> goalMark;
 
   /// The live manager, or null.
   static GameManager* Instance();
@@ -67,6 +71,9 @@ class GameManager : public engine::Component {
   glacium::ScoreSystem& ScoreSystem() { return scoreSystem; }
   /// The running level's countdown; null until the first entry into `INGAME`.
   const glacium::GameTimer* GameTimer() const { return gameTimer ? &*gameTimer : nullptr; }
+  /// The running level's goal as followed so far; null when the level has none. Kept after game
+  /// over until the next level starts, so the result can be read.
+  const glacium::GoalJudge* Goal() const { return goalJudge ? &*goalJudge : nullptr; }
   /// The library's template under `name`; logs the failure when it is missing.
   std::optional<engine::Template> FindTemplate(const std::string& name);
 
@@ -109,6 +116,8 @@ class GameManager : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  /// Follows the goal on every model step, so what counts does not depend on the frame rate.
+  void FixedUpdate() override;
 
  private:
   /// The scene that plays `level`.
@@ -118,6 +127,8 @@ class GameManager : public engine::Component {
   /// Hands the level's tutorial steps to the scene's sequencer.
   void StartTutorial(const Level& level);
   void PlaceBackground(const Level& level);
+  /// A fresh judge for the level's goal, and its flags in the scene.
+  void StartGoal(const Level& level);
   void EnterInGame(GameState previous);
   void EnterPaused();
   void EnterGameOver();
@@ -130,6 +141,7 @@ class GameManager : public engine::Component {
   // loaded its snapshot; the result card tells the change from it.
   std::optional<IceRecap::Figures> startFigures_;
   std::optional<glacium::GameTimer> gameTimer;
+  std::optional<glacium::GoalJudge> goalJudge;
   glacium::GlaciumResources resources;
   engine::Ref<LevelCreatures> creatures;
   // The main camera's controller, panned each frame while the level is in play; looked up again

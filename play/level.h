@@ -10,6 +10,7 @@
 #include "engine/core/vector3.h"
 #include "play/level_claim.h"
 #include "simulation/glacium_snapshot.h"
+#include "simulation/level_goal.h"
 #include "tutorial/tutorial_definition.h"
 
 namespace glacium {
@@ -57,6 +58,8 @@ struct Level {
   std::shared_ptr<const GlaciumSnapshot> snapshot;
   /// What the level's text promises the model shows; absent for levels without an ice sheet.
   std::optional<LevelClaim> claim;
+  /// The science aim the level sets the player; absent for levels without an ice sheet.
+  std::optional<LevelGoal> goal;
 };
 
 }  // namespace glacium

@@ -4,6 +4,7 @@
 
 #include "engine/core/bounded_file.h"
 #include "engine/platform/asset_folder.h"
+#include "play/game_manager.h"
 #include "simulation/json_reader.h"
 #include "simulation/snapshot_file.h"
 
@@ -112,6 +113,84 @@ void ReadClaim(JsonReader& r, const Json& root, const Level& level,
   out = claim;
 }
 
+/// The band's ends a goal of this kind may name: places along the drawn bed, volumes a sheet
+/// reaches, or sea-level changes a level can make.
+struct MarkBounds {
+  float minimum;
+  float maximum;
+};
+
+MarkBounds BoundsFor(LevelGoal::Kind kind) {
+  switch (kind) {
+    case LevelGoal::Kind::GROUNDING_LINE:
+    case LevelGoal::Kind::SHELF_FRONT:
+      return {CURVE_LIMITS.minTime, CURVE_LIMITS.maxTime};
+    case LevelGoal::Kind::ICE_VOLUME:
+      return {0.0f, 100000.0f};
+    case LevelGoal::Kind::SEA_LEVEL:
+      return {-1.0f, 1.0f};
+    case LevelGoal::Kind::ICE_ON_LAND:
+      break;
+  }
+  return {0.0f, 0.0f};
+}
+
+/// Reads the band's ends; a band needs at least one, and a goal on the ice's place on land none.
+bool ReadBand(JsonReader& r, const Json& goal, const std::string& at, LevelGoal& out) {
+  const bool hasMin = JsonReader::Find(goal, "min") != nullptr;
+  const bool hasMax = JsonReader::Find(goal, "max") != nullptr;
+  if (out.kind == LevelGoal::Kind::ICE_ON_LAND) {
+    if (hasMin || hasMax)
+      return r.Fail(JsonReader::Child(at, hasMin ? "min" : "max"), "iceOnLand takes no band");
+    return true;
+  }
+  if (!hasMin && !hasMax) return r.Fail(JsonReader::Child(at, "min"), "missing (or max)");
+  const MarkBounds bounds = BoundsFor(out.kind);
+  float min = 0.0f;
+  float max = 0.0f;
+  if (!r.ReadFloat(goal, at, "min", min, bounds.minimum, bounds.maximum) ||
+      !r.ReadFloat(goal, at, "max", max, bounds.minimum, bounds.maximum))
+    return false;
+  if (hasMin) out.min = min;
+  if (hasMax) out.max = max;
+  if (hasMin && hasMax && max <= min)
+    return r.Fail(JsonReader::Child(at, "max"), "must be above min");
+  return true;
+}
+
+/// The goal names its sentence, its kind and its seconds, within one level's time, and only an
+/// ice level has one.
+void ReadGoal(JsonReader& r, const Json& root, const Level& level, std::optional<LevelGoal>& out) {
+  const Json* it = JsonReader::Find(root, "goal");
+  if (!it) return;
+  const std::string at = JsonReader::Child("$", "goal");
+  if (level.isQuiz || level.isDuckDrop) {
+    r.Fail(at, "only a level with an ice sheet has a goal");
+    return;
+  }
+  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"text", "kind", "min", "max", "seconds"}))
+    return;
+  for (const char* key : {"text", "kind", "seconds"}) {
+    if (!JsonReader::Find(*it, key)) {
+      r.Fail(JsonReader::Child(at, key), "missing");
+      return;
+    }
+  }
+  LevelGoal goal;
+  if (!ReadClaimName(r, *it, at, "kind", LevelGoal::KindNamed,
+                     "groundingLine, shelfFront, iceVolume, seaLevel, iceOnLand", goal.kind) ||
+      !r.ReadString(*it, at, "text", goal.text) ||
+      !r.ReadFloat(*it, at, "seconds", goal.seconds, 1.0f, GameManager::GAME_LENGTH) ||
+      !ReadBand(r, *it, at, goal)) {
+    return;
+  }
+  if (goal.text.empty()) {
+    r.Fail(JsonReader::Child(at, "text"), "expected a text key");
+    return;
+  }
+  out = std::move(goal);
+}
+
 }  // namespace
 
 LevelFile::Result LevelFile::Read(const std::string& path) {
@@ -150,7 +229,8 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
               "customBearPositions",
               "tutorials",
               "snapshot",
-              "claim"});
+              "claim",
+              "goal"});
   r.ReadString(j, "$", "name", level.name);
   r.ReadBool(j, "$", "isQuiz", level.isQuiz);
   r.ReadBool(j, "$", "isDuckDrop", level.isDuckDrop);
@@ -182,6 +262,7 @@ LevelFile::Result LevelFile::Read(const std::string& path) {
   if (r.ok()) ReadTutorials(r, j, level.tutorials);
   if (r.ok()) ReadSnapshot(r, j, path, level.snapshot);
   if (r.ok()) ReadClaim(r, j, level, level.claim);
+  if (r.ok()) ReadGoal(r, j, level, level.goal);
   if (!r.ok()) return {std::nullopt, r.error()};
   return {std::move(level), {}};
 }

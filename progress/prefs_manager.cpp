@@ -74,6 +74,7 @@ constexpr StoredRange STORED_RANGES[] = {
     {"Points", true, IsCount, "0 or more"},
     {"Penguin", true, IsFlag, "0 or 1"},
     {"Seal", true, IsFlag, "0 or 1"},
+    {"Goal", true, IsFlag, "0 or 1"},
 };
 
 /// Whether `key` is `prefix` followed by a decimal id, as `KeyFor` makes it.
@@ -209,6 +210,14 @@ void PrefsManager::SetStarsForLevel(std::int32_t levelID, std::int32_t numStars)
 
 void PrefsManager::AddStars(std::int32_t numStars) {
   SetStars(SaturatedSum(Stars(), numStars));
+}
+
+bool PrefsManager::GoalMetInLevel(std::int32_t levelID) {
+  return ReadInt(KeyFor("Goal", levelID), 0) == 1;
+}
+
+void PrefsManager::SetGoalMetInLevel(std::int32_t levelID) {
+  if (!GoalMetInLevel(levelID)) WriteInt(KeyFor("Goal", levelID), 1);
 }
 
 std::int32_t PrefsManager::Points() {

@@ -61,6 +61,12 @@ class PrefsManager {
   /// Adds to the point total and saves.
   static void AddPoints(std::int32_t numPoints);
 
+  /// Whether the level's science goal has been met in any run; a file from before goals reads
+  /// as not met.
+  static bool GoalMetInLevel(std::int32_t levelID);
+  /// Records the goal as met and saves; a goal once met stays met.
+  static void SetGoalMetInLevel(std::int32_t levelID);
+
   /// A separate high-score slot. Set saves.
   static std::int32_t DuckDropHighScore();
   static void SetDuckDropHighScore(std::int32_t value);

@@ -63,6 +63,7 @@ Keys EnglishKeys(const fs::path& file, std::string& problem) {
 
 std::vector<Field> LevelFields(const Level& level) {
   std::vector<Field> fields{{"$.name", level.name}, {"$.description", level.description}};
+  if (level.goal) fields.push_back({"$.goal.text", level.goal->text});
   for (std::size_t i = 0; i < level.tutorials.size(); ++i) {
     std::string at = fmt::format("$.tutorials[{0}]", i);
     fields.push_back({at + ".message", level.tutorials[i].message});

@@ -70,6 +70,10 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Leve
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
       .SetActive(false);
+  MenuWidgets::Picture(scene, object, LevelButton::GOAL_BADGE_NAME, "art/icon_goal.svg",
+                       Place::At({0.0f, 1.0f}, {14.0f, -14.0f}, {56.0f, 56.0f}))
+      ->gameObject()
+      .SetActive(false);
   AddStars(scene, object);
 }
 
@@ -132,8 +136,9 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   map.levelDescription = MenuWidgets::Label(
       scene, panel, "Level Description", Locale::Text("map.pickLevelHint"), 30,
       {{0.0f, 0.25f}, {1.0f, 0.57f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
-  // Three lines, the last saying what the level teaches, shrink to stay clear of Go.
-  map.levelDescription->SetBestFitMinSize(20);
+  // Three lines, the last saying what the level teaches, and the science goal shrink to stay
+  // clear of Go.
+  map.levelDescription->SetBestFitMinSize(16);
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", Locale::Text("map.go"), "art/icon_play.svg",

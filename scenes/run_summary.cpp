@@ -85,6 +85,9 @@ nlohmann::ordered_json RunSummary::Gather(long long frames) {
   } else {
     summary["rates"] = nullptr;
   }
+  // Only a scene with a model shows a goal; the map keeps the last manager and its judge.
+  if (const GoalJudge* goal = driver && manager ? manager->Goal() : nullptr)
+    summary["goal"] = {{"kind", LevelGoal::NameOf(goal->Goal().kind)}, {"met", goal->Met()}};
   return summary;
 }
 

@@ -9,7 +9,8 @@ namespace glacium {
 class RunSummary {
  public:
   /// Keys in this order: scene, frames, gameState, score, stars, blocks, penguins, rates
-  /// (snowfall, oceanMelt, surfaceMelt).
+  /// (snowfall, oceanMelt, surfaceMelt), and goal (kind, met) only while a level with a goal
+  /// runs or has just ended.
   static nlohmann::ordered_json Gather(long long frames);
 };
 

@@ -18,6 +18,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/curve_to_sprite.h"
 #include "presentation/glacium_view.h"
+#include "presentation/goal_mark.h"
 #include "presentation/ice_texture.h"
 #include "presentation/meltwater_view.h"
 #include "presentation/parallax_layer.h"
@@ -157,11 +158,26 @@ void RegisterTemplates(const TestSceneLayout& layout) {
     resources.AddTemplateToLibrary(Templates::Background(name, layers), name, false);
 }
 
+/// The goal's flags, drawn over the ice like the grounding-line flag.
+GoalMark& BuildGoalMark(engine::Scene& scene, GlaciumSystem& system) {
+  engine::GameObject* object = scene.CreateGameObject("Goal Mark");
+  auto* filter = object->AddComponent<engine::MeshFilter>();
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(3);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* mark = object->AddComponent<GoalMark>();
+  mark->system = &system;
+  mark->meshFilter = filter;
+  return *mark;
+}
+
 /// Its fields are set before the build ends, so they are in place when it wakes.
 void WireGameManager(GameManager& manager, GlaciumSystem& system, CurveToSprite& bedrock,
                      const TestSceneHud::TutorialInstances& tutorials) {
   manager.glaciumSystem = &system;
   manager.bedrockCurve = &bedrock;
+  manager.goalMark = &BuildGoalMark(system.gameObject().scene(), system);
   manager.tutorialInstanceAntarctica = tutorials.antarctica;
   manager.tutorialInstanceGreenland = tutorials.greenland;
 }

@@ -18,6 +18,7 @@
 #include "play/game_feedback_ui.h"
 #include "play/game_manager.h"
 #include "play/game_ui.h"
+#include "play/goal_progress_label.h"
 #include "presentation/science_labels.h"
 #include "progress/prefs_manager.h"
 #include "scenes/menu_content.h"
@@ -108,6 +109,18 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
   clock->AddComponent<DisableInClassroomMode>();
+}
+
+/// The goal line just above the rate controls, clear of the tutorial messages at the top.
+void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
+  GameObject* panel =
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 120}));
+  auto* line = canvas.AddComponent<GoalProgressLabel>();
+  line->panel = panel;
+  line->label =
+      MenuWidgets::Label(scene, panel, "Goal", "", 34, {{0, 0}, {1, 1}, {0, 0}, {-120, -16}});
+  line->label->SetBestFitMinSize(16);
+  panel->SetActive(false);
 }
 
 GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gameUI) {
@@ -247,6 +260,8 @@ void CardExplains(engine::Scene& scene, GameObject& card, GameFeedbackUI& feedba
   line("Recap Title", -195, 70, 48)->SetText(Locale::Text("recap.title"));
   feedback.gameOverTextRecap = line("Recap", -365, 260, 40);
   feedback.gameOverTextGoal = line("Science Goal", -530, 60, 40);
+  // A long goal sentence shrinks a little rather than running into the next line.
+  feedback.gameOverTextGoal->SetBestFitMinSize(30);
   feedback.gameOverTextNextStar = line("Next Star", -600, 70, 44);
   feedback.gameOverTextOpened = line("Opened Levels", -695, 110, 40);
 }
@@ -350,6 +365,7 @@ TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
                           ClassroomHint(scene, *canvas, "Tutorial Greenland",
                                         Locale::Text(touch ? "hud.classroomGreenlandTouch"
                                                            : "hud.classroomGreenland"))};
+  BuildGoalLine(scene, *canvas);
   BuildGameOverPanel(scene, *gameUI, *feedback);
   feedback->levelSequence = MapOrder();
   GameObject* pauseCanvas = scene.CreateGameObject("Pause Canvas");

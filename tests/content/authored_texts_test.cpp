@@ -37,6 +37,7 @@ std::vector<std::string> ShippedTextFields() {
     if (!read.level) continue;
     add(read.level->name);
     add(read.level->description);
+    if (read.level->goal) add(read.level->goal->text);
     for (const TutorialDefinition& step : read.level->tutorials) {
       add(step.message);
       add(step.touchMessage);

@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "locale/locale.h"
 #include "play/game_feedback_ui.h"
 #include "presentation/camera_controller.h"
 #include "progress/prefs_manager.h"
@@ -100,6 +101,62 @@ TEST_F(GameManagerTest, GameOverStoresPointsAndStarsOnceAndForgetsTheLevel) {
   EXPECT_EQ(PrefsManager::GetStarsForLevel(6), 2);
   EXPECT_EQ(PrefsManager::Stars(), 2);
   EXPECT_EQ(manager_->currLevelID, -1);
+}
+
+// The goal is followed on the model's steps while the level runs, stored when met at game over
+// and told on the result card either way; it never touches points or stars.
+TEST_F(GameManagerTest, GameOverStoresAMetGoalAndTheCardSaysWhetherItWasMet) {
+  struct Case {
+    float minVolume;
+    bool met;
+    const char* line;
+  } cases[] = {{0.0f, true, "result.goalMet"}, {1.0e6f, false, "result.goalNotMet"}};
+  for (const Case& c : cases) {
+    auto* feedback = engine::SceneManager::GetActiveScene()
+                         .CreateGameObject("GameFeedbackUI")
+                         ->AddComponent<GameFeedbackUI>();
+    feedback->gameOverTextGoal = engine::SceneManager::GetActiveScene()
+                                     .CreateGameObject("Goal")
+                                     ->AddComponent<engine::Text>();
+    Level level = IceLevel(c.met ? 4 : 5);
+    level.inputVolume = 2.0f;
+    LevelGoal goal;
+    goal.text = "level.1.goal";
+    goal.kind = LevelGoal::Kind::ICE_VOLUME;
+    goal.min = c.minVolume;
+    goal.seconds = 1.0f;
+    level.goal = goal;
+    manager_->SetLevelDetails(level);
+    for (int frame = 0; frame < 100; ++frame) engine_.RunFrame(0.02);
+    ASSERT_NE(manager_->Goal(), nullptr);
+    EXPECT_FLOAT_EQ(manager_->Goal()->HeldSeconds(), c.met ? 1.0f : 0.0f);
+    manager_->SetCurrentState(State::GAMEOVER);
+    EXPECT_EQ(PrefsManager::GoalMetInLevel(level.id), c.met);
+    EXPECT_EQ(PrefsManager::GetStarsForLevel(level.id), 0);
+    EXPECT_EQ(feedback->gameOverTextGoal->text(),
+              Locale::Format(c.line, Locale::Text("level.1.goal")));
+    engine::Destroy(&feedback->gameObject());
+    engine_.RunFrame(0.02);
+  }
+}
+
+// A classroom level never ends, so its goal is stored as soon as it is met.
+TEST_F(GameManagerTest, AClassroomLevelStoresItsGoalOnceMet) {
+  Level level = IceLevel(3);
+  level.enableClassroomMode = true;
+  level.inputVolume = 2.0f;
+  LevelGoal goal;
+  goal.text = "level.3.goal";
+  goal.kind = LevelGoal::Kind::ICE_VOLUME;
+  goal.min = 0.0f;
+  goal.seconds = 1.0f;
+  level.goal = goal;
+  manager_->SetLevelDetails(level);
+  for (int frame = 0; frame < 40; ++frame) engine_.RunFrame(0.02);
+  EXPECT_FALSE(PrefsManager::GoalMetInLevel(3));
+  for (int frame = 0; frame < 20; ++frame) engine_.RunFrame(0.02);
+  EXPECT_TRUE(PrefsManager::GoalMetInLevel(3));
+  EXPECT_EQ(manager_->CurrentState(), State::INGAME);
 }
 
 TEST_F(GameManagerTest, AClassroomLevelNeverEndsAndShowsItsRegionsTutorialObject) {

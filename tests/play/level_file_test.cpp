@@ -48,7 +48,8 @@ const char* const LEVEL_FIELDS[] = {"name",
                                     "customBearPositions",
                                     "tutorials",
                                     "snapshot",
-                                    "claim"};
+                                    "claim",
+                                    "goal"};
 
 /// A content folder of its own with a `levels/` folder, removed afterwards.
 class LevelFileTest : public ::testing::Test {
@@ -135,6 +136,35 @@ TEST_F(LevelFileTest, AClaimReadsItsControlDirectionAndMeasure) {
   EXPECT_EQ(read.level->claim->control, LevelClaim::Control::SURFACE_MELT_RATE);
   EXPECT_EQ(read.level->claim->direction, LevelClaim::Direction::DOWN);
   EXPECT_EQ(read.level->claim->measure, LevelClaim::Measure::GROUNDING_LINE_STAYS_BACK);
+}
+
+TEST_F(LevelFileTest, AGoalReadsItsTextKindBandAndSeconds) {
+  struct Case {
+    const char* goal;
+    LevelGoal::Kind kind;
+    std::optional<float> min;
+    std::optional<float> max;
+  } cases[] = {
+      {R"({"text":"g","kind":"shelfFront","min":40,"max":65,"seconds":20})",
+       LevelGoal::Kind::SHELF_FRONT, 40.0f, 65.0f},
+      {R"({"text":"g","kind":"groundingLine","min":6,"seconds":20})",
+       LevelGoal::Kind::GROUNDING_LINE, 6.0f, std::nullopt},
+      {R"({"text":"g","kind":"seaLevel","max":-0.002,"seconds":20})", LevelGoal::Kind::SEA_LEVEL,
+       std::nullopt, -0.002f},
+      {R"({"text":"g","kind":"iceOnLand","seconds":10})", LevelGoal::Kind::ICE_ON_LAND,
+       std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    LevelFile::Result read =
+        LevelFile::Read(Write("levels/4-goal.json", std::string(R"({"goal":)") + c.goal + "}"));
+    ASSERT_TRUE(read.level) << read.error;
+    ASSERT_TRUE(read.level->goal) << c.goal;
+    EXPECT_EQ(read.level->goal->text, "g");
+    EXPECT_EQ(read.level->goal->kind, c.kind) << c.goal;
+    EXPECT_EQ(read.level->goal->min, c.min) << c.goal;
+    EXPECT_EQ(read.level->goal->max, c.max) << c.goal;
+    EXPECT_GT(read.level->goal->seconds, 0.0f);
+  }
 }
 
 TEST_F(LevelFileTest, EveryFieldIsReadAndEveryShippedFieldIsKnown) {
@@ -229,6 +259,39 @@ TEST_F(LevelFileTest, BadInputNamesTheFileTheFieldAndTheProblem) {
       {R"({"enableSurfaceMeltRate":true,"claim":{"control":"surfaceMeltRate","direction":"up",)"
        R"("measure":"iceRise"}})",
        "$.claim.control: names a control this level does not offer"},
+      // A goal names its sentence, a kind from a fixed list, a band that fits the kind and
+      // seconds within one level's time; quizzes and the mini-game have no ice to judge.
+      {R"({"goal":[]})", "$.goal: expected an object, got an array"},
+      {R"({"goal":{"kind":"shelfFront","min":4,"seconds":20}})", "$.goal.text: missing"},
+      {R"({"goal":{"text":"g","min":4,"seconds":20}})", "$.goal.kind: missing"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":4}})", "$.goal.seconds: missing"},
+      {R"({"goal":{"text":"g","kind":"shelfLength","min":4,"seconds":20}})",
+       "$.goal.kind: expected one of groundingLine, shelfFront, iceVolume, seaLevel, iceOnLand"},
+      {R"({"goal":{"text":"","kind":"shelfFront","min":4,"seconds":20}})",
+       "$.goal.text: expected a text key"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","seconds":20}})", "$.goal.min: missing (or max)"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":30,"max":30,"seconds":20}})",
+       "$.goal.max: must be above min"},
+      {R"({"goal":{"text":"g","kind":"groundingLine","min":-1,"seconds":20}})",
+       "$.goal.min: -1 is below the minimum 0"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","max":500,"seconds":20}})",
+       "$.goal.max: 500 is above the maximum 150"},
+      {R"({"goal":{"text":"g","kind":"seaLevel","max":2,"seconds":20}})",
+       "$.goal.max: 2 is above the maximum 1"},
+      {R"({"goal":{"text":"g","kind":"iceVolume","min":-5,"seconds":20}})",
+       "$.goal.min: -5 is below the minimum 0"},
+      {R"({"goal":{"text":"g","kind":"iceOnLand","min":0,"seconds":20}})",
+       "$.goal.min: iceOnLand takes no band"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":4,"seconds":0}})",
+       "$.goal.seconds: 0 is below the minimum 1"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":4,"seconds":90}})",
+       "$.goal.seconds: 90 is above the maximum 62"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":"far","seconds":20}})",
+       "$.goal.min: expected a number, got a string"},
+      {R"({"goal":{"text":"g","kind":"shelfFront","min":4,"seconds":20,"mark":3}})",
+       "$.goal.mark: unknown key \"mark\""},
+      {R"({"isQuiz":true,"goal":{"text":"g","kind":"iceOnLand","seconds":20}})",
+       "$.goal: only a level with an ice sheet has a goal"},
   };
   for (const Case& c : cases) {
     std::string path = (content / "levels" / "9-bad.json").string();

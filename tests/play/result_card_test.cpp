@@ -134,7 +134,9 @@ TEST_F(ResultCardTest, TheCardTellsTheNextStarTheLevelsOpenedAndWhetherThereIsAN
     EXPECT_EQ(feedback_->gameOverTextNextStar->text(), c.nextStar);
     EXPECT_EQ(feedback_->nextLevelButton->activeSelf(), c.next.has_value());
     ASSERT_EQ(feedback_->NextLevel().has_value(), c.next.has_value());
-    if (c.next) EXPECT_EQ(feedback_->NextLevel()->id, *c.next);
+    if (c.next) {
+      EXPECT_EQ(feedback_->NextLevel()->id, *c.next);
+    }
     EXPECT_EQ(feedback_->gameOverTextGoal->text(), "") << "the goal's line is left to the goal";
   }
 }

@@ -214,6 +214,20 @@ TEST_F(PrefsManagerTest, BestPointsKeepTheBestWhileTheTotalTakesEveryGame) {
   EXPECT_EQ(OnDisk().GetInt("Points"), 150);
 }
 
+// A file saved before goals existed holds no goal keys: it loads with every goal not met, and
+// meeting one keeps the rest of the file.
+TEST_F(PrefsManagerTest, AGoalOnceMetStaysMetAndAnOldFileReadsAsNotMet) {
+  OpenWith(R"({"version":1,"int":{"Stars":4,"Stars1":3,"Points1":90},"float":{}})");
+  EXPECT_FALSE(PrefsManager::GoalMetInLevel(1));
+  EXPECT_TRUE(errors_.empty()) << testing::PrintToString(errors_);
+  PrefsManager::SetGoalMetInLevel(1);
+  EXPECT_TRUE(PrefsManager::GoalMetInLevel(1));
+  EXPECT_FALSE(PrefsManager::GoalMetInLevel(2));
+  EXPECT_EQ(OnDisk().GetInt("Goal1"), 1);
+  EXPECT_EQ(OnDisk().GetInt("Stars1"), 3);
+  EXPECT_EQ(OnDisk().GetInt("Points1"), 90);
+}
+
 // Only what the game itself writes is believed; a hand-edited or foreign value reads as the
 // default with one line naming the key, the value and the default, and stays on disk.
 TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsReportedOnce) {
@@ -252,6 +266,8 @@ TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsRepor
       {"currentSeal", -1, [] { return PrefsManager::CurrentlySelectedSeal(); }, 0,
        "currentSeal holds -1, not 0 or more; reading 0"},
       {"currentPenguin", 3, [] { return PrefsManager::CurrentlySelectedPenguin(); }, 3, ""},
+      {"Goal5", 2, [] { return std::int32_t(PrefsManager::GoalMetInLevel(5)); }, 0,
+       "Goal5 holds 2, not 0 or 1; reading 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

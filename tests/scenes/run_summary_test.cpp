@@ -41,5 +41,35 @@ TEST_F(RunSummaryTest, ARunningLevelReportsStateScoreStarsBlocksAndRates) {
   EXPECT_EQ(keys, "scene frames gameState score stars blocks penguins rates ");
 }
 
+// The goal is reported only on a level that has one, as its kind and whether it is met yet.
+TEST_F(RunSummaryTest, ALevelWithAGoalReportsItsKindAndWhetherItIsMet) {
+  GameManager* manager = MakeManager();
+  auto* driver = engine::SceneManager::GetActiveScene()
+                     .CreateGameObject("GlaciumSystem")
+                     ->AddComponent<GlaciumSystem>();
+  manager->glaciumSystem = driver;
+  Level level = IceLevel(1);
+  level.inputVolume = 2.0f;
+  LevelGoal goal;
+  goal.text = "level.1.goal";
+  goal.kind = LevelGoal::Kind::ICE_VOLUME;
+  goal.min = 0.0f;
+  goal.seconds = 1.0f;
+  level.goal = goal;
+  manager->SetLevelDetails(level);
+  for (int frame = 0; frame < 30; ++frame) engine_.RunFrame(0.02);
+  EXPECT_EQ(RunSummary::Gather(30)["goal"].dump(), R"({"kind":"iceVolume","met":false})");
+  for (int frame = 0; frame < 30; ++frame) engine_.RunFrame(0.02);
+  nlohmann::ordered_json summary = RunSummary::Gather(60);
+  EXPECT_EQ(summary["goal"].dump(), R"({"kind":"iceVolume","met":true})");
+  std::string keys;
+  for (const auto& [key, value] : summary.items()) keys += key + " ";
+  EXPECT_EQ(keys, "scene frames gameState score stars blocks penguins rates goal ");
+
+  // The next level, without a goal, reports none.
+  manager->SetLevelDetails(IceLevel(2));
+  EXPECT_FALSE(RunSummary::Gather(61).contains("goal"));
+}
+
 }  // namespace
 }  // namespace glacium
