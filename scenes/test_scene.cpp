@@ -201,6 +201,7 @@ void TestScene::Build(engine::Scene& scene) {
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
+  TestSceneScience::KeepClearOfInterface(scene);
   WireTutorial(*manager, system);
 }
 
