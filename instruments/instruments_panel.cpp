@@ -138,8 +138,7 @@ void InstrumentsPanel::SaveData() {
 }
 
 std::filesystem::path InstrumentsPanel::SaveInto(const std::filesystem::path& folder,
-                                                 const std::string& name,
-                                                 const std::string& text) {
+                                                 const std::string& name, const std::string& text) {
   std::string problem;
   std::filesystem::path path;
   if (std::error_code error = engine::DataFolder::Create(folder)) {

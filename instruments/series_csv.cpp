@@ -15,10 +15,15 @@ namespace glacium {
 
 namespace {
 
-constexpr std::array<const char*, 9> COLUMNS{
-    "time_s",     "grounding_line_x_u", "ice_volume_u2",    "ice_above_floatation_u2",
-    "sea_level_change_u", "snowfall_u", "ocean_melt_per_s", "surface_melt_u_per_s",
-    "level"};
+constexpr std::array<const char*, 9> COLUMNS{"time_s",
+                                             "grounding_line_x_u",
+                                             "ice_volume_u2",
+                                             "ice_above_floatation_u2",
+                                             "sea_level_change_u",
+                                             "snowfall_u",
+                                             "ocean_melt_per_s",
+                                             "surface_melt_u_per_s",
+                                             "level"};
 constexpr std::string_view PREFIX = "glacium-level-";
 constexpr std::string_view EXTENSION = ".csv";
 // Far more saves of one level in one second than a hand can click.
@@ -48,9 +53,8 @@ std::string SeriesCsv::Header(Style style) {
 std::string SeriesCsv::Row(const ScienceSeries::Sample& sample, int level, Style style) {
   const std::array<std::string, COLUMNS.size()> cells{
       Cell(fmt::format("{:.2f}", sample.time), style),
-      std::isnan(sample.groundingLineX)
-          ? std::string()
-          : Cell(fmt::format("{:.3f}", sample.groundingLineX), style),
+      std::isnan(sample.groundingLineX) ? std::string()
+                                        : Cell(fmt::format("{:.3f}", sample.groundingLineX), style),
       Cell(fmt::format("{:.3f}", sample.iceVolume), style),
       Cell(fmt::format("{:.3f}", sample.volumeAboveFloatation), style),
       Cell(fmt::format("{:.6f}", sample.seaLevelChange), style),
@@ -74,8 +78,8 @@ std::string SeriesCsv::Text(const ScienceSeries& series, int level, Style style)
 
 std::string SeriesCsv::FileName(int level, const std::tm& when) {
   return fmt::format("{}{:02}-{:04}-{:02}-{:02}T{:02}-{:02}-{:02}{}", PREFIX, level,
-                     when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour,
-                     when.tm_min, when.tm_sec, EXTENSION);
+                     when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min,
+                     when.tm_sec, EXTENSION);
 }
 
 std::filesystem::path SeriesCsv::FreePath(const std::filesystem::path& folder,

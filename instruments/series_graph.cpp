@@ -132,17 +132,15 @@ void SeriesGraph::DrawLine(engine::UiPainter& painter, const engine::Rect& plot,
   }
 }
 
-void SeriesGraph::DrawLabel(engine::UiPainter& painter, const std::string& text,
-                            engine::Rect box, engine::TextAlignment alignment,
-                            engine::Color color) {
+void SeriesGraph::DrawLabel(engine::UiPainter& painter, const std::string& text, engine::Rect box,
+                            engine::TextAlignment alignment, engine::Color color) {
   const int pixels = std::max(1, int(std::lround(LABEL_PIXELS * painter.scale())));
   auto key = std::make_pair(text, pixels);
   auto it = layouts_.find(key);
   if (it == layouts_.end()) {
     // Ticks come and go as the axes grow; a handful of labels a graph is all that is kept.
     if (layouts_.size() > 64) layouts_.clear();
-    it = layouts_.emplace(key, engine::TextLayout::Fit(text, false, pixels, pixels, 1.0e4f,
-                                                       1.0e4f))
+    it = layouts_.emplace(key, engine::TextLayout::Fit(text, false, pixels, pixels, 1.0e4f, 1.0e4f))
              .first;
   }
   painter.DrawText(it->second, false, alignment, box, color);

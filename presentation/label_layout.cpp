@@ -19,8 +19,7 @@ bool Free(const engine::Rect& card, const std::vector<engine::Rect>& taken,
 }  // namespace
 
 bool LabelLayout::Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 std::optional<engine::Rect> LabelLayout::Place(const engine::Rect& wanted,
@@ -32,8 +31,8 @@ std::optional<engine::Rect> LabelLayout::Place(const engine::Rect& wanted,
   for (int step = 0; step <= MAX_STEPS; ++step) {
     const float dy = up * float(step);
     const float dx = side * float(step);
-    const engine::Vector2 moves[] = {{0, dy}, {0, -dy}, {dx, 0}, {-dx, 0}, {dx, dy}, {-dx, dy},
-                                     {dx, -dy}, {-dx, -dy}};
+    const engine::Vector2 moves[] = {{0, dy},  {0, -dy},  {dx, 0},   {-dx, 0},
+                                     {dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
     for (engine::Vector2 move : moves) {
       engine::Rect card{wanted.x + move.x, wanted.y + move.y, wanted.width, wanted.height};
       if (Free(card, taken, screen)) return card;

@@ -67,8 +67,8 @@ std::vector<engine::Rect> ScienceLabels::Taken() const {
   // The marker's flag and pole, so no name hides the flag it explains.
   if (std::optional<float> line = marker ? marker->ShownX() : std::nullopt) {
     engine::Vector3 low = camera->WorldToScreenPoint({*line, system->Bedrock(*line), 0});
-    engine::Vector3 high = camera->WorldToScreenPoint(
-        {*line + GroundingLineMarker::FLAG_LENGTH, marker->TopY(), 0});
+    engine::Vector3 high =
+        camera->WorldToScreenPoint({*line + GroundingLineMarker::FLAG_LENGTH, marker->TopY(), 0});
     taken.push_back({std::min(low.x, high.x) - 4.0f, std::min(low.y, high.y),
                      std::fabs(high.x - low.x) + 8.0f, std::fabs(high.y - low.y)});
   }
@@ -128,8 +128,8 @@ std::optional<ScienceLabels::Feature> ScienceLabels::NearestBerg(
     const IceBlock& block = blocks[i];
     if (!block.isBerg || block.thickness <= 0.0f || block.grounded) continue;
     if (!found || std::fabs(block.center - middle) < std::fabs(found->world.x - middle)) {
-      found = Feature{{block.center, block.thickness * (1.0f - GlaciumSystem::FLOAT_RATIO), 0},
-                      false};
+      found =
+          Feature{{block.center, block.thickness * (1.0f - GlaciumSystem::FLOAT_RATIO), 0}, false};
     }
   }
   return found;

@@ -72,12 +72,10 @@ class ScienceLabels : public engine::Component {
   };
   /// Where the part `name` is; none when the sheet has no such part.
   std::optional<Feature> Find(Name name) const;
-  std::optional<Feature> NearestBerg(const std::vector<IceBlock>& blocks,
-                                     std::size_t front) const;
+  std::optional<Feature> NearestBerg(const std::vector<IceBlock>& blocks, std::size_t front) const;
   /// The screen rectangles no card may cover now.
   std::vector<engine::Rect> Taken() const;
-  void Place(Name name, std::vector<engine::Rect>& taken,
-             std::vector<LeaderLines::Line>& lines);
+  void Place(Name name, std::vector<engine::Rect>& taken, std::vector<LeaderLines::Line>& lines);
   void HideAll();
 
   bool labelsOn_ = false;

@@ -31,6 +31,9 @@ constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> NAMES{
     "Grounding line x", "Ice volume", "Sea level change"};
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
     "instruments.groundingLine", "instruments.iceVolume", "instruments.seaLevel"};
+constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> SCIENCE{
+    "instruments.groundingLineScience", "instruments.iceVolumeScience",
+    "instruments.seaLevelScience"};
 constexpr std::array<engine::Color, InstrumentsPanel::GRAPH_COUNT> LINE_COLORS{
     engine::Color{0.85f, 0.3f, 0.1f}, engine::Color{0.1f, 0.35f, 0.8f},
     engine::Color{0.1f, 0.55f, 0.35f}};
@@ -50,16 +53,20 @@ ProbeMarker& BuildNeedle(engine::Scene& scene) {
 
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
-    const float y = -85.0f - 95.0f * float(g);
+    const float y = -85.0f - 130.0f * float(g);
     const std::string name = NAMES[g];
-    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 30,
-                       Place::Pinned({0, 1}, {30, y}, {390, 40}),
+    // The child's words first, the scientific name under them.
+    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 28,
+                       Place::Pinned({0, 1}, {40, y}, {410, 36}),
                        engine::TextAlignment::MIDDLE_LEFT);
-    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 40,
-                                               Place::Pinned({0, 1}, {30, y - 42}, {390, 48}),
+    MenuWidgets::Label(scene, &card, name + " Science", Locale::Text(SCIENCE[g]), 24,
+                       Place::Pinned({0, 1}, {40, y - 32}, {410, 30}),
+                       engine::TextAlignment::MIDDLE_LEFT);
+    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 30,
+                                               Place::Pinned({0, 1}, {40, y - 64}, {410, 40}),
                                                engine::TextAlignment::MIDDLE_LEFT);
     GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
-                                          Place::Pinned({1, 1}, {-30, y}, {390, 90}));
+                                          Place::Pinned({1, 1}, {-30, y + 5}, {480, 125}));
     auto* line = graph->AddComponent<SeriesGraph>();
     line->SetColor(LINE_COLORS[g]);
     instruments.graphs[g] = line;
@@ -68,14 +75,14 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   MenuWidgets::Label(scene, &card, "Probe Caption", Locale::Text("instruments.probe"), 30,
-                     Place::Pinned({0, 1}, {30, -372}, {780, 40}),
+                     Place::Pinned({0, 1}, {40, -458}, {880, 34}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
-      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -414}, {760, 44}));
+      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {50, -494}, {860, 38}));
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
   instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
-                                             Place::Pinned({0, 1}, {30, -460}, {780, 44}),
+                                             Place::Pinned({0, 1}, {40, -534}, {880, 36}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
@@ -99,10 +106,10 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
   instruments->openButton = &open->gameObject();
 
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
+                                        Place::Pinned({1, 1}, {-200, -190}, {960, 650}), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", Locale::Text("instruments.title"), 44,
-                     Place::Pinned({0, 1}, {65, -20}, {420, 60}),
+                     Place::Pinned({0, 1}, {110, -22}, {480, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
@@ -113,7 +120,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
     if (panel) panel->SaveData();
   });
   instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {60, 80}, {750, 36}),
+                                             Place::Pinned({0, 0}, {60, 40}, {860, 30}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 

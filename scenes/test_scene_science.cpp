@@ -77,12 +77,12 @@ void TestSceneScience::KeepClearOfInterface(engine::Scene& scene) {
   // Value tabs sit above their rate panels as children, so each is named on its own. Hidden
   // ones are kept too: they count whenever they show.
   static constexpr std::array<const char*, 11> KEEP_CLEAR{
-      "Snowfall Control", "Ocean temperature Control", "Surface melt Control", "Exact Value",
-      "Instruments Panel", "Instruments Button", "Pause Button", "Score Panel", "Timer Panel",
-      "Tutorial Antarctica", "Tutorial Greenland"};
+      "Snowfall Control",  "Ocean temperature Control", "Surface melt Control", "Exact Value",
+      "Instruments Panel", "Instruments Button",        "Pause Button",         "Score Panel",
+      "Timer Panel",       "Tutorial Antarctica",       "Tutorial Greenland"};
   for (const auto& found : scene.objects()) {
-    const bool named = std::find(KEEP_CLEAR.begin(), KEEP_CLEAR.end(), found->name()) !=
-                       KEEP_CLEAR.end();
+    const bool named =
+        std::find(KEEP_CLEAR.begin(), KEEP_CLEAR.end(), found->name()) != KEEP_CLEAR.end();
     if (auto* rect = named ? found->GetComponent<engine::RectTransform>() : nullptr)
       labels->panels.push_back(rect);
     if (found->name() == "Labels Toggle") labels->toggle = found->GetComponent<engine::Toggle>();

@@ -20,14 +20,18 @@ bool FileDownload::Offer(const std::string& name, const std::string& text) {
   return EM_ASM_INT(
              {
                try {
-                 var blob = new Blob([UTF8ToString($1)], {type : 'text/csv;charset=utf-8'});
+                 var blob = new Blob([UTF8ToString($1)], {
+                   type:
+                     'text/csv;charset=utf-8'
+                 });
                  var link = document.createElement('a');
                  link.href = URL.createObjectURL(blob);
                  link.download = UTF8ToString($0);
                  document.body.appendChild(link);
                  link.click();
                  document.body.removeChild(link);
-                 setTimeout(function() { URL.revokeObjectURL(link.href); }, 1000);
+                 setTimeout(
+                     function() { URL.revokeObjectURL(link.href); }, 1000);
                  return 1;
                } catch (error) {
                  console.error('Glacium: cannot offer the download: ' + error);
