@@ -55,7 +55,10 @@ const std::array<SeriesGraph::Axis, InstrumentsPanel::GRAPH_COUNT>& InstrumentsP
 void InstrumentsPanel::Update() {
   const bool offered = Offered();
   if (openButton) openButton->SetActive(offered);
-  if (!offered && panel && panel->activeSelf()) panel->SetActive(false);
+  if (!offered && panel && panel->activeSelf()) {
+    panel->SetActive(false);
+    if (probeMarker) probeMarker->gameObject().SetActive(false);
+  }
   if (system && system->runSimulation) Sample();
   if (panel && panel->activeSelf()) {
     ShowValues();

@@ -27,16 +27,17 @@ std::optional<engine::Rect> LabelLayout::Place(const engine::Rect& wanted,
                                                const engine::Rect& screen) {
   const float up = 0.5f * wanted.height;
   const float side = 0.25f * wanted.width;
-  // Nearest first: one step up, one down, one to each side, then two steps, and so on.
-  for (int step = 0; step <= MAX_STEPS; ++step) {
-    const float dy = up * float(step);
-    const float dx = side * float(step);
-    const engine::Vector2 moves[] = {{0, dy},  {0, -dy},  {dx, 0},   {-dx, 0},
-                                     {dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
-    for (engine::Vector2 move : moves) {
-      engine::Rect card{wanted.x + move.x, wanted.y + move.y, wanted.width, wanted.height};
-      if (Free(card, taken, screen)) return card;
-    }
+  // Every move within the steps, nearest first, so a card goes no further than it must.
+  std::vector<engine::Vector2> moves;
+  for (int i = -MAX_STEPS; i <= MAX_STEPS; ++i) {
+    for (int j = -MAX_STEPS; j <= MAX_STEPS; ++j) moves.push_back({side * float(i), up * float(j)});
+  }
+  std::stable_sort(moves.begin(), moves.end(), [](engine::Vector2 a, engine::Vector2 b) {
+    return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+  });
+  for (engine::Vector2 move : moves) {
+    engine::Rect card{wanted.x + move.x, wanted.y + move.y, wanted.width, wanted.height};
+    if (Free(card, taken, screen)) return card;
   }
   return std::nullopt;
 }

@@ -9,7 +9,7 @@
 namespace glacium {
 
 /// Finds room for a name card near what it names: the wanted place if it is free, else the
-/// nearest free place a few steps above, below or beside it. Free means inside the screen and
+/// nearest free place a few steps from it. Free means inside the screen and
 /// clear of every rectangle already taken (panels, value tabs, cards placed before).
 class LabelLayout {
  public:
@@ -18,8 +18,9 @@ class LabelLayout {
 
   /// Whether `a` and `b` share more than an edge.
   static bool Overlap(const engine::Rect& a, const engine::Rect& b);
-  /// A free rectangle of `wanted`'s size, `wanted` itself when free; none when no place within
-  /// `MAX_STEPS` steps of half the card's height (or a quarter of its width sideways) is free.
+  /// The free rectangle of `wanted`'s size nearest `wanted`, `wanted` itself when free, moving by
+  /// steps of half the card's height up or down and a quarter of its width sideways; none when
+  /// no place within `MAX_STEPS` steps each way is free.
   static std::optional<engine::Rect> Place(const engine::Rect& wanted,
                                            const std::vector<engine::Rect>& taken,
                                            const engine::Rect& screen);

@@ -16,6 +16,8 @@ namespace {
 constexpr float MIN_SHELF = 3.0f;
 // A card stands this many of its own heights from what it names, so its line is seen.
 constexpr float GAP = 0.9f;
+// Half the side of the square around a named point that its own card keeps clear, in pixels.
+constexpr float POINT = 10.0f;
 // Cards keep this share of the screen's height clear of its edges.
 constexpr float EDGE = 0.01f;
 // The order cards are placed in: the flag's name first, so it gets the place nearest the flag.
@@ -41,7 +43,9 @@ void ScienceLabels::LateUpdate() {
     HideAll();
     return;
   }
-  std::vector<engine::Rect> taken = Taken();
+  panels_ = PanelRects();
+  std::vector<engine::Rect> taken = panels_;
+  if (std::optional<engine::Rect> flag = FlagRect()) taken.push_back(*flag);
   std::vector<LeaderLines::Line> lines;
   for (Name name : ORDER) {
     if (cards[name]) Place(name, taken, lines);
@@ -59,20 +63,29 @@ void ScienceLabels::HideAll() {
   if (leaders) leaders->gameObject().SetActive(false);
 }
 
-std::vector<engine::Rect> ScienceLabels::Taken() const {
-  std::vector<engine::Rect> taken;
+std::vector<engine::Rect> ScienceLabels::PanelRects() const {
+  std::vector<engine::Rect> rects;
   for (const engine::Ref<engine::RectTransform>& panel : panels) {
-    if (panel && panel->gameObject().activeInHierarchy()) taken.push_back(panel->screenRect());
+    if (panel && panel->gameObject().activeInHierarchy()) rects.push_back(panel->screenRect());
   }
+  if (messages && messages->activeInHierarchy()) {
+    for (engine::Transform* child : messages->transform().children()) {
+      auto* rect = child->gameObject().GetComponent<engine::RectTransform>();
+      if (rect && child->gameObject().activeInHierarchy()) rects.push_back(rect->screenRect());
+    }
+  }
+  return rects;
+}
+
+std::optional<engine::Rect> ScienceLabels::FlagRect() const {
   // The marker's flag and pole, so no name hides the flag it explains.
-  if (std::optional<float> line = marker ? marker->ShownX() : std::nullopt) {
-    engine::Vector3 low = camera->WorldToScreenPoint({*line, system->Bedrock(*line), 0});
-    engine::Vector3 high =
-        camera->WorldToScreenPoint({*line + GroundingLineMarker::FLAG_LENGTH, marker->TopY(), 0});
-    taken.push_back({std::min(low.x, high.x) - 4.0f, std::min(low.y, high.y),
-                     std::fabs(high.x - low.x) + 8.0f, std::fabs(high.y - low.y)});
-  }
-  return taken;
+  std::optional<float> line = marker ? marker->ShownX() : std::nullopt;
+  if (!line) return std::nullopt;
+  engine::Vector3 low = camera->WorldToScreenPoint({*line, system->Bedrock(*line), 0});
+  engine::Vector3 high =
+      camera->WorldToScreenPoint({*line + GroundingLineMarker::FLAG_LENGTH, marker->TopY(), 0});
+  return engine::Rect{std::min(low.x, high.x) - 4.0f, std::min(low.y, high.y),
+                      std::fabs(high.x - low.x) + 8.0f, std::fabs(high.y - low.y)};
 }
 
 std::optional<ScienceLabels::Feature> ScienceLabels::Find(Name name) const {
@@ -144,7 +157,11 @@ void ScienceLabels::Place(Name name, std::vector<engine::Rect>& taken,
   const float height = float(camera->pixelHeight());
   const engine::Rect screen{0.0f, EDGE * height, width, (1.0f - 2.0f * EDGE) * height};
   engine::Vector3 at = feature ? camera->WorldToScreenPoint(feature->world) : engine::Vector3{};
-  if (!rect || !feature || !screen.Contains({at.x, at.y})) {
+  // A part hidden under a panel is not named: the line would point at nothing seen.
+  const bool covered = std::any_of(panels_.begin(), panels_.end(), [&](const engine::Rect& panel) {
+    return panel.Contains({at.x, at.y});
+  });
+  if (!rect || !feature || covered || !screen.Contains({at.x, at.y})) {
     card.SetActive(false);
     return;
   }
@@ -153,7 +170,10 @@ void ScienceLabels::Place(Name name, std::vector<engine::Rect>& taken,
   const float centreY = feature->below ? at.y - lift : at.y + lift;
   const engine::Rect wanted{at.x - 0.5f * size.width, centreY - 0.5f * size.height, size.width,
                             size.height};
-  std::optional<engine::Rect> placed = LabelLayout::Place(wanted, taken, screen);
+  // Nor does a card hide the very point it names.
+  std::vector<engine::Rect> clear = taken;
+  clear.push_back({at.x - POINT, at.y - POINT, 2.0f * POINT, 2.0f * POINT});
+  std::optional<engine::Rect> placed = LabelLayout::Place(wanted, clear, screen);
   card.SetActive(placed.has_value());
   if (!placed) return;
   taken.push_back(*placed);

@@ -49,6 +49,8 @@ class ScienceLabels : public engine::Component {
   /// What no card may cover while it is shown: the rate panels, their value tabs, the
   /// instruments and the buttons.
   std::vector<engine::Ref<engine::RectTransform>> panels;
+  /// Holds messages made while the level runs (the tutorial's); no card covers a shown one.
+  engine::Ref<engine::GameObject> messages;
   /// The pause menu's Labels switch, set at the start to whether the names show.
   engine::Ref<engine::Toggle> toggle;
 
@@ -73,12 +75,16 @@ class ScienceLabels : public engine::Component {
   /// Where the part `name` is; none when the sheet has no such part.
   std::optional<Feature> Find(Name name) const;
   std::optional<Feature> NearestBerg(const std::vector<IceBlock>& blocks, std::size_t front) const;
-  /// The screen rectangles no card may cover now.
-  std::vector<engine::Rect> Taken() const;
+  /// The screen rectangles of the panels shown now.
+  std::vector<engine::Rect> PanelRects() const;
+  /// The screen rectangle of the marker's pole and flag; none while it is hidden.
+  std::optional<engine::Rect> FlagRect() const;
   void Place(Name name, std::vector<engine::Rect>& taken, std::vector<LeaderLines::Line>& lines);
   void HideAll();
 
   bool labelsOn_ = false;
+  /// The panels of this frame, before any card was placed.
+  std::vector<engine::Rect> panels_;
 };
 
 }  // namespace glacium

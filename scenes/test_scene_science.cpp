@@ -76,16 +76,17 @@ void TestSceneScience::KeepClearOfInterface(engine::Scene& scene) {
   if (!labels) return;
   // Value tabs sit above their rate panels as children, so each is named on its own. Hidden
   // ones are kept too: they count whenever they show.
-  static constexpr std::array<const char*, 11> KEEP_CLEAR{
+  static constexpr std::array<const char*, 12> KEEP_CLEAR{
       "Snowfall Control",  "Ocean temperature Control", "Surface melt Control", "Exact Value",
       "Instruments Panel", "Instruments Button",        "Pause Button",         "Score Panel",
-      "Timer Panel",       "Tutorial Antarctica",       "Tutorial Greenland"};
+      "Timer Panel",       "Tutorial Antarctica",       "Tutorial Greenland",   "Skip Tutorial"};
   for (const auto& found : scene.objects()) {
     const bool named =
         std::find(KEEP_CLEAR.begin(), KEEP_CLEAR.end(), found->name()) != KEEP_CLEAR.end();
     if (auto* rect = named ? found->GetComponent<engine::RectTransform>() : nullptr)
       labels->panels.push_back(rect);
     if (found->name() == "Labels Toggle") labels->toggle = found->GetComponent<engine::Toggle>();
+    if (found->name() == "Tutorial Messages") labels->messages = found.get();
   }
 }
 
