@@ -69,14 +69,14 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   MenuWidgets::Label(scene, &card, "Probe Caption", Locale::Text("instruments.probe"), 30,
-                     Place::Pinned({0, 1}, {40, -452}, {880, 34}),
+                     Place::Pinned({0, 1}, {60, -452}, {860, 34}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
       MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {50, -488}, {860, 36}));
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
   instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
-                                             Place::Pinned({0, 1}, {40, -526}, {880, 34}),
+                                             Place::Pinned({0, 1}, {60, -526}, {860, 34}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
