@@ -24,8 +24,8 @@
 #include "engine/input/script_recorder.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/documents_folder.h"
 #include "engine/platform/runtime.h"
-#include "engine/store/atomic_file.h"
 #include "engine/store/settings_store.h"
 #include "instruments/series_csv.h"
 #include "locale/language_choice.h"
@@ -368,9 +368,8 @@ int main(int argc, char** argv) {
   glacium::TestSceneControls::useScreenSpaceInput = line.touchControls;
   glacium::PrefsManager::Open(line.prefs.empty() ? engine::SettingsStore::DefaultPath()
                                                  : std::filesystem::path(line.prefs));
-  // The settings store clears its own; the data file's is left by a run killed while saving it.
-  engine::AtomicFile::RemoveStaleTemporaries(
-      glacium::SeriesCsv::PathBeside(glacium::PrefsManager::Store().file()));
+  // The settings store clears its own; a saved data file's is left by a run killed while saving.
+  glacium::SeriesCsv::RemoveStaleTemporaries(engine::DocumentsFolder::Path());
   glacium::SettingsPanel::ApplyStoredTextSize();
   std::string languageProblem;
   if (!ApplyLanguage(line, app, languageProblem)) {

@@ -76,7 +76,7 @@ struct World {
       auto* graph =
           Widget(scene, instruments, "Graph", {150, 200.0f - 122.0f * float(g)}, {390, 106})
               ->AddComponent<glacium::SeriesGraph>();
-      graph->Show(&series, fields[g]);
+      graph->Show(&series, fields[g], glacium::InstrumentsPanel::Axes()[g]);
     }
     probe = Widget(scene, instruments, "Probe", {0, -250}, {780, 46})->AddComponent<Text>();
     probe->SetFontSize(27);

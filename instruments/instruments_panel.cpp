@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/documents_folder.h"
+#include "engine/platform/file_download.h"
 #include "instruments/series_csv.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "presentation/sheet_front_view.h"
-#include "progress/prefs_manager.h"
 
 namespace glacium {
 
@@ -34,15 +37,28 @@ void InstrumentsPanel::Start() {
     static constexpr std::array<SeriesGraph::Field, GRAPH_COUNT> fields{
         &ScienceSeries::Sample::groundingLineX, &ScienceSeries::Sample::iceVolume,
         &ScienceSeries::Sample::seaLevelChange};
-    if (graphs[g]) graphs[g]->Show(&series_, fields[g]);
+    if (graphs[g]) graphs[g]->Show(&series_, fields[g], Axes()[g]);
   }
   if (panel) panel->SetActive(false);
+}
+
+const std::array<SeriesGraph::Axis, InstrumentsPanel::GRAPH_COUNT>& InstrumentsPanel::Axes() {
+  // A world unit reads as a kilometre, so the sea's change is a millionth of a unit a
+  // millimetre. The floors are what a child should see as a change: a few kilometres of
+  // grounding line, a few square kilometres of ice, two metres of sea.
+  static const std::array<SeriesGraph::Axis, GRAPH_COUNT> axes{
+      SeriesGraph::Axis{1.0f, "km", 5.0f}, SeriesGraph::Axis{1.0f, "km²", 20.0f},
+      SeriesGraph::Axis{MM_PER_UNIT, "mm", 2000.0f}};
+  return axes;
 }
 
 void InstrumentsPanel::Update() {
   const bool offered = Offered();
   if (openButton) openButton->SetActive(offered);
-  if (!offered && panel && panel->activeSelf()) panel->SetActive(false);
+  if (!offered && panel && panel->activeSelf()) {
+    panel->SetActive(false);
+    if (probeMarker) probeMarker->gameObject().SetActive(false);
+  }
   if (system && system->runSimulation) Sample();
   if (panel && panel->activeSelf()) {
     ShowValues();
@@ -70,10 +86,10 @@ void InstrumentsPanel::ShowValues() {
   const std::array<std::string, GRAPH_COUNT> texts{
       std::isnan(latest.groundingLineX)
           ? Locale::Text("instruments.noGroundingLine")
-          : Locale::Decimals(fmt::format("{:.1f}", latest.groundingLineX)),
-      Locale::Format("instruments.iceVolumeValue", fmt::format("{:.0f}", latest.iceVolume),
+          : Locale::Decimals(fmt::format("{:.1f} km", latest.groundingLineX)),
+      Locale::Format("instruments.iceVolumeValue", fmt::format("{:.0f} km²", latest.iceVolume),
                      fmt::format("{:.0f}", latest.volumeAboveFloatation)),
-      Locale::Decimals(fmt::format("{:+.4f}", latest.seaLevelChange))};
+      fmt::format("{:+.0f} mm", latest.seaLevelChange * MM_PER_UNIT)};
   for (int g = 0; g < GRAPH_COUNT; ++g) {
     if (values[g]) values[g]->SetText(texts[g]);
   }
@@ -101,13 +117,50 @@ void InstrumentsPanel::Toggle() {
   if (probeMarker) probeMarker->gameObject().SetActive(open);
 }
 
+std::string InstrumentsPanel::SaveText(int level) const {
+  const std::string mark = Locale::Decimals(".");
+  const SeriesCsv::Style style = SeriesCsv::StyleFor(mark.size() == 1 ? mark[0] : '.');
+  return SeriesCsv::Text(series_, level, style);
+}
+
 void InstrumentsPanel::SaveData() {
-  std::filesystem::path path = SeriesCsv::PathBeside(PrefsManager::Store().file());
-  std::string problem = SeriesCsv::WriteAtomically(path, SeriesCsv::Text(series_));
-  if (!problem.empty()) engine::Log::Error("{0}", problem);
-  if (saveText)
-    saveText->SetText(problem.empty() ? Locale::Format("instruments.saved", path.string())
-                                      : problem);
+  const std::time_t now = std::time(nullptr);
+  std::tm when{};
+  localtime_r(&now, &when);
+  const GameManager* manager = GameManager::Instance();
+  const int level = manager ? manager->currLevelID : 0;
+  const std::string name = SeriesCsv::FileName(level, when);
+  const std::string text = SaveText(level);
+  if (engine::FileDownload::Offered()) {
+    const bool offered = engine::FileDownload::Offer(name, text);
+    ShowSaved(offered ? Locale::Format("instruments.downloaded", name)
+                      : Locale::Text("instruments.saveFailed"));
+    return;
+  }
+  SaveInto(engine::DocumentsFolder::Path(), name, text);
+}
+
+std::filesystem::path InstrumentsPanel::SaveInto(const std::filesystem::path& folder,
+                                                 const std::string& name, const std::string& text) {
+  std::string problem;
+  std::filesystem::path path;
+  if (std::error_code error = engine::DataFolder::Create(folder)) {
+    problem = fmt::format("Cannot make the folder {0}: {1}", folder.string(), error.message());
+  } else {
+    path = SeriesCsv::FreePath(folder, name);
+    problem = SeriesCsv::WriteAtomically(path, text);
+  }
+  if (!problem.empty()) {
+    engine::Log::Error("{0}", problem);
+    ShowSaved(Locale::Text("instruments.saveFailed"));
+    return {};
+  }
+  ShowSaved(Locale::Format("instruments.saved", path.string()));
+  return path;
+}
+
+void InstrumentsPanel::ShowSaved(const std::string& text) {
+  if (saveText) saveText->SetText(text);
 }
 
 }  // namespace glacium

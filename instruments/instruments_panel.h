@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,7 @@ namespace glacium {
 
 /// The classroom instruments: records the sheet's grounding line, ice volume and sea-level
 /// change twice a second into a fixed-size series, shows them as graphs with their current
-/// values, reads the thickness probe, and saves the series as CSV beside the settings file.
+/// values, reads the thickness probe, and saves the series as CSV in the player's documents.
 /// Offered on classroom levels and in teacher mode.
 class InstrumentsPanel : public engine::Component {
  public:
@@ -27,6 +28,8 @@ class InstrumentsPanel : public engine::Component {
   static constexpr float SAMPLE_INTERVAL = 0.5f;
   /// The three graphs, in the order of `graphs` and `values`.
   enum Graph { GROUNDING_LINE, ICE_VOLUME, SEA_LEVEL, GRAPH_COUNT };
+  /// Millimetres of sea a world unit of sea-level change is, a world unit being a kilometre.
+  static constexpr float MM_PER_UNIT = 1.0e6f;
 
   engine::Ref<GlaciumSystem> system;
   /// The button that opens the panel; shown only where the instruments are offered.
@@ -44,6 +47,8 @@ class InstrumentsPanel : public engine::Component {
 
   /// The probe's reading as the panel shows it.
   static std::string ProbeCaption(float x, const std::optional<SheetMeasures::ProbeReading>& at);
+  /// How each graph writes its axis: unit, factor from world units and floor of its span.
+  static const std::array<SeriesGraph::Axis, GRAPH_COUNT>& Axes();
   /// Whether this level offers the instruments: a classroom level or teacher mode.
   static bool Offered();
 
@@ -52,14 +57,22 @@ class InstrumentsPanel : public engine::Component {
   void Update() override;
   /// Opens or closes the panel.
   void Toggle();
-  /// Writes the series beside the settings file and shows where.
+  /// Saves the series as a new file named by the level and the time: a download in a browser,
+  /// else in the player's documents folder; shows where, or that it could not.
   void SaveData();
+  /// The series of level `level` as the file's text, in the current language's separators.
+  std::string SaveText(int level) const;
+  /// Writes `text` as a new file `name` (or the first free name like it) in `folder`, made when
+  /// missing, and shows where; the path written, empty when it could not be.
+  std::filesystem::path SaveInto(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& text);
   const ScienceSeries& Series() const { return series_; }
 
  private:
   void Sample();
   void ShowValues();
   void ShowProbe();
+  void ShowSaved(const std::string& text);
 
   ScienceSeries series_;
   std::optional<SheetSampler> sampler_;

@@ -1,28 +1,27 @@
 #include "instruments/probe_marker.h"
 
+#include "engine/ui/ui_painter.h"
+
 namespace glacium {
 
 namespace {
 
-constexpr float HALF_WIDTH = 0.12f;
-constexpr engine::Color NEEDLE{0.85f, 0.1f, 0.45f, 1.0f};
+// The needle's width in reference pixels of the canvas.
+constexpr float WIDTH = 6.0f;
 
 }  // namespace
 
-void ProbeMarker::Start() {
-  mesh_ = std::make_shared<engine::Mesh>();
-  if (meshFilter) meshFilter->SetMesh(mesh_);
+void ProbeMarker::Place(float x, float bottom, float top) {
+  bottom_ = {x, bottom, 0};
+  top_ = {x, top, 0};
+  placed_ = true;
 }
 
-void ProbeMarker::Place(float x, float bottom, float top) {
-  if (!mesh_) return;
-  mesh_->Clear();
-  mesh_->SetVertices({{x - HALF_WIDTH, bottom, 0},
-                      {x + HALF_WIDTH, bottom, 0},
-                      {x - HALF_WIDTH, top, 0},
-                      {x + HALF_WIDTH, top, 0}});
-  mesh_->SetColors({NEEDLE, NEEDLE, NEEDLE, NEEDLE});
-  mesh_->SetIndices({0, 1, 2, 2, 1, 3}, engine::Mesh::Topology::TRIANGLES);
+void ProbeMarker::Draw(engine::UiPainter& painter, float alpha) {
+  if (!placed_ || !camera) return;
+  const engine::Vector3 from = camera->WorldToScreenPoint(bottom_);
+  const engine::Vector3 to = camera->WorldToScreenPoint(top_);
+  painter.DrawLine({from.x, from.y}, {to.x, to.y}, TintedColor(alpha), WIDTH * painter.scale());
 }
 
 }  // namespace glacium

@@ -20,6 +20,10 @@ class ScienceSeries {
     /// would raise the sea if it melted.
     float volumeAboveFloatation = 0.0f;
     float seaLevelChange = 0.0f;
+    /// The driver's three rates when the sample was taken, as the sliders set them.
+    float snowfall = 0.0f;
+    float oceanMelt = 0.0f;
+    float surfaceMelt = 0.0f;
   };
 
   /// Samples kept by a series made without a capacity: at two a second, over eight minutes.

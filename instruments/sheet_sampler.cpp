@@ -20,8 +20,14 @@ SheetSampler::SheetSampler(const GlaciumSystem& system)
 ScienceSeries::Sample SheetSampler::Take(const GlaciumSystem& system, float time) const {
   std::optional<float> line = SheetMeasures::GroundingLineX(system.iceBlocks);
   const float above = AboveFloatation(system);
-  return {time, line ? *line : std::nanf(""), SheetMeasures::IceVolume(system.iceBlocks), above,
-          SheetMeasures::SeaLevelChange(startAboveFloatation_, above)};
+  return {time,
+          line ? *line : std::nanf(""),
+          SheetMeasures::IceVolume(system.iceBlocks),
+          above,
+          SheetMeasures::SeaLevelChange(startAboveFloatation_, above),
+          system.currentInputVolumeRate,
+          system.currentMeltRate,
+          system.currentSurfaceMeltRate};
 }
 
 }  // namespace glacium

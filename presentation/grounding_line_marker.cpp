@@ -14,7 +14,6 @@ constexpr engine::Color FLAG{0.95f, 0.35f, 0.15f, 1.0f};
 constexpr float POLE_HALF_WIDTH = 0.1f;
 // How far the pole stands above the ice, and the flag's size, in world units.
 constexpr float POLE_ABOVE_ICE = 2.5f;
-constexpr float FLAG_LENGTH = 2.2f;
 constexpr float FLAG_HEIGHT = 1.4f;
 
 }  // namespace

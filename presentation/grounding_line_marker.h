@@ -19,6 +19,8 @@ class GroundingLineMarker : public engine::Component {
  public:
   /// How fast the flag closes on the grounding line: the share of the distance per second.
   static constexpr float EASE_RATE = 3.0f;
+  /// How far the pennant reaches out to sea from the pole, in world units.
+  static constexpr float FLAG_LENGTH = 2.2f;
 
   /// The sheet it marks.
   engine::Ref<GlaciumSystem> system;

@@ -213,10 +213,11 @@ void TestScene::Build(engine::Scene& scene) {
   GlaciumSystem& system = BuildGlaciumSystem(scene);
   camera.GetComponent<CameraController>()->glaciumSystem = &system;
   TestSceneScience::Build(scene, system, camera);
-  TestSceneInstruments::Build(scene, system);
+  TestSceneInstruments::Build(scene, system, camera);
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
+  TestSceneScience::KeepClearOfInterface(scene);
   WireTutorial(*manager, system);
 }
 

@@ -155,12 +155,11 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
         if (ui) ui->OnToggleTeacherMode(on);
       });
 
-  // The names of the parts of the picture and the grounding-line flag, on classroom levels and
-  // in teacher mode.
+  // The names of the parts of the picture and the grounding-line flag; the names set the
+  // switch at their start to whether they show.
   engine::Toggle* labels =
       HudToggle(scene, *card, "Labels Toggle", Place::At({0.5f, 1}, {0, -580}, {760, 100}),
                 Locale::Text("pause.labels"));
-  labels->SetIsOnWithoutNotify(true);
   labels->AddListener([](bool on) {
     GameObject* object = GameObject::Find(TestSceneScience::LABELS_OBJECT);
     if (auto* science = object ? object->GetComponent<ScienceLabels>() : nullptr)

@@ -4,8 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,7 +14,6 @@
 #include "instruments/series_graph.h"
 #include "locale/locale.h"
 #include "scenes/menu_widgets.h"
-#include "scenes/scene_layers.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -31,35 +29,38 @@ constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> NAMES{
     "Grounding line x", "Ice volume", "Sea level change"};
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
     "instruments.groundingLine", "instruments.iceVolume", "instruments.seaLevel"};
+constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> SCIENCE{
+    "instruments.groundingLineScience", "instruments.iceVolumeScience",
+    "instruments.seaLevelScience"};
 constexpr std::array<engine::Color, InstrumentsPanel::GRAPH_COUNT> LINE_COLORS{
     engine::Color{0.85f, 0.3f, 0.1f}, engine::Color{0.1f, 0.35f, 0.8f},
     engine::Color{0.1f, 0.55f, 0.35f}};
 
-ProbeMarker& BuildNeedle(engine::Scene& scene) {
-  GameObject* object = scene.CreateGameObject("Probe Needle");
-  auto* filter = object->AddComponent<engine::MeshFilter>();
-  auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->SetSortingLayerName(SceneLayers::ICE);
-  renderer->SetSortingOrder(3);
-  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+// Made after the panel on its canvas, so the needle is drawn over it.
+ProbeMarker& BuildNeedle(engine::Scene& scene, GameObject& canvas, engine::Camera& camera) {
+  GameObject* object = MenuWidgets::Node(scene, &canvas, "Probe Needle", Place::Fill(0));
   auto* needle = object->AddComponent<ProbeMarker>();
-  needle->meshFilter = filter;
+  needle->camera = &camera;
   object->SetActive(false);
   return *needle;
 }
 
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
-    const float y = -85.0f - 95.0f * float(g);
+    const float y = -92.0f - 120.0f * float(g);
     const std::string name = NAMES[g];
-    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 30,
-                       Place::Pinned({0, 1}, {30, y}, {390, 40}),
+    // The child's words first, the scientific name under them.
+    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 28,
+                       Place::Pinned({0, 1}, {40, y + 14}, {410, 60}),
+                       engine::TextAlignment::LOWER_LEFT);
+    MenuWidgets::Label(scene, &card, name + " Science", Locale::Text(SCIENCE[g]), 24,
+                       Place::Pinned({0, 1}, {40, y - 46}, {410, 28}),
                        engine::TextAlignment::MIDDLE_LEFT);
-    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 40,
-                                               Place::Pinned({0, 1}, {30, y - 42}, {390, 48}),
+    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 30,
+                                               Place::Pinned({0, 1}, {40, y - 74}, {410, 36}),
                                                engine::TextAlignment::MIDDLE_LEFT);
     GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
-                                          Place::Pinned({1, 1}, {-30, y}, {390, 90}));
+                                          Place::Pinned({1, 1}, {-30, y + 5}, {480, 120}));
     auto* line = graph->AddComponent<SeriesGraph>();
     line->SetColor(LINE_COLORS[g]);
     instruments.graphs[g] = line;
@@ -68,25 +69,25 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   MenuWidgets::Label(scene, &card, "Probe Caption", Locale::Text("instruments.probe"), 30,
-                     Place::Pinned({0, 1}, {30, -372}, {780, 40}),
+                     Place::Pinned({0, 1}, {60, -452}, {860, 34}),
                      engine::TextAlignment::MIDDLE_LEFT);
   GameObject* slider =
-      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {40, -414}, {760, 44}));
+      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {50, -488}, {860, 36}));
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
   instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
-                                             Place::Pinned({0, 1}, {30, -460}, {780, 44}),
+                                             Place::Pinned({0, 1}, {60, -526}, {860, 34}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 
 }  // namespace
 
-void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
+void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
+                                 engine::Camera& camera) {
   GameObject* canvas = scene.CreateGameObject("Instruments Canvas");
   canvas->AddComponent<engine::Canvas>()->SetSortingOrder(CANVAS_ORDER);
   auto* instruments = canvas->AddComponent<InstrumentsPanel>();
   instruments->system = &system;
-  instruments->probeMarker = &BuildNeedle(scene);
 
   // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
   GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
@@ -99,13 +100,14 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
   instruments->openButton = &open->gameObject();
 
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-200, -190}, {840, 650}), 256);
+                                        Place::Pinned({1, 1}, {-200, -190}, {960, 650}), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", Locale::Text("instruments.title"), 44,
-                     Place::Pinned({0, 1}, {65, -20}, {420, 60}),
+                     Place::Pinned({0, 1}, {110, -22}, {480, 60}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
+  instruments->probeMarker = &BuildNeedle(scene, *canvas, camera);
   engine::Button* save =
       MenuWidgets::PanelButton(scene, card, "Save Data Button", Locale::Text("instruments.save"),
                                "", Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
@@ -113,7 +115,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system) {
     if (panel) panel->SaveData();
   });
   instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {60, 80}, {750, 36}),
+                                             Place::Pinned({0, 0}, {60, 56}, {860, 30}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Camera;
 class Scene;
 }  // namespace engine
 
@@ -13,7 +14,7 @@ class GlaciumSystem;
 class TestSceneInstruments {
  public:
   /// Adds the instruments for `system`'s sheet.
-  static void Build(engine::Scene& scene, GlaciumSystem& system);
+  static void Build(engine::Scene& scene, GlaciumSystem& system, engine::Camera& camera);
 };
 
 }  // namespace glacium

@@ -1,5 +1,8 @@
 #include "scenes/test_scene_science.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -7,9 +10,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "presentation/grounding_line_marker.h"
+#include "presentation/leader_lines.h"
 #include "presentation/science_labels.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_layers.h"
@@ -49,6 +55,9 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
   labels->camera = &camera;
   labels->marker = &marker;
   labels->offered = &GameManager::ScienceOffered;
+  // Made before the cards, so the lines run under them.
+  engine::GameObject* lines = MenuWidgets::Node(scene, canvas, "Leader Lines", Place::Fill(0));
+  labels->leaders = lines->AddComponent<LeaderLines>();
   for (int name = 0; name < ScienceLabels::NAME_COUNT; ++name) {
     const char* text = ScienceLabels::TEXTS[name];
     engine::GameObject* card = MenuWidgets::Panel(scene, canvas, std::string("Label ") + text,
@@ -58,6 +67,26 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
                        Place::Fill(4));
     card->SetActive(false);
     labels->cards[name] = card;
+  }
+}
+
+void TestSceneScience::KeepClearOfInterface(engine::Scene& scene) {
+  engine::GameObject* object = scene.Find(LABELS_OBJECT);
+  auto* labels = object ? object->GetComponent<ScienceLabels>() : nullptr;
+  if (!labels) return;
+  // Value tabs sit above their rate panels as children, so each is named on its own. Hidden
+  // ones are kept too: they count whenever they show.
+  static constexpr std::array<const char*, 12> KEEP_CLEAR{
+      "Snowfall Control",  "Ocean temperature Control", "Surface melt Control", "Exact Value",
+      "Instruments Panel", "Instruments Button",        "Pause Button",         "Score Panel",
+      "Timer Panel",       "Tutorial Antarctica",       "Tutorial Greenland",   "Skip Tutorial"};
+  for (const auto& found : scene.objects()) {
+    const bool named =
+        std::find(KEEP_CLEAR.begin(), KEEP_CLEAR.end(), found->name()) != KEEP_CLEAR.end();
+    if (auto* rect = named ? found->GetComponent<engine::RectTransform>() : nullptr)
+      labels->panels.push_back(rect);
+    if (found->name() == "Labels Toggle") labels->toggle = found->GetComponent<engine::Toggle>();
+    if (found->name() == "Tutorial Messages") labels->messages = found.get();
   }
 }
 

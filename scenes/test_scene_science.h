@@ -18,6 +18,9 @@ class TestSceneScience {
 
   /// Adds the marker, the name cards on a canvas under the interface, and their driver.
   static void Build(engine::Scene& scene, GlaciumSystem& system, engine::Camera& camera);
+  /// Once the interface is built: keeps the name cards clear of its panels, value tabs and
+  /// buttons, and hands them the pause menu's Labels switch.
+  static void KeepClearOfInterface(engine::Scene& scene);
 };
 
 }  // namespace glacium

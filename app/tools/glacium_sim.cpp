@@ -217,7 +217,8 @@ int Run(int argc, char** argv) {
   SheetSampler sampler(system);
   std::string table = SeriesCsv::Header();
   auto addRow = [&](int step) {
-    if (!csv.empty()) table += SeriesCsv::Row(sampler.Take(system, float(step) * kStepSeconds));
+    if (!csv.empty())
+      table += SeriesCsv::Row(sampler.Take(system, float(step) * kStepSeconds), loaded.level->id);
   };
   applyTimed(0);
   addRow(0);

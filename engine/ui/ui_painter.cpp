@@ -48,6 +48,23 @@ void UiPainter::FillRect(Rect rect, Color color) {
   SDL_RenderFillRectF(renderer_, &target);
 }
 
+void UiPainter::DrawLine(Vector2 from, Vector2 to, Color color, float thickness) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (color.a <= 0.0f || length <= 0.0f) return;
+  // The stroke is a quad: the segment pushed half the thickness to either side.
+  const float nx = -dy / length * 0.5f * thickness;
+  const float ny = dx / length * 0.5f * thickness;
+  const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  const float h = float(outputHeight_);
+  auto vertex = [&](float x, float y) { return SDL_Vertex{{x, h - y}, c, {0.0f, 0.0f}}; };
+  const SDL_Vertex quad[4] = {vertex(from.x + nx, from.y + ny), vertex(from.x - nx, from.y - ny),
+                              vertex(to.x + nx, to.y + ny), vertex(to.x - nx, to.y - ny)};
+  const int indices[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(renderer_, nullptr, quad, 4, indices, 6);
+}
+
 void UiPainter::DrawBorder(Rect rect, Color color, float thickness) {
   float t = std::min({thickness, rect.width * 0.5f, rect.height * 0.5f});
   FillRect({rect.x, rect.y, rect.width, t}, color);

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/color.h"
+#include "engine/core/vector2.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ class UiPainter {
   void SetScale(float scale) { scale_ = scale; }
 
   void FillRect(Rect rect, Color color);
+  /// A straight stroke `thickness` pixels wide from `from` to `to`, in screen pixels.
+  void DrawLine(Vector2 from, Vector2 to, Color color, float thickness);
   /// A frame of `thickness` pixels inside `rect`.
   void DrawBorder(Rect rect, Color color, float thickness);
   /// The sprite stretched over `rect`, tinted.

@@ -22,9 +22,11 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-RunResult RunGlacium(const std::string& arguments) {
-  auto run =
-      engine::testing_support::RunCommand(std::string(GLACIUM_BINARY) + " " + arguments + " 2>&1");
+/// `environment` is a list of NAME=value words set for the run alone.
+RunResult RunGlacium(const std::string& arguments, const std::string& environment = "") {
+  const std::string prefix = environment.empty() ? "" : "env " + environment + " ";
+  auto run = engine::testing_support::RunCommand(prefix + std::string(GLACIUM_BINARY) + " " +
+                                                 arguments + " 2>&1");
   return {run.status, run.text};
 }
 
@@ -167,13 +169,17 @@ TEST(CommandLine, AStartRemovesTheTemporariesOfSavesCutOff) {
   std::filesystem::path folder = glacium::testing_support::OwnTempPath("stale_temporaries");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  for (const char* name : {"settings.json.tmp", "glacium-data.csv.tmp"})
-    std::ofstream(folder / name) << "half a fi";
-  RunResult run =
-      RunGlacium("--headless --frames 1 --prefs " + (folder / "settings.json").string());
+  // Saved data goes to the documents folder of the home the run is given.
+  const std::filesystem::path documents = folder / "Documents" / "Glacium";
+  std::filesystem::create_directories(documents);
+  const std::filesystem::path cutOff = documents / "glacium-level-03-2027-01-02T20-15-04.csv.tmp";
+  std::ofstream(folder / "settings.json.tmp") << "half a fi";
+  std::ofstream(cutOff) << "half a fi";
+  RunResult run = RunGlacium("--headless --frames 1 --prefs " + (folder / "settings.json").string(),
+                             "HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(folder / "glacium-data.csv.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(cutOff));
   std::filesystem::remove_all(folder);
 }
 

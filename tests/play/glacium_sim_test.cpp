@@ -102,9 +102,15 @@ TEST(GlaciumSim, CsvHasAHeaderAndARowForEveryStepFromTheStart) {
   for (std::string row; std::getline(file, row);) rows.push_back(row);
   ASSERT_EQ(rows.size(), 5u) << "the header, step 0 and three steps";
   EXPECT_EQ(rows[0],
-            "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u");
+            "time_s,grounding_line_x_u,ice_volume_u2,ice_above_floatation_u2,sea_level_change_u,"
+            "snowfall_u,ocean_melt_per_s,surface_melt_u_per_s,level");
   EXPECT_EQ(rows[1].rfind("0.00,", 0), 0u) << rows[1];
-  EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",0.000000") << "the sea starts where it is";
+  std::vector<std::string> cells;
+  std::stringstream first(rows[1]);
+  for (std::string cell; std::getline(first, cell, ',');) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), 9u) << rows[1];
+  EXPECT_EQ(cells[4], "0.000000") << "the sea starts where it is";
+  EXPECT_EQ(cells[8], "3") << "the level's id";
   EXPECT_EQ(rows[4].rfind("0.06,", 0), 0u) << rows[4];
   std::filesystem::remove(csv);
 
