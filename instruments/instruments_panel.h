@@ -13,6 +13,7 @@
 #include "instruments/science_series.h"
 #include "instruments/series_graph.h"
 #include "instruments/sheet_sampler.h"
+#include "simulation/friendly_units.h"
 #include "simulation/glacium_system.h"
 #include "simulation/sheet_measures.h"
 
@@ -28,8 +29,8 @@ class InstrumentsPanel : public engine::Component {
   static constexpr float SAMPLE_INTERVAL = 0.5f;
   /// The three graphs, in the order of `graphs` and `values`.
   enum Graph { GROUNDING_LINE, ICE_VOLUME, SEA_LEVEL, GRAPH_COUNT };
-  /// Millimetres of sea a world unit of sea-level change is, a world unit being a kilometre.
-  static constexpr float MM_PER_UNIT = 1.0e6f;
+  /// Millimetres of sea a world unit of sea-level change is, as the result card reads it.
+  static constexpr float MM_PER_UNIT = FriendlyUnits::MM_PER_UNIT;
 
   engine::Ref<GlaciumSystem> system;
   /// The button that opens the panel; shown only where the instruments are offered.
