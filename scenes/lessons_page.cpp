@@ -29,52 +29,54 @@ std::string FirstSentence(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end + (text[end] == '\n' ? 0 : 1));
 }
 
-// The rows of a column share this part of the page's height, under the column's title.
-constexpr float ROWS_TOP = 0.79f;
-constexpr float ROWS_BOTTOM = 0.12f;
-constexpr float ROW_GAP = 8.0f;
-constexpr float PLAY_SIDE = 56.0f;
+// Each column: its lines above, one start button per level in two rows below.
+constexpr float LINES_BOTTOM = 0.36f;
+constexpr float BUTTON_SIDE = 110.0f;
+constexpr float BUTTON_STEP = 122.0f;
+constexpr float BUTTONS_LOW_ROW = 55.0f;  // above the columns' bottom, 0.12 of the page
 
-/// One level's line as a button that starts the level, with a play sign at its left.
-void LevelRow(engine::Scene& scene, engine::GameObject* page, const Level& level, float left,
-              float bottom, float top) {
-  std::string name = "Lesson " + std::to_string(level.id);
-  engine::GameObject* row = MenuWidgets::Panel(
-      scene, page, name, {{left, bottom}, {left + 0.45f, top}, {}, {0.0f, -ROW_GAP}});
-  row->AddComponent<engine::Button>()->AddListener([level] {
-    GameManager* manager = GameManager::Instance();
-    if (!manager) {
-      engine::Log::Error("LESSONS PAGE: level {0} not started: the scene holds no game manager",
-                         level.id);
-      return;
-    }
-    MainMenu::EndMenuMusic();
-    manager->LoadScene(level);
-  });
-  MenuWidgets::Picture(scene, row, name + " Play", "art/icon_play.svg",
-                       Place::At({0.0f, 0.5f}, {14.0f + PLAY_SIDE * 0.5f, 2.0f},
-                                 {PLAY_SIDE, PLAY_SIDE}));
-  engine::Text* text = MenuWidgets::Label(
-      scene, row, name + " Label", LessonsPage::Line(level), 26,
-      {{0.0f, 0.0f}, {1.0f, 1.0f}, {(PLAY_SIDE + 28.0f) * 0.5f, 2.0f}, {-PLAY_SIDE - 48.0f, -8.0f}},
-      engine::TextAlignment::MIDDLE_LEFT);
-  text->SetBold(false);
-  text->SetBestFitMinSize(16);
+/// A button with the level's number that starts it, whatever the stars.
+void StartButton(engine::Scene& scene, engine::GameObject* page, const Level& level,
+                 engine::Vector2 anchor, engine::Vector2 position) {
+  MenuWidgets::PanelButton(scene, page, "Lesson " + std::to_string(level.id),
+                           std::to_string(level.id), "",
+                           Place::At(anchor, position, {BUTTON_SIDE, BUTTON_SIDE}), 44)
+      ->AddListener([level] {
+        GameManager* manager = GameManager::Instance();
+        if (!manager) {
+          engine::Log::Error(
+              "LESSONS PAGE: level {0} not started: the scene holds no game manager", level.id);
+          return;
+        }
+        MainMenu::EndMenuMusic();
+        manager->LoadScene(level);
+      });
 }
 
 void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
             const std::string& title, float left, const std::vector<Level>& levels,
             bool greenland) {
+  std::vector<const Level*> shown;
+  std::string lines;
+  for (const Level& level : levels) {
+    if (level.greenlandMode != greenland) continue;
+    shown.push_back(&level);
+    lines += LessonsPage::Line(level) + "\n";
+  }
   MenuWidgets::Label(scene, page, std::string(name) + " Title", title, 44,
                      Place::Span({left, 0.8f}, {left + 0.45f, 0.87f}));
-  std::vector<const Level*> shown;
-  for (const Level& level : levels)
-    if (level.greenlandMode == greenland) shown.push_back(&level);
-  if (shown.empty()) return;
-  const float step = (ROWS_TOP - ROWS_BOTTOM) / float(shown.size());
+  engine::Text* text = MenuWidgets::Label(scene, page, name, lines, 26,
+                                          Place::Span({left, LINES_BOTTOM}, {left + 0.45f, 0.79f}),
+                                          engine::TextAlignment::UPPER_LEFT);
+  text->SetBold(false);
+  text->SetBestFitMinSize(16);
+  const std::size_t perRow = (shown.size() + 1) / 2;
+  const engine::Vector2 anchor{left + 0.225f, 0.12f};
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    float top = ROWS_TOP - step * float(i);
-    LevelRow(scene, page, *shown[i], left, top - step, top);
+    float column = float(i % perRow) - float(perRow - 1) * 0.5f;
+    float row = i < perRow ? 1.0f : 0.0f;
+    StartButton(scene, page, *shown[i], anchor,
+                {column * BUTTON_STEP, BUTTONS_LOW_ROW + row * BUTTON_STEP});
   }
 }
 

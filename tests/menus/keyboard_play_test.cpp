@@ -104,11 +104,12 @@ TEST_F(KeyboardPlayTest, ThePanelsOfTheMainMenuTakeTheRingAndWhatTheyCoverIsSkip
   EXPECT_EQ(Focused(), "Teachers Page");
   while (Focused() != "Lessons") Press("Tab");
   Press("Return");
-  // The lessons page covers the whole menu: its Close button is all that is left.
+  // The lessons page covers the whole menu: its own buttons are all that is left, and Close is
+  // its default.
   EXPECT_EQ(Focused(), "Lessons Close");
-  Press("Tab");
-  Press("Down");
-  EXPECT_EQ(Focused(), "Lessons Close");
+  for (const std::string& name : TabOrder(20))
+    EXPECT_EQ(name.rfind("Lesson", 0), 0u) << name << " is not on the page";
+  while (Focused() != "Lessons Close") Press("Tab");
   engine::GameObject* page = engine_.activeScene().Find("Lessons Page");
   ASSERT_NE(page, nullptr);
   Press("Escape");
