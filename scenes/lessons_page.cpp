@@ -29,28 +29,31 @@ std::string FirstSentence(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end + (text[end] == '\n' ? 0 : 1));
 }
 
-// Each column: its lines above, one start button per level in two rows below.
-constexpr float LINES_BOTTOM = 0.36f;
-constexpr float BUTTON_SIDE = 110.0f;
-constexpr float BUTTON_STEP = 122.0f;
-constexpr float BUTTONS_LOW_ROW = 55.0f;  // above the columns' bottom, 0.12 of the page
+// Each column: its title, a row of one start button per level, then its lines.
+constexpr float COLUMN_WIDTH = 0.45f;
+constexpr float LINES_TOP = 0.76f;
+constexpr float BUTTONS_Y = 0.805f;
+constexpr float BUTTON_SIDE = 76.0f;
+constexpr float BUTTON_GAP = 6.0f;
 
 /// A button with the level's number that starts it, whatever the stars.
 void StartButton(engine::Scene& scene, engine::GameObject* page, const Level& level,
                  engine::Vector2 anchor, engine::Vector2 position) {
-  MenuWidgets::PanelButton(scene, page, "Lesson " + std::to_string(level.id),
-                           std::to_string(level.id), "",
-                           Place::At(anchor, position, {BUTTON_SIDE, BUTTON_SIDE}), 44)
-      ->AddListener([level] {
-        GameManager* manager = GameManager::Instance();
-        if (!manager) {
-          engine::Log::Error(
-              "LESSONS PAGE: level {0} not started: the scene holds no game manager", level.id);
-          return;
-        }
-        MainMenu::EndMenuMusic();
-        manager->LoadScene(level);
-      });
+  std::string name = "Lesson " + std::to_string(level.id);
+  engine::GameObject* face = MenuWidgets::Panel(
+      scene, page, name, Place::At(anchor, position, {BUTTON_SIDE, BUTTON_SIDE}), BUTTON_SIDE);
+  face->AddComponent<engine::Button>()->AddListener([level] {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) {
+      engine::Log::Error("LESSONS PAGE: level {0} not started: the scene holds no game manager",
+                         level.id);
+      return;
+    }
+    MainMenu::EndMenuMusic();
+    manager->LoadScene(level);
+  });
+  MenuWidgets::Label(scene, face, name + " Label", std::to_string(level.id), 36,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 3.0f}, {-8.0f, -12.0f}});
 }
 
 void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
@@ -63,21 +66,18 @@ void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
     shown.push_back(&level);
     lines += LessonsPage::Line(level) + "\n";
   }
-  MenuWidgets::Label(scene, page, std::string(name) + " Title", title, 44,
-                     Place::Span({left, 0.8f}, {left + 0.45f, 0.87f}));
-  engine::Text* text = MenuWidgets::Label(scene, page, name, lines, 26,
-                                          Place::Span({left, LINES_BOTTOM}, {left + 0.45f, 0.79f}),
-                                          engine::TextAlignment::UPPER_LEFT);
+  MenuWidgets::Label(scene, page, std::string(name) + " Title", title, 40,
+                     Place::Span({left, 0.845f}, {left + COLUMN_WIDTH, 0.895f}));
+  engine::Text* text = MenuWidgets::Label(
+      scene, page, name, lines, 26, Place::Span({left, 0.12f}, {left + COLUMN_WIDTH, LINES_TOP}),
+      engine::TextAlignment::UPPER_LEFT);
   text->SetBold(false);
   text->SetBestFitMinSize(16);
-  const std::size_t perRow = (shown.size() + 1) / 2;
-  const engine::Vector2 anchor{left + 0.225f, 0.12f};
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    float column = float(i % perRow) - float(perRow - 1) * 0.5f;
-    float row = i < perRow ? 1.0f : 0.0f;
+  const engine::Vector2 anchor{left + COLUMN_WIDTH * 0.5f, BUTTONS_Y};
+  const float middle = (float(shown.size()) - 1.0f) * 0.5f;
+  for (std::size_t i = 0; i < shown.size(); ++i)
     StartButton(scene, page, *shown[i], anchor,
-                {column * BUTTON_STEP, BUTTONS_LOW_ROW + row * BUTTON_STEP});
-  }
+                {(float(i) - middle) * (BUTTON_SIDE + BUTTON_GAP), 0.0f});
 }
 
 }  // namespace
@@ -95,15 +95,16 @@ engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<L
   engine::GameObject* shade = MenuWidgets::Node(scene, layer, "Lessons Page", Place::Fill());
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
   engine::GameObject* page = MenuWidgets::Panel(scene, shade, "Lessons Card", Place::Fill(40.0f));
-  MenuWidgets::Label(scene, page, "Lessons Heading", Locale::Text("lessons.heading"), 60,
-                     Place::Span({0.05f, 0.88f}, {0.95f, 0.97f}));
+  // Close keeps the top right, so the start buttons have the whole bottom of the card.
+  MenuWidgets::Label(scene, page, "Lessons Heading", Locale::Text("lessons.heading"), 40,
+                     Place::Span({0.05f, 0.897f}, {0.78f, 0.95f}));
   Column(scene, page, "Antarctica Lessons", Locale::Text("lessons.antarctica"), 0.04f, levels,
          false);
   Column(scene, page, "Greenland Lessons", Locale::Text("lessons.greenland"), 0.51f, levels, true);
   engine::Ref<engine::GameObject> self = shade;
   engine::Button* close = MenuWidgets::PanelButton(
       scene, page, "Lessons Close", Locale::Text("lessons.close"), "art/icon_back.svg",
-      Place::At({0.5f, 0.0f}, {0.0f, 80.0f}, {360.0f, 110.0f}), 44);
+      Place::At({1.0f, 1.0f}, {-210.0f, -70.0f}, {340.0f, 96.0f}), 40);
   close->AddListener([self] {
     if (self) self->SetActive(false);
   });

@@ -178,9 +178,9 @@ engine::GameObject* AddCard(engine::Scene& scene, engine::GameObject* canvas,
 void AddMapButton(engine::Scene& scene, engine::GameObject* card, const std::string& name,
                   const std::string& caption, QuizManager& quiz) {
   engine::Ref<QuizManager> ref = &quiz;
-  MenuWidgets::Default(MenuWidgets::PanelButton(
-                           scene, card, name, caption, "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 175.0f}, {640.0f, 150.0f}), 48))
+  MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, card, name, caption, "art/icon_map.svg",
+                               Place::At({0.5f, 0.0f}, {0.0f, 175.0f}, {640.0f, 150.0f}), 48))
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
       });

@@ -126,8 +126,7 @@ TEST_F(KeyboardPlayTest, TheMapTabsThroughItsOpenLevelsInMapOrderThenGoesOnToGo)
       << "Greenland's buttons are hidden and Go waits for a level";
   while (Focused() != "Level 5") Press("Tab");
   Press("Return");
-  EXPECT_EQ(TabOrder(4),
-            (std::vector<std::string>{"Level 6", "Level 13", "Level 14", "Go"}))
+  EXPECT_EQ(TabOrder(4), (std::vector<std::string>{"Level 6", "Level 13", "Level 14", "Go"}))
       << "after the map's levels, the panel's Go";
   PrefsManager::SetStars(2);
   Open(MapScene::NAME);

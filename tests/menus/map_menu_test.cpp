@@ -112,10 +112,10 @@ TEST_F(MapMenuTest, ALevelUnlocksAtExactlyItsStarRequirementInTeacherModeOrForTh
     bool allLevelsOpen;
     bool unlocked;
   };
-  for (Case c : {Case{5, false, false, true}, Case{4, false, false, false},
-                 Case{4, true, false, true}, Case{0, true, false, true},
-                 Case{6, false, false, true}, Case{0, false, true, true},
-                 Case{4, true, true, true}}) {
+  for (Case c :
+       {Case{5, false, false, true}, Case{4, false, false, false}, Case{4, true, false, true},
+        Case{0, true, false, true}, Case{6, false, false, true}, Case{0, false, true, true},
+        Case{4, true, true, true}}) {
     PrefsManager::SetStars(c.storedStars);
     PrefsManager::SetTeacherMode(c.teacherMode);
     PrefsManager::SetAllLevelsOpen(c.allLevelsOpen);

@@ -202,8 +202,7 @@ const ScreenCase CASES[] = {
      [](T& t) { return t.Component<QuizManager>()->CurrentQuestion().question != t.before; }},
     {"DuckDropStart", [](T& t) { t.Play(17); }, "Start Button",
      [](T& t) {
-       return t.Component<DuckDropDirector>()->currentState ==
-              DuckDropDirector::GameState::IN_GAME;
+       return t.Component<DuckDropDirector>()->currentState == DuckDropDirector::GameState::IN_GAME;
      }},
     {"PenguinShop", [](T& t) { t.Open(ShopScene::PENGUIN_SHOP); }, "Back",
      [](T& t) { return t.Scene() == MapScene::NAME; }},

@@ -43,9 +43,7 @@ class TeachersPanelTest : public GameFlowTest {
     object->GetComponent<engine::Button>()->Click();
     Frames(3);
   }
-  std::string CurrentLevel() {
-    return Find("Current Level")->GetComponent<engine::Text>()->text();
-  }
+  std::string CurrentLevel() { return Find("Current Level")->GetComponent<engine::Text>()->text(); }
 };
 
 TEST_F(TeachersPanelTest, TheSwitchOpensEveryLevelOfTheMapAndIsKeptWithTheProgress) {

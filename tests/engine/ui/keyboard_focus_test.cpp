@@ -213,10 +213,10 @@ TEST_F(KeyboardFocusTest, TheDefaultHasTheFocusFromTheStartAndEnterPressesItAtOn
 
 struct ShownCase {
   const char* name;
-  bool ringOnOther;    // the player moved the ring to another widget with Tab
-  bool openedByKey;    // Enter on the focused widget opened the panel
-  bool panelCovers;    // the panel's shade covers the focused widget
-  const char* focus;   // after the panel showed
+  bool ringOnOther;   // the player moved the ring to another widget with Tab
+  bool openedByKey;   // Enter on the focused widget opened the panel
+  bool panelCovers;   // the panel's shade covers the focused widget
+  const char* focus;  // after the panel showed
 };
 
 void PrintTo(const ShownCase& shown, std::ostream* out) {
@@ -230,9 +230,9 @@ class DefaultShownTest : public KeyboardFocusTest, public testing::WithParamInte
 TEST_P(DefaultShownTest, ADefaultThatShowsLaterTakesTheFocusUnlessTheRingIsBusyElsewhere) {
   const ShownCase& shown = GetParam();
   Canvas* overlay = ui.AddCanvas("Overlay", 30);
-  Image* panel = ui.Add<Image>(
-      "Panel", shown.panelCovers ? Rect{0, 0, 1920, 1080} : Rect{1200, 0, 700, 600},
-      &overlay->gameObject());
+  Image* panel =
+      ui.Add<Image>("Panel", shown.panelCovers ? Rect{0, 0, 1920, 1080} : Rect{1200, 0, 700, 600},
+                    &overlay->gameObject());
   Rect close = shown.panelCovers ? Rect{1300, 200, 300, 120} : Rect{100, 200, 300, 120};
   CountingButton("Close", close, &panel->gameObject())->SetDefaultAction(true);
   panel->gameObject().SetActive(false);
