@@ -4,6 +4,7 @@
 
 #include "devtools/greenlands_demo.h"
 #include "locale/locale.h"
+#include "play/game_manager.h"
 
 namespace glacium {
 
@@ -17,9 +18,13 @@ void DebugGreenlandChangeLevel::LoadPreviousLevel() {
 
 void DebugGreenlandChangeLevel::Update() {
   if (!levelIndexText) return;
-  GreenlandsDemo* cycler = GreenlandsDemo::instance();
-  levelIndexText->SetText(cycler ? Locale::Format("teachers.currentLevel", cycler->levelIndex)
-                                 : Locale::Text("teachers.noLevel"));
+  // The game manager outlives the level it played, so on the menu it still knows the last one,
+  // whichever way (map, lessons page, cycler) started it.
+  GameManager* manager = GameManager::Instance();
+  const std::optional<Level>* last = manager ? &manager->LastLevel() : nullptr;
+  levelIndexText->SetText(last && *last ? Locale::Format("teachers.currentLevel", (*last)->id,
+                                                         Locale::Text((*last)->name))
+                                        : Locale::Text("teachers.noLevel"));
 }
 
 }  // namespace glacium

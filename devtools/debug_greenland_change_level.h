@@ -7,10 +7,11 @@
 namespace glacium {
 
 /// Buttons and a label for the live level cycler: previous and next start the neighbouring
-/// level of its list, and the label names the position last started.
+/// level of its list, and the label names the level last started.
 class DebugGreenlandChangeLevel : public engine::Component {
  public:
-  /// Shows "Current Level: " and the live cycler's `levelIndex` (nothing after it without one).
+  /// Shows the number and name of the level the game manager last started, or says that none
+  /// was started yet.
   engine::Ref<engine::Text> levelIndexText;
 
   /// The live cycler's next level (its first from -1); nothing without a live cycler.

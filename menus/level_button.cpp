@@ -34,6 +34,8 @@ void LevelButton::ShowLock(bool shown) {
 
 void LevelButton::SetLevelButtonLocked() {
   locked_ = true;
+  // Still pressable by a finger, which then learns what opens it; Tab passes it by.
+  if (button) button->SetTabStop(false);
   Tint(true);
   ShowLock(true);
 }
@@ -91,6 +93,7 @@ void LevelButton::Refresh() {
     return;
   }
   locked_ = false;
+  if (button) button->SetTabStop(true);
   Tint(false);
   SetStarsOnLevel();
   ShowLock(false);

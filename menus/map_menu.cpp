@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/render/art_library.h"
 #include "locale/locale.h"
+#include "menus/level_button.h"
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
@@ -49,7 +52,7 @@ bool MapMenu::LevelIsUnlocked(int levelID) const {
     engine::Log::Error("MAP MENU: no level has the id {0}; its button stays locked", levelID);
     return false;
   }
-  if (PrefsManager::Stars() >= level->starsRequired) return true;
+  if (PrefsManager::Stars() >= level->starsRequired || PrefsManager::AllLevelsOpen()) return true;
   GameManager* manager = GameManager::Instance();
   return manager ? manager->TeacherMode() : PrefsManager::TeacherMode();
 }
@@ -62,6 +65,7 @@ void MapMenu::OnShowLevelInfo(int levelID) {
     return;
   }
   selectedLevel = *level;
+  MarkDefaultLevel(levelID);
   std::shared_ptr<engine::Sprite> picture = LevelPreview::For(*level);
   if (!picture && !level->image.empty())
     picture = engine::ArtLibrary::LoadSprite(level->image, PICTURE_SIZE, PICTURE_PIXELS_PER_UNIT);
@@ -79,6 +83,25 @@ void MapMenu::OnShowLockedLevel(int levelID) {
               engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));
   }
   ShowGo();
+}
+
+void MapMenu::MarkDefaultLevel(int levelID) {
+  for (const engine::Ref<engine::GameObject>& region : {antarcticButtons, greenlandButtons}) {
+    if (!region) continue;
+    std::vector<engine::Button*> open;
+    engine::Button* chosen = nullptr;
+    for (engine::Transform* child : region->transform().children()) {
+      auto* level = child->gameObject().GetComponent<LevelButton>();
+      auto* button = child->gameObject().GetComponent<engine::Button>();
+      if (!level || !button) continue;
+      button->SetDefaultAction(false);
+      if (!LevelIsUnlocked(level->levelID)) continue;
+      open.push_back(button);
+      if (level->levelID == levelID) chosen = button;
+    }
+    if (!chosen && !open.empty()) chosen = open.front();
+    if (chosen) chosen->SetDefaultAction(true);
+  }
 }
 
 void MapMenu::ShowNoSelection() {
@@ -124,6 +147,7 @@ void MapMenu::Start() {
   if (StarText) StarText->SetText(std::to_string(PrefsManager::Stars()));
   GameManager* manager = GameManager::Instance();
   ForceChangeToGreenlandView(manager && manager->isOnGreenlandSystem);
+  MarkDefaultLevel(manager && manager->LastLevel() ? manager->LastLevel()->id : -1);
 }
 
 }  // namespace glacium

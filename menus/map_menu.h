@@ -16,7 +16,8 @@ namespace glacium {
 
 /// The level map: the stored star total, one button per level on the Antarctic or the Greenland
 /// map, and an information panel for the chosen level whose Go button starts it. A level opens
-/// once the star total reaches its `starsRequired`, or in teacher mode.
+/// once the star total reaches its `starsRequired`, in teacher mode, or when a teacher opened
+/// every level for the class.
 class MapMenu : public engine::Component {
  public:
   engine::Ref<engine::Text> StarText;
@@ -37,11 +38,12 @@ class MapMenu : public engine::Component {
 
   /// The first level of `levelList` with this id, or null.
   const Level* GetLevelWithID(int ID) const;
-  /// Whether the stored star total reaches the level's requirement, or teacher mode is on. An
-  /// id that names no level is locked.
+  /// Whether the stored star total reaches the level's requirement, teacher mode is on or every
+  /// level is open for the class. An id that names no level is locked.
   bool LevelIsUnlocked(int levelID) const;
-  /// Selects the level and fills the panel; an unknown id clears the selection and leaves the
-  /// panel showing the previous level.
+  /// Selects the level, fills the panel and makes its button the default action (Enter on it
+  /// again starts it); an unknown id clears the selection and leaves the panel showing the
+  /// previous level.
   void OnShowLevelInfo(int levelID);
   /// Clears the selection and says in the panel how many stars open the level.
   void OnShowLockedLevel(int levelID);
@@ -54,11 +56,15 @@ class MapMenu : public engine::Component {
   /// chosen on the other map is let go, so Go cannot start what is no longer on screen.
   void ForceChangeToGreenlandView(bool setGreenland);
 
-  /// Shows the star total and opens on the region of the last level played. The developer
-  /// controls may run it again.
+  /// Shows the star total and opens on the region of the last level played, with the keys'
+  /// focus on that level's button (or the region's first open level). The developer controls
+  /// may run it again.
   void Start() override;
 
  private:
+  /// Makes the button of `levelID` the default action of its region; a region without an open
+  /// button of that id gets its first open level instead.
+  void MarkDefaultLevel(int levelID);
   /// The panel as it is before any level is chosen.
   void ShowNoSelection();
   void ShowPanel(const std::string& title, const std::string& description,

@@ -3,8 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/destroy.h"
-#include "engine/input/input.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/button.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
@@ -25,19 +24,14 @@ void GameFeedbackUI::Awake() {
 }
 
 void GameFeedbackUI::Update() {
-  if (CardShown() &&
-      (engine::Input::GetKeyDown("Return") || engine::Input::GetKeyDown("Keypad Enter"))) {
-    // A widget with the keyboard focus takes Enter itself.
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (!events || !events->focusVisible()) PlayNextLevel();
-  }
   GameManager* manager = GameManager::Instance();
   if (!manager || !ScoreLabel) return;
   ScoreLabel->SetText(Locale::Format("hud.score", manager->ScoreSystem().CurrentScore()));
 }
 
-bool GameFeedbackUI::CardShown() const {
-  return gameOverGroup && gameOverGroup->interactable();
+void GameFeedbackUI::MarkDefault(engine::GameObject* button, bool isDefault) {
+  engine::Button* pressable = button ? button->GetComponent<engine::Button>() : nullptr;
+  if (pressable) pressable->SetDefaultAction(isDefault);
 }
 
 void GameFeedbackUI::ShowRecap(const std::vector<std::string>& lines) {
@@ -59,6 +53,9 @@ void GameFeedbackUI::ShowWhatOpened(int levelID, std::int32_t starsBefore,
   const bool teacherMode = PrefsManager::TeacherMode();
   nextLevel = levelSequence.NextOpen(levelID, starsAfter, teacherMode);
   if (nextLevelButton) nextLevelButton->SetActive(nextLevel.has_value());
+  // Enter goes on to the next level when there is one, else to the map.
+  MarkDefault(nextLevelButton.Get(), nextLevel.has_value());
+  MarkDefault(mapButton.Get(), !nextLevel.has_value());
   if (!gameOverTextOpened) return;
   std::vector<std::string> lines;
   if (!teacherMode)

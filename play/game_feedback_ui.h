@@ -48,8 +48,10 @@ class GameFeedbackUI : public engine::Component {
   engine::Ref<engine::Text> gameOverTextNextStar;
   /// One line for each level the result opened.
   engine::Ref<engine::Text> gameOverTextOpened;
-  /// Shown only when there is an open level to go on to.
+  /// Shown only when there is an open level to go on to; then the card's default action.
   engine::Ref<engine::GameObject> nextLevelButton;
+  /// The card's default action when there is no next level.
+  engine::Ref<engine::GameObject> mapButton;
   /// The levels in map order, which the card goes on along.
   LevelSequence levelSequence;
 
@@ -84,7 +86,7 @@ class GameFeedbackUI : public engine::Component {
 
  private:
   void ShowWhetherSaved();
-  bool CardShown() const;
+  static void MarkDefault(engine::GameObject* button, bool isDefault);
 
   std::optional<Level> nextLevel;
 

@@ -113,6 +113,8 @@ class GameManager : public engine::Component {
   /// Starts the level last started once more, as the result card's Play again does; nothing
   /// before any level has started.
   void PlayAgain();
+  /// The level this manager last started (the one played now or last), or none.
+  const std::optional<Level>& LastLevel() const { return lastLevel_; }
 
   void Awake() override;
   void Update() override;

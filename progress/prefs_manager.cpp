@@ -64,6 +64,7 @@ constexpr StoredRange STORED_RANGES[] = {
     {"PlayMusic", false, IsFlag, "0 or 1"},
     {"teacherMode", false, IsFlag, "0 or 1"},
     {"ReduceMotion", false, IsFlag, "0 or 1"},
+    {"AllLevelsOpen", false, IsFlag, "0 or 1"},
     {"TextSize", false, IsTextSize, "100, 125 or 150"},
     {"Stars", false, IsCount, "0 or more"},
     {"Points", false, IsCount, "0 or more"},
@@ -295,6 +296,14 @@ bool PrefsManager::TeacherMode() {
 
 void PrefsManager::SetTeacherMode(bool value) {
   WriteInt("teacherMode", value ? 1 : 0);
+}
+
+bool PrefsManager::AllLevelsOpen() {
+  return ReadInt("AllLevelsOpen", 0) > 0;
+}
+
+void PrefsManager::SetAllLevelsOpen(bool value) {
+  WriteInt("AllLevelsOpen", value ? 1 : 0);
 }
 
 bool PrefsManager::ReduceMotion() {

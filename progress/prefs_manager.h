@@ -93,6 +93,10 @@ class PrefsManager {
   /// Teacher mode: every level unlocked. Set saves.
   static bool TeacherMode();
   static void SetTeacherMode(bool value);
+  /// Every level open for the class on this computer, whatever the stars, without the rest of
+  /// teacher mode. Set saves.
+  static bool AllLevelsOpen();
+  static void SetAllLevelsOpen(bool value);
   /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
   static bool ReduceMotion();
   static void SetReduceMotion(bool value);

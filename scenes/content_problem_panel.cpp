@@ -25,8 +25,9 @@ engine::GameObject* ContentProblemPanel::Show(engine::Scene& scene, const std::s
                      Place::At({0.5f, 1.0f}, {0, -150}, {1200, 160}));
   MenuWidgets::Label(scene, panel, "ContentProblemHint", Locale::Text("problem.hint"), 36,
                      Place::At({0.5f, 0.5f}, {0, -10}, {1150, 120}));
-  engine::Button* back = MenuWidgets::PanelButton(scene, panel, "ContentProblemBack", backLabel, "",
-                                                  Place::At({0.5f, 0.0f}, {0, 110}, {760, 130}));
+  engine::Button* back = MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, panel, "ContentProblemBack", backLabel, "",
+                               Place::At({0.5f, 0.0f}, {0, 110}, {760, 130})));
   back->AddListener([backScene] { engine::SceneManager::LoadScene(backScene); });
   return canvas;
 }

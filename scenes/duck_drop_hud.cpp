@@ -84,9 +84,10 @@ GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
   MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 34,
                      Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
-  MenuWidgets::PanelButton(scene, card, "Start Button", Locale::Text("duckdrop.start"),
-                           "art/icon_play.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f}), 64)
+  MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, card, "Start Button", Locale::Text("duckdrop.start"),
+                               "art/icon_play.svg",
+                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f}), 64))
       ->AddListener([director = DirectorRef(&director)] {
         if (director) director->StartGame();
       });
@@ -108,9 +109,10 @@ GameObject* BuildPausePanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
   });
   gameUI.volumeSlider->AddEndListener([](float) { PrefsManager::Save(); });
   engine::Ref<GameObject> shown = panel;
-  MenuWidgets::PanelButton(scene, card, "Resume Button", Locale::Text("duckdrop.resume"),
-                           "art/icon_play.svg",
-                           Place::At({0.5f, 0.0f}, {-250.0f, 130.0f}, {460.0f, 140.0f}), 52)
+  MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, card, "Resume Button", Locale::Text("duckdrop.resume"),
+                               "art/icon_play.svg",
+                               Place::At({0.5f, 0.0f}, {-250.0f, 130.0f}, {460.0f, 140.0f}), 52))
       ->AddListener([director = DirectorRef(&director), shown] {
         if (shown) shown->SetActive(false);
         if (director) director->Pause(false);
@@ -178,9 +180,10 @@ ResultPanel BuildResultPanel(engine::Scene& scene, GameObject* canvas, DuckDropD
       ->AddListener([director = DirectorRef(&director)] {
         if (director) director->StartGame();
       });
-  MenuWidgets::PanelButton(scene, card, "Result Map Button", Locale::Text("duckdrop.map"),
-                           "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {250.0f, 110.0f}, {440.0f, 140.0f}))
+  MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, card, "Result Map Button", Locale::Text("duckdrop.map"),
+                               "art/icon_map.svg",
+                               Place::At({0.5f, 0.0f}, {250.0f, 110.0f}, {440.0f, 140.0f})))
       ->AddListener([ui = engine::Ref<GameUI>(&gameUI)] {
         if (ui) ui->OnQuitToFromDuckDrop();
       });

@@ -62,9 +62,11 @@ void AddMusic(engine::Scene& scene) {
 
 void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   // Made in reading order, which Tab follows: Play, then the row under it from the left.
-  MenuWidgets::PanelButton(scene, canvas, "Play", Locale::Text("menu.play"), "art/icon_play.svg",
-                           Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96)
-      ->AddListener([menu] { menu->OnPressPlay(); });
+  engine::Button* play = MenuWidgets::PanelButton(
+      scene, canvas, "Play", Locale::Text("menu.play"), "art/icon_play.svg",
+      Place::At({0.5f, 0.5f}, {-250.0f, 70.0f}, {560.0f, 200.0f}), 96);
+  play->AddListener([menu] { menu->OnPressPlay(); });
+  play->SetDefaultAction(true);
   MenuWidgets::PanelButton(scene, canvas, "Antarctica Tutorial",
                            Locale::Text("menu.learnAntarctica"), "art/penguin_classic.svg",
                            Place::At({0.5f, 0.5f}, {-470.0f, -130.0f}, {520.0f, 130.0f}), 44)

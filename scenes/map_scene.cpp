@@ -40,6 +40,19 @@ const Place INFO_AREA = Place::At({1.0f, 0.5f}, {-280.0f, -50.0f}, {528.0f, 860.
 // From the top of the map up to the middle of the top bar.
 constexpr float MAP_TO_TOP_BAR = 137.0f;
 
+/// Go, unless the selected level is a quiz whose questions cannot be read: the player then stays
+/// on the map and the problem is logged.
+void PressGo(MapMenu& map) {
+  if (map.selectedLevel) {
+    std::string problem = QuizScene::QuestionsProblem(*map.selectedLevel);
+    if (!problem.empty()) {
+      engine::Log::Error("{0}", problem);
+      return;
+    }
+  }
+  map.OnPressGo();
+}
+
 void AddStars(engine::Scene& scene, engine::GameObject* button) {
   engine::GameObject* pressed =
       MenuWidgets::Node(scene, button, LevelButton::STARS_PATH[0], Place::Fill());
@@ -56,14 +69,19 @@ void AddStars(engine::Scene& scene, engine::GameObject* button) {
   }
 }
 
-void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Level& level,
-                    engine::Vector2 position) {
+void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, MapMenu& map,
+                    const Level& level, engine::Vector2 position) {
   engine::GameObject* object =
       MenuWidgets::Node(scene, parent, "Level " + std::to_string(level.id),
                         Place::At(position, {}, {BUTTON_SIDE, BUTTON_SIDE}));
   auto* image = object->AddComponent<engine::Image>();
   image->SetSprite(engine::ArtLibrary::LoadSprite("art/level_button.svg", {1.2f, 1.2f}, 256.0f));
-  object->AddComponent<engine::Button>();
+  // Pressed again once chosen, the level starts: Enter twice goes from the map into it. This
+  // runs before the button's own action, which would choose it.
+  object->AddComponent<engine::Button>()->AddListener(
+      [menu = engine::Ref<MapMenu>(&map), id = level.id] {
+        if (menu && menu->selectedLevel && menu->selectedLevel->id == id) PressGo(*menu);
+      });
   object->AddComponent<LevelButton>()->levelID = level.id;
   MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56, Place::Fill());
   MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
@@ -77,8 +95,8 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Leve
   AddStars(scene, object);
 }
 
-/// One region: its map picture and, in a parent of their own, its level buttons, the switch to
-/// the other region and the way to its shop.
+/// One region: its map picture holding the switch to the other region and the way to its shop,
+/// and its level buttons in a parent of their own.
 void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, bool greenland,
                const MenuContent::Map& layout) {
   const char* region = greenland ? "Greenland" : "Antarctica";
@@ -95,35 +113,24 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
   for (const MenuContent::Place& place : layout.buttons) {
     if (place.greenland != greenland) continue;
     if (const Level* level = map.GetLevelWithID(place.levelID))
-      AddLevelButton(scene, buttons, *level, place.position);
+      AddLevelButton(scene, buttons, map, *level, place.position);
     else
       engine::Log::Error("{0}: no level has the id {1}; its button is left out",
                          SceneContent::Path("map.json"), place.levelID);
   }
 
   engine::Ref<MapMenu> menu = &map;
-  MenuWidgets::PanelButton(scene, buttons, "Switch Region",
+  // Under the region's picture, so Tab goes from the levels straight on to Go.
+  engine::GameObject* links = &view->gameObject();
+  MenuWidgets::PanelButton(scene, links, "Switch Region",
                            Locale::Text(greenland ? "map.toAntarctica" : "map.toGreenland"),
                            "art/icon_map.svg",
                            Place::At({1.0f, 1.0f}, {-260.0f, MAP_TO_TOP_BAR}, {520.0f, 110.0f}), 44)
       ->AddListener([menu, greenland] { menu->ForceChangeToGreenlandView(!greenland); });
   std::string shop = greenland ? layout.greenlandShopScene : layout.antarcticShopScene;
-  MenuWidgets::PanelButton(scene, buttons, "Shop", Locale::Text("map.shop"), "art/icon_shop.svg",
+  MenuWidgets::PanelButton(scene, links, "Shop", Locale::Text("map.shop"), "art/icon_shop.svg",
                            Place::At({0.0f, 0.0f}, {170.0f, 75.0f}, {300.0f, 110.0f}), 44)
       ->AddListener([menu, shop] { menu->OnOpenScene(shop); });
-}
-
-/// Go, unless the selected level is a quiz whose questions cannot be read: the player then stays
-/// on the map and the problem is logged.
-void PressGo(MapMenu& map) {
-  if (map.selectedLevel) {
-    std::string problem = QuizScene::QuestionsProblem(*map.selectedLevel);
-    if (!problem.empty()) {
-      engine::Log::Error("{0}", problem);
-      return;
-    }
-  }
-  map.OnPressGo();
 }
 
 void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {

@@ -93,6 +93,11 @@ engine::Slider* MenuWidgets::Slider(engine::Scene& scene, engine::GameObject* pa
   return slider;
 }
 
+engine::Button* MenuWidgets::Default(engine::Button* button) {
+  button->SetDefaultAction(true);
+  return button;
+}
+
 engine::Button* MenuWidgets::PanelButton(engine::Scene& scene, engine::GameObject* parent,
                                          const std::string& name, const std::string& label,
                                          const std::string& icon, const Place& place,

@@ -67,6 +67,9 @@ class MenuWidgets {
                                      const std::string& name, const std::string& label,
                                      const std::string& icon, const Place& place,
                                      int fontSize = 56);
+  /// Marks `button` as its screen's default action (where the keys' focus starts and what
+  /// Enter presses) and hands it back.
+  static engine::Button* Default(engine::Button* button);
   /// A horizontal slider from `minValue` to `maxValue` filling its place, at `minValue`.
   static engine::Slider* Slider(engine::Scene& scene, engine::GameObject* parent,
                                 const std::string& name, const Place& place, float minValue = 0.0f,

@@ -163,6 +163,8 @@ void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManage
       Place::At({1.0f, 0.5f}, {SIDE_X, ANSWER_TOP_Y - 2.0f * ANSWER_STEP}, {400.0f, ANSWER_HEIGHT}),
       56);
   next->SetInteractable(false);
+  // Once an answer is given, Enter goes on to the next question.
+  next->SetDefaultAction(true);
   next->AddListener([ref] {
     if (!ref) return;
     ref->NextAnswer();
@@ -198,8 +200,9 @@ engine::GameObject* AddCard(engine::Scene& scene, engine::GameObject* canvas,
 void AddMapButton(engine::Scene& scene, engine::GameObject* card, const std::string& name,
                   const std::string& caption, QuizManager& quiz, float x = 0.0f) {
   engine::Ref<QuizManager> ref = &quiz;
-  MenuWidgets::PanelButton(scene, card, name, caption, "art/icon_map.svg",
-                           Place::At({0.5f, 0.0f}, {x, 150.0f}, {640.0f, 150.0f}), 48)
+  MenuWidgets::Default(
+      MenuWidgets::PanelButton(scene, card, name, caption, "art/icon_map.svg",
+                               Place::At({0.5f, 0.0f}, {x, 150.0f}, {640.0f, 150.0f}), 48))
       ->AddListener([ref] {
         if (ref) ref->OnQuitToMap();
       });

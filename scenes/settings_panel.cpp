@@ -76,12 +76,13 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   panel->reduceMotion_ = motion;
 
   engine::Ref<engine::GameObject> rootRef = root;
-  MenuWidgets::PanelButton(scene, card, "Settings Close", Locale::Text("settings.close"),
-                           "art/icon_back.svg",
-                           Place::At({0.5f, 0.0f}, {0.0f, 140.0f}, {420.0f, 120.0f}), 52)
-      ->AddListener([rootRef] {
-        if (rootRef) rootRef->SetActive(false);
-      });
+  engine::Button* close = MenuWidgets::PanelButton(
+      scene, card, "Settings Close", Locale::Text("settings.close"), "art/icon_back.svg",
+      Place::At({0.5f, 0.0f}, {0.0f, 140.0f}, {420.0f, 120.0f}), 52);
+  close->AddListener([rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  });
+  close->SetDefaultAction(true);
   open->AddListener([rootRef] {
     if (rootRef) rootRef->SetActive(true);
   });

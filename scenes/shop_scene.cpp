@@ -61,6 +61,8 @@ void BuildHeader(engine::Scene& scene, engine::GameObject* root, const std::stri
   engine::GameObject* back = MenuWidgets::Panel(
       scene, root, "Back", Place::Span({0.015f, 0.84f}, {0.135f, 0.98f}), ICON_PIXELS);
   auto* button = back->AddComponent<engine::Button>();
+  // Enter leaves rather than buys: nothing is spent by a key pressed to go on.
+  button->SetDefaultAction(true);
   button->AddListener([shop = engine::Ref<GuiShop>(&controller)] {
     if (shop) shop->OnClickBack();
   });

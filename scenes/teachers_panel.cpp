@@ -8,10 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/toggle.h"
 #include "locale/locale.h"
 #include "menus/button_hyperlink.h"
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
+#include "progress/prefs_manager.h"
 #include "scenes/lessons_page.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
@@ -30,9 +32,23 @@ std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
   return levels;
 }
 
+/// The switch that opens every level of the map for the class, kept with the progress: classroom
+/// levels award no stars, so stars alone would never open some of them.
+void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel) {
+  auto* open = MenuWidgets::Node(scene, panel, "Open All Levels",
+                                 Place::At({0.5f, 1.0f}, {0.0f, -250.0f}, {480.0f, 84.0f}))
+                   ->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, &open->gameObject(), "Open All Levels Label",
+                     Locale::Text("teachers.openAllLevels"), 30,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
+                     engine::TextAlignment::MIDDLE_LEFT);
+  open->SetIsOnWithoutNotify(PrefsManager::AllLevelsOpen());
+  open->AddListener([](bool on) { PrefsManager::SetAllLevelsOpen(on); });
+}
+
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.565f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.464f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
@@ -69,21 +85,23 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 240.0f}, {560.0f, 460.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 290.0f}, {560.0f, 560.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
-  MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
-                           "art/icon_teacher.svg",
-                           Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30)
-      ->AddListener([lessons] {
-        if (lessons) lessons->SetActive(true);
-      });
+  engine::Button* openLessons = MenuWidgets::PanelButton(
+      scene, panel, "Lessons", Locale::Text("teachers.lessons"), "art/icon_teacher.svg",
+      Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30);
+  openLessons->AddListener([lessons] {
+    if (lessons) lessons->SetActive(true);
+  });
+  openLessons->SetDefaultAction(true);
   MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
                            "art/icon_info.svg",
                            Place::At({0.5f, 1.0f}, {0.0f, -156.0f}, {480.0f, 84.0f}), 30)
       ->gameObject()
       .AddComponent<ButtonHyperlink>()
       ->url = teachersURL;
+  AddOpenAllLevels(scene, panel);
   AddDemo(scene, panel);
   panel->SetActive(false);
   engine::Ref<engine::GameObject> panelRef = panel;

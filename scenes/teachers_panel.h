@@ -10,8 +10,9 @@ class Scene;
 
 namespace glacium {
 
-/// The main menu's "For teachers" button and the panel it opens: the link to the teachers' web
-/// page and, only while teacher mode is on, the cycler that shows the Greenland levels one after
+/// The main menu's "For teachers" button and the panel it opens: the page of lessons, the link
+/// to the teachers' web page, the switch that opens every level for the class and, only while
+/// teacher mode is on, the cycler that shows the Greenland levels one after
 /// another (previous and next buttons, the A and S keys in a level, the position label).
 class TeachersPanel {
  public:

@@ -183,9 +183,12 @@ engine::Template MessageTemplate() {
     // The click control sits on the message, so it goes with it.
     engine::Image* next = Icon(scene, object, "Tutorial Next", "art/icon_play.svg",
                                Place::Pinned({1, 0.5f}, {-30, 0}, {140, 140}));
-    next->gameObject().AddComponent<engine::Button>()->AddListener([] {
+    auto* goOn = next->gameObject().AddComponent<engine::Button>();
+    goOn->AddListener([] {
       if (Tutorial* tutorial = Tutorial::Instance()) tutorial->OnClick();
     });
+    // Enter goes on past the message, as the arrow does.
+    goOn->SetDefaultAction(true);
     message->nextControl = &next->gameObject();
   });
 }

@@ -166,8 +166,9 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
       science->SetLabelsOn(on);
   });
 
-  HudButton(scene, *card, "Resume Button", Place::At({0.5f, 0}, {-160, 320}, {380, 130}),
-            "art/icon_play.svg", Locale::Text("pause.resume"))
+  MenuWidgets::Default(HudButton(scene, *card, "Resume Button",
+                                 Place::At({0.5f, 0}, {-160, 320}, {380, 130}), "art/icon_play.svg",
+                                 Locale::Text("pause.resume")))
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
         if (ui) ui->OnToggleMenu(false);
@@ -301,11 +302,14 @@ void BuildGameOverPanel(engine::Scene& scene, GameUI& gameUI, GameFeedbackUI& fe
       ->AddListener([ui] {
         if (ui) ui->OnPlayAgain();
       });
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-220, 140}, {400, 130}),
-            "art/icon_map.svg", Locale::Text("result.map"))
-      ->AddListener([ui] {
-        if (ui) ui->OnQuitToMap();
-      });
+  // On to the map, where the next level waits, unless the card offers the next level itself.
+  engine::Button* map = MenuWidgets::Default(
+      HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-220, 140}, {400, 130}),
+                "art/icon_map.svg", Locale::Text("result.map")));
+  feedback.mapButton = &map->gameObject();
+  map->AddListener([ui] {
+    if (ui) ui->OnQuitToMap();
+  });
   HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {220, 140}, {400, 130}),
             "art/icon_back.svg", Locale::Text("result.menu"))
       ->AddListener([ui] {

@@ -159,7 +159,8 @@ void EventSystem::UpdateHover() {
 }
 
 bool EventSystem::Focusable(const Selectable& selectable) {
-  if (!selectable.enabled() || !selectable.IsInteractable() || !selectable.rectTransform())
+  if (!selectable.tabStop() || !selectable.enabled() || !selectable.IsInteractable() ||
+      !selectable.rectTransform())
     return false;
   RectTransform* rect = selectable.rectTransform();
   Vector2 middle = rect->screenRect().center();
@@ -184,7 +185,11 @@ bool EventSystem::Focus(Selectable& selectable) {
 void EventSystem::ProcessKeys() {
   if (Input::GetKeyDown("Tab")) {
     bool back = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
-    StepFocus(back ? -1 : 1);
+    // The first Tab shows where Enter would go before it moves anything.
+    if (!focusVisible_ && focused_ && Focusable(*focused_))
+      focusVisible_ = true;
+    else
+      StepFocus(back ? -1 : 1);
   }
   if (std::optional<MoveDirection> arrow = ArrowThisFrame()) {
     bool used = focusVisible_ && focused_ && Focusable(*focused_) && focused_->OnMoveKey(*arrow);
@@ -192,7 +197,10 @@ void EventSystem::ProcessKeys() {
   }
   bool submit = Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter") ||
                 Input::GetKeyDown("Space");
-  if (submit && focusVisible() && Focusable(*focused_)) focused_->OnSubmit();
+  if (!submit || !focused_ || !Focusable(*focused_)) return;
+  if (!focusVisible_ && !focused_->defaultAction()) return;
+  submittedByKey_ = true;
+  focused_->OnSubmit();
 }
 
 std::optional<MoveDirection> EventSystem::ArrowThisFrame() {
@@ -251,9 +259,28 @@ void EventSystem::MoveFocus(MoveDirection direction) {
 }
 
 void EventSystem::SettleFocus() {
-  if (!focusVisible_ || (focused_ && Focusable(*focused_))) return;
   std::vector<Selectable*> order = FocusableSelectables();
-  focused_ = order.empty() ? nullptr : order.front();
+  std::vector<Ref<Selectable>> defaults;
+  Selectable* justShown = nullptr;
+  for (Selectable* selectable : order) {
+    if (!selectable->defaultAction()) continue;
+    defaults.emplace_back(selectable);
+    bool before = std::find(reachableDefaults_.begin(), reachableDefaults_.end(), selectable) !=
+                  reachableDefaults_.end();
+    if (!before && !justShown) justShown = selectable;
+  }
+  reachableDefaults_ = std::move(defaults);
+  bool mayTake = !focusVisible_ || submittedByKey_;
+  submittedByKey_ = false;
+  if (justShown && (mayTake || !focused_ || !Focusable(*focused_))) {
+    focused_ = justShown;
+    return;
+  }
+  if (focused_ && Focusable(*focused_)) return;
+  if (!reachableDefaults_.empty())
+    focused_ = reachableDefaults_.front();
+  else
+    focused_ = focusVisible_ && !order.empty() ? order.front() : nullptr;
 }
 
 }  // namespace engine

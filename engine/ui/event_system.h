@@ -22,6 +22,11 @@ class GameObject;
 /// (Shift+Tab back) in Tab order, the arrow keys to the nearest one in their direction (a held
 /// arrow repeats), and Enter or Space presses the focused one. The focus ring shows from the
 /// first Tab or arrow until the next press of the mouse or a finger.
+///
+/// A screen marks its default action (`Selectable::SetDefaultAction`): the focus starts there,
+/// without the ring, and Enter presses it at once; the first Tab shows the ring on it. A default
+/// that shows later (a panel opened, a message with a go-on arrow) takes the focus when the ring
+/// is hidden or when a key pressed the widget that opened it.
 class EventSystem {
  public:
   /// Seconds a held arrow waits before it repeats, and between repeats.
@@ -39,7 +44,9 @@ class EventSystem {
   /// Reads this frame's input and delivers presses, drags, releases and keys.
   void Process();
   /// Once the frame's scripts have run (a new screen started, a panel opened or closed): a
-  /// focus ring whose widget went, or went under a panel, moves to the first focusable widget.
+  /// default that just showed may take the focus (see above); a focus whose widget went, or went
+  /// under a panel, moves to the first focusable default, else (with the ring showing) to the
+  /// first focusable widget.
   void SettleFocus();
 
   /// The top-most raycast target's object at a screen point, or null.
@@ -47,7 +54,8 @@ class EventSystem {
   /// The widget a press at the point goes to, or null (nothing there, or a plain image).
   static Selectable* SelectableAt(Vector2 point);
 
-  /// True when keys can reach the widget now: enabled, interactable, its middle on the screen
+  /// True when keys can reach the widget now: a Tab stop, enabled, interactable, its middle on
+  /// the screen
   /// and a press there would go to it (so hidden widgets and those under an open panel's shade
   /// are left out).
   static bool Focusable(const Selectable& selectable);
@@ -89,6 +97,10 @@ class EventSystem {
   Ref<Selectable> hovered_;
   Ref<Selectable> focused_;
   bool focusVisible_ = false;
+  /// The defaults keys could reach at the last settle, to tell which ones just showed.
+  std::vector<Ref<Selectable>> reachableDefaults_;
+  /// A key pressed the focused widget this frame.
+  bool submittedByKey_ = false;
   std::optional<MoveDirection> heldArrow_;
   float repeatIn_ = 0.0f;
 };

@@ -25,6 +25,13 @@ class Selectable : public Graphic {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   /// Its own switch and every canvas group above it allow it.
   bool IsInteractable() const;
+  /// The screen's default action (start, go on, confirm): the keyboard focus starts on it and
+  /// moves to it when it shows, and Enter presses it before any Tab was pressed.
+  bool defaultAction() const { return defaultAction_; }
+  void SetDefaultAction(bool isDefault) { defaultAction_ = isDefault; }
+  /// Whether keys may reach the widget at all; false leaves it to the mouse and fingers.
+  bool tabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
   const ColorBlock& colors() const { return colors_; }
   void SetColors(const ColorBlock& colors) { colors_ = colors; }
 
@@ -53,6 +60,8 @@ class Selectable : public Graphic {
  private:
   ColorBlock colors_;
   bool interactable_ = true;
+  bool defaultAction_ = false;
+  bool tabStop_ = true;
   bool highlighted_ = false;
   bool pressed_ = false;
 };

@@ -105,20 +105,27 @@ TEST_F(GreenlandsDemoTest, LoadingTheCyclersSceneAgainStopsTheLiveOneAndKeepsIt)
   EXPECT_EQ(Playing(), 7);
 }
 
-TEST_F(GreenlandsDemoTest, TheLabelShowsTheLivePositionOrNothingWithoutACycler) {
+TEST_F(GreenlandsDemoTest, TheLabelNamesTheLevelLastStartedOrSaysNoneYet) {
   engine_.RunFrame(0.02);
-  EXPECT_EQ(changer_->levelIndexText->text(), "Current Level: -1");
+  EXPECT_EQ(changer_->levelIndexText->text(), "Current Level: none yet");
   GreenlandsDemo::instance()->levelIndex = 2;
   engine_.RunFrame(0.02);
-  EXPECT_EQ(changer_->levelIndexText->text(), "Current Level: 2");
+  EXPECT_EQ(changer_->levelIndexText->text(), "Current Level: none yet")
+      << "a position is no level that was played";
+  changer_->LoadNextLevel();
+  ASSERT_EQ(Playing(), 7);
+  // Back on the menu, the manager that played the level is still the live one.
+  engine_.LoadSceneNow("Menu");
+  engine_.RunFrame(0.02);
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(changer_->levelIndexText->text().rfind("Current Level: 7. ", 0), 0u)
+      << changer_->levelIndexText->text();
 
   engine::Destroy(&GreenlandsDemo::instance()->gameObject());
   engine_.RunFrame(0.02);
   EXPECT_EQ(GreenlandsDemo::instance(), nullptr);
-  engine_.RunFrame(0.02);
-  EXPECT_EQ(changer_->levelIndexText->text(), "Current Level: ");
   changer_->LoadNextLevel();  // without a cycler: nothing
-  EXPECT_EQ(Playing(), -1);
+  engine_.RunFrame(0.02);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu");
 }
 

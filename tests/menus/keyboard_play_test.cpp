@@ -97,20 +97,19 @@ TEST_F(KeyboardPlayTest, ThePanelsOfTheMainMenuTakeTheRingAndWhatTheyCoverIsSkip
   Open(MainMenuScene::NAME);
   while (Focused() != "For Teachers") Press("Tab");
   Press("Return");
-  // The teachers' panel sits beside the buttons; its own buttons join the order.
-  std::vector<std::string> order;
-  for (int i = 0; i < 16 && order.size() < 2; ++i) {
-    Press("Tab");
-    if (Focused() == "Lessons" || Focused() == "Teachers Page") order.push_back(Focused());
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"Lessons", "Teachers Page"}));
+  // The teachers' panel sits beside the buttons; the ring goes to its default, and its own
+  // buttons join the order.
+  EXPECT_EQ(Focused(), "Lessons");
+  Press("Tab");
+  EXPECT_EQ(Focused(), "Teachers Page");
   while (Focused() != "Lessons") Press("Tab");
   Press("Return");
-  // The lessons page covers the whole menu: its Close button is all that is left.
+  // The lessons page covers the whole menu: its own buttons are all that is left, and Close is
+  // its default.
   EXPECT_EQ(Focused(), "Lessons Close");
-  Press("Tab");
-  Press("Down");
-  EXPECT_EQ(Focused(), "Lessons Close");
+  for (const std::string& name : TabOrder(20))
+    EXPECT_EQ(name.rfind("Lesson", 0), 0u) << name << " is not on the page";
+  while (Focused() != "Lessons Close") Press("Tab");
   engine::GameObject* page = engine_.activeScene().Find("Lessons Page");
   ASSERT_NE(page, nullptr);
   Press("Escape");
@@ -118,24 +117,23 @@ TEST_F(KeyboardPlayTest, ThePanelsOfTheMainMenuTakeTheRingAndWhatTheyCoverIsSkip
   EXPECT_TRUE(engine_.activeScene().Find("Teachers Panel")->activeSelf());
 }
 
-TEST_F(KeyboardPlayTest, TheMapTabsThroughItsLevelsInMapOrderLockedOnesToo) {
+TEST_F(KeyboardPlayTest, TheMapTabsThroughItsOpenLevelsInMapOrderThenGoesOnToGo) {
   PrefsManager::SetStars(99);
   Open(MapScene::NAME);
   EXPECT_EQ(TabOrder(11), (std::vector<std::string>{"Level 1", "Level 2", "Level 3", "Level 4",
                                                     "Level 5", "Level 6", "Level 13", "Level 14",
-                                                    "Switch Region", "Shop", "Back"}))
+                                                    "Back", "Switch Region", "Shop"}))
       << "Greenland's buttons are hidden and Go waits for a level";
-  PrefsManager::SetStars(0);
+  while (Focused() != "Level 5") Press("Tab");
+  Press("Return");
+  EXPECT_EQ(TabOrder(4), (std::vector<std::string>{"Level 6", "Level 13", "Level 14", "Go"}))
+      << "after the map's levels, the panel's Go";
+  PrefsManager::SetStars(2);
   Open(MapScene::NAME);
   EXPECT_EQ(Focused(), "Level 1") << "the ring stays on from screen to screen";
-  // A locked level is a stop as it is for a finger: pressed, it says what opens it.
-  Press("Tab");
-  ASSERT_EQ(Focused(), "Level 2");
-  auto* map = engine_.activeScene().Find("Canvas")->GetComponent<MapMenu>();
-  const std::string before = map->levelDescription->text();
-  Press("Return");
-  EXPECT_FALSE(map->selectedLevel);
-  EXPECT_NE(map->levelDescription->text(), before);
+  // A locked level is left to the mouse and fingers (a press says what opens it): Tab passes
+  // it by.
+  EXPECT_EQ(TabOrder(3), (std::vector<std::string>{"Level 2", "Back", "Switch Region"}));
 }
 
 struct MapMove {

@@ -105,20 +105,27 @@ TEST_F(MapMenuTest, OpeningASceneEndsTheMenuMusicUnlessTheSceneIsMissing) {
   }
 }
 
-TEST_F(MapMenuTest, ALevelUnlocksAtExactlyItsStarRequirementOrInTeacherMode) {
+TEST_F(MapMenuTest, ALevelUnlocksAtExactlyItsStarRequirementInTeacherModeOrForTheClass) {
   struct Case {
     int storedStars;
     bool teacherMode;
+    bool allLevelsOpen;
     bool unlocked;
   };
-  for (Case c : {Case{5, false, true}, Case{4, false, false}, Case{4, true, true},
-                 Case{0, true, true}, Case{6, false, true}}) {
+  for (Case c :
+       {Case{5, false, false, true}, Case{4, false, false, false}, Case{4, true, false, true},
+        Case{0, true, false, true}, Case{6, false, false, true}, Case{0, false, true, true},
+        Case{4, true, true, true}}) {
     PrefsManager::SetStars(c.storedStars);
     PrefsManager::SetTeacherMode(c.teacherMode);
+    PrefsManager::SetAllLevelsOpen(c.allLevelsOpen);
     LoadMap({MapLevel(2, 5)}, {2});
     EXPECT_EQ(map_->LevelIsUnlocked(2), c.unlocked)
-        << c.storedStars << " stars, teacher mode " << c.teacherMode;
+        << c.storedStars << " stars, teacher mode " << c.teacherMode << ", all open "
+        << c.allLevelsOpen;
     EXPECT_EQ(buttons_[0]->IsLocked(), !c.unlocked) << c.storedStars;
+    // Keys reach only the levels that open.
+    EXPECT_EQ(buttons_[0]->button->tabStop(), c.unlocked) << c.storedStars;
   }
 }
 

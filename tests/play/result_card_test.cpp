@@ -2,14 +2,12 @@
 // points the next star needs, the levels the result opened, and the level it goes on to.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/input/input.h"
-#include "engine/input/input_subsystem.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "play/game_feedback_ui.h"
@@ -19,16 +17,6 @@ namespace glacium {
 namespace {
 
 using State = GameManager::GameState;
-
-/// Applies the key events a test queued, once the input subsystem has turned the frame over.
-class QueuedKeys : public engine::Subsystem {
- public:
-  std::vector<std::function<void()>> pending;
-  void PollInput() override {
-    for (auto& event : pending) event();
-    pending.clear();
-  }
-};
 
 Level Listed(int id, int starsRequired) {
   Level level;
@@ -54,11 +42,6 @@ class ResultCardTest : public GameFlowTest {
  protected:
   void SetUp() override {
     GameFlowTest::SetUp();
-    engine::Input::Reset();
-    engine_.AddSubsystem(std::make_unique<engine::InputSubsystem>());
-    auto source = std::make_unique<QueuedKeys>();
-    events_ = source.get();
-    engine_.AddSubsystem(std::move(source));
     engine_.RegisterScene("TestScene", [](engine::Scene& scene) {
       scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     });
@@ -75,10 +58,6 @@ class ResultCardTest : public GameFlowTest {
     feedback_->nextLevelButton = Object("Next Level Button");
     feedback_->levelSequence =
         LevelSequence({Listed(1, 0), Listed(3, 0), Listed(4, 1), Listed(5, 3)});
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    GameFlowTest::TearDown();
   }
 
   static engine::GameObject* Object(const std::string& name) {
@@ -97,7 +76,6 @@ class ResultCardTest : public GameFlowTest {
   GameManager* manager_ = nullptr;
   GlaciumSystem* driver_ = nullptr;
   GameFeedbackUI* feedback_ = nullptr;
-  QueuedKeys* events_ = nullptr;
 };
 
 TEST_F(ResultCardTest, TheCardTellsTheNextStarTheLevelsOpenedAndWhetherThereIsANextLevel) {
@@ -168,21 +146,18 @@ TEST_F(ResultCardTest, TheRecapComparesTheEndWithTheSheetAsPlayBegan) {
             "The sea rose by 1.8 m.");
 }
 
-TEST_F(ResultCardTest, EnterOnTheCardGoesOnToTheNextLevelAndDoesNothingWithoutOne) {
+// Enter presses a screen's default action; the screens' table of defaults drives the real card.
+TEST_F(ResultCardTest, TheCardsDefaultIsTheNextLevelWhenThereIsOneElseTheMap) {
+  feedback_->mapButton = Object("Map Button");
+  auto* map = feedback_->mapButton->AddComponent<engine::Button>();
+  auto* next = feedback_->nextLevelButton->AddComponent<engine::Button>();
   PlayTo(5);  // level 4 stays locked
-  ASSERT_TRUE(feedback_->gameOverGroup->interactable());
-  events_->pending.push_back([] { engine::Input::KeyDown("Return"); });
-  engine_.RunFrame(0.02);
-  engine_.RunFrame(0.02);
-  EXPECT_EQ(GameManager::Instance(), manager_) << "no level to go on to: the card stays";
+  EXPECT_TRUE(map->defaultAction());
+  EXPECT_FALSE(next->defaultAction());
 
-  PlayTo(11);
-  events_->pending.push_back([] { engine::Input::KeyUp("Return"); });
-  engine_.RunFrame(0.02);
-  events_->pending.push_back([] { engine::Input::KeyDown("Return"); });
-  for (int i = 0; i < 3; ++i) engine_.RunFrame(0.02);
-  ASSERT_NE(GameManager::Instance(), nullptr);
-  EXPECT_EQ(GameManager::Instance()->currLevelID, 4);
+  PlayTo(11);  // a star: level 4 opens
+  EXPECT_FALSE(map->defaultAction());
+  EXPECT_TRUE(next->defaultAction());
 }
 
 }  // namespace

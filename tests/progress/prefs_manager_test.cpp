@@ -243,6 +243,8 @@ TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsRepor
        "TextSize holds 99, not 100, 125 or 150; reading 100"},
       {"ReduceMotion", 7, [] { return PrefsManager::ReduceMotion(); }, 0,
        "ReduceMotion holds 7, not 0 or 1; reading 0"},
+      {"AllLevelsOpen", 3, [] { return PrefsManager::AllLevelsOpen(); }, 0,
+       "AllLevelsOpen holds 3, not 0 or 1; reading 0"},
       {"teacherMode", -1, [] { return PrefsManager::TeacherMode(); }, 0,
        "teacherMode holds -1, not 0 or 1; reading 0"},
       {"PlayMusic", 2, [] { return PrefsManager::PlayMusic(); }, 1,
@@ -346,6 +348,16 @@ TEST_F(PrefsManagerTest, TheTextSizeIsOneOfThreeAndReduceMotionIsStored) {
   EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
   EXPECT_TRUE(PrefsManager::ReduceMotion());
   EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsManagerTest, EveryLevelOpenForTheClassIsStoredAtOnceAndOffUntilSet) {
+  PrefsManager::Open(file_);
+  EXPECT_FALSE(PrefsManager::AllLevelsOpen());
+  PrefsManager::SetAllLevelsOpen(true);
+  EXPECT_EQ(OnDisk().GetInt("AllLevelsOpen"), 1) << "a class's switch survives a closed game";
+  EXPECT_FALSE(PrefsManager::TeacherMode()) << "it is not teacher mode";
+  PrefsManager::SetAllLevelsOpen(false);
+  EXPECT_EQ(OnDisk().GetInt("AllLevelsOpen"), 0);
 }
 
 TEST_F(PrefsManagerTest, TheLanguageIsStoredAsItsTwoLettersPackedIntoAnInt) {

@@ -2,6 +2,7 @@
 // widgets keys may reach at all.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,96 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, ' ');
       return name;
     });
+
+TEST_F(KeyboardFocusTest, TheDefaultHasTheFocusFromTheStartAndEnterPressesItAtOnce) {
+  CountingButton("Back", {100, 900, 300, 120});
+  CountingButton("Play", {800, 500, 300, 120})->SetDefaultAction(true);
+  CountingButton("Shop", {800, 300, 300, 120});
+  Frame([] {});
+  EXPECT_EQ(Focused(), "Play");
+  EXPECT_FALSE(events.focusVisible());
+  Press("Return");
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+  // The first Tab shows the ring where Enter went; the next one moves it.
+  Press("Tab");
+  EXPECT_EQ(Focused(), "Play");
+  EXPECT_TRUE(events.focusVisible());
+  Press("Tab");
+  EXPECT_EQ(Focused(), "Shop");
+  // Chosen by keys and left by the mouse, a widget that is no default takes no Enter.
+  Frame([] {
+    Input::MouseMove({1800, 50});
+    Input::MouseDown(0);
+  });
+  Frame([] { Input::MouseUp(0); });
+  Press("Return");
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
+struct ShownCase {
+  const char* name;
+  bool ringOnOther;   // the player moved the ring to another widget with Tab
+  bool openedByKey;   // Enter on the focused widget opened the panel
+  bool panelCovers;   // the panel's shade covers the focused widget
+  const char* focus;  // after the panel showed
+};
+
+void PrintTo(const ShownCase& shown, std::ostream* out) {
+  *out << shown.name;
+}
+
+class DefaultShownTest : public KeyboardFocusTest, public testing::WithParamInterface<ShownCase> {};
+
+// A default that shows later (a panel, a message's go-on arrow) takes the focus unless the player
+// is busy elsewhere with the ring.
+TEST_P(DefaultShownTest, ADefaultThatShowsLaterTakesTheFocusUnlessTheRingIsBusyElsewhere) {
+  const ShownCase& shown = GetParam();
+  Canvas* overlay = ui.AddCanvas("Overlay", 30);
+  Image* panel =
+      ui.Add<Image>("Panel", shown.panelCovers ? Rect{0, 0, 1920, 1080} : Rect{1200, 0, 700, 600},
+                    &overlay->gameObject());
+  Rect close = shown.panelCovers ? Rect{1300, 200, 300, 120} : Rect{100, 200, 300, 120};
+  CountingButton("Close", close, &panel->gameObject())->SetDefaultAction(true);
+  panel->gameObject().SetActive(false);
+  CountingButton("Slider Stand-in", {100, 100, 300, 120});
+  Button* open = CountingButton("Open", {100, 700, 300, 120});
+  open->AddListener([panel] { panel->gameObject().SetActive(true); });
+  if (shown.ringOnOther || shown.openedByKey) {
+    while (Focused() != (shown.openedByKey ? "Open" : "Slider Stand-in")) Press("Tab");
+  }
+  if (shown.openedByKey)
+    Press("Return");
+  else
+    Frame([&] { panel->gameObject().SetActive(true); });
+  EXPECT_EQ(Focused(), shown.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultShownTest,
+    testing::Values(ShownCase{"RingHidden", false, false, false, "Close"},
+                    ShownCase{"OpenedByEnter", false, true, false, "Close"},
+                    ShownCase{"RingBusyElsewhere", true, false, false, "Slider Stand-in"},
+                    ShownCase{"RingBusyButCovered", true, false, true, "Close"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardFocusTest, AWidgetThatIsNoTabStopIsLeftToPointersAndTheDefaultFallsBack) {
+  Button* locked = CountingButton("Locked Level", {100, 600, 300, 120});
+  locked->SetTabStop(false);
+  locked->SetDefaultAction(true);
+  CountingButton("Open Level", {500, 600, 300, 120});
+  EXPECT_EQ(TabOrder(), std::vector<std::string>{"Open Level"});
+  Frame([] {});
+  EXPECT_EQ(Focused(), "none") << "keys cannot reach it, so it is no place to start";
+  Press("Return");
+  EXPECT_TRUE(clicks.empty());
+  // A press still reaches it.
+  Frame([] {
+    Input::MouseMove({250, 660});
+    Input::MouseDown(0);
+  });
+  Frame([] { Input::MouseUp(0); });
+  EXPECT_EQ(clicks, std::vector<std::string>{"Locked Level"});
+}
 
 TEST_F(KeyboardFocusTest, TheFirstArrowWithNothingFocusedFocusesTheFirstWidget) {
   CountingButton("First", {900, 500, 120, 120});
