@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/documents_folder.h"
+#include "engine/platform/file_exchange.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -133,6 +134,11 @@ void SettingsPanel::ExportProgress() {
 }
 
 void SettingsPanel::ImportNewestExport() {
+  if (engine::FileExchange::InBrowser()) {
+    // The picked file arrives as a drop, which Update takes.
+    engine::FileExchange::PickFile();
+    return;
+  }
   std::filesystem::path folder = engine::DocumentsFolder::Path();
   std::filesystem::path newest = ProgressFile::NewestExport(folder);
   if (newest.empty()) {
@@ -160,7 +166,9 @@ std::string SettingsPanel::Status() const {
 
 void SettingsPanel::OnEnable() {
   ShowStored();
-  if (status_) status_->SetText(Locale::Text("settings.progress_hint"));
+  if (status_)
+    status_->SetText(Locale::Text(engine::FileExchange::InBrowser() ? "settings.progress_hint_web"
+                                                                    : "settings.progress_hint"));
 }
 
 void SettingsPanel::Update() {

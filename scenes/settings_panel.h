@@ -22,8 +22,9 @@ namespace glacium {
 /// The settings a player changes from the main menu and the pause menu: the text size (100, 125
 /// or 150 %) and reduce motion. It shows the stored choices whenever it opens; a change is
 /// stored at once and the text size applies to every screen from the next frame. It also
-/// exports the progress to the documents folder and imports it again: the newest export there,
-/// or a file dropped on the window while the panel is open.
+/// exports the progress to the documents folder (a download in a browser) and imports it again:
+/// the newest export there, a file dropped on the window while the panel is open, or in a
+/// browser a file picked.
 class SettingsPanel : public engine::Component {
  public:
   /// The text sizes offered, in percent.
@@ -49,9 +50,11 @@ class SettingsPanel : public engine::Component {
   void ChooseTextSize(std::int32_t percent);
   /// Stores reduce motion.
   void ChooseReduceMotion(bool on);
-  /// Writes the progress to a new file in the documents folder and says where.
+  /// Writes the progress to a new file in the documents folder and says where; in a browser,
+  /// offers that file as a download.
   void ExportProgress();
-  /// Imports the newest export of the documents folder, or says there is none.
+  /// Imports the newest export of the documents folder, or says there is none; in a browser,
+  /// opens the file picker instead.
   void ImportNewestExport();
   /// Imports `file`, and says what came of it.
   void ImportProgress(const std::string& file);
