@@ -30,7 +30,7 @@ play: deps
 	  echo "Screenshot of the last frame: $(SCREENSHOT)"; \
 	fi
 
-test: PACKAGES += valgrind lintian patchelf debootstrap
+test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils
 test: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)

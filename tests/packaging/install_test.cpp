@@ -165,6 +165,45 @@ TEST_F(InstalledGame, TheDesktopValidatorsAcceptTheInstalledFiles) {
       << Output("appstreamcli validate --no-net " + Quoted(metainfo.string()));
 }
 
+TEST_F(InstalledGame, TheDesktopEntryAndMetainfoNameTheWindowClassAndSpeakFiveLanguages) {
+  std::string desktop =
+      ReadAll(prefix_ / "share/applications" / (std::string(APP_ID) + ".desktop"));
+  std::string metainfo =
+      ReadAll(prefix_ / "share/metainfo" / (std::string(APP_ID) + ".metainfo.xml"));
+  EXPECT_NE(desktop.find(std::string("\nStartupWMClass=") + APP_ID + "\n"), std::string::npos)
+      << desktop;
+  EXPECT_NE(desktop.find("\nCategories=Game;Education;Science;KidsGame;\n"), std::string::npos)
+      << desktop;
+  for (std::string lang : {"de", "fr", "es", "da"}) {
+    for (std::string key : {"GenericName", "Comment", "Keywords"})
+      EXPECT_NE(desktop.find("\n" + key + "[" + lang + "]="), std::string::npos) << key << lang;
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + lang + "\">"), std::string::npos) << lang;
+    EXPECT_NE(metainfo.find("<p xml:lang=\"" + lang + "\">"), std::string::npos) << lang;
+  }
+  EXPECT_EQ(metainfo.find("example.org"), std::string::npos) << "no placeholder links";
+}
+
+// What a dock reads to match a window to its desktop entry, from a real X window.
+TEST_F(InstalledGame, TheWindowHasTheDesktopEntrysClassAndTheGamesIcon) {
+  for (const char* tool : {"xvfb-run", "xdotool", "xprop"})
+    ASSERT_TRUE(OnPath(tool)) << tool << " is not installed";
+  std::string script = Quoted((prefix_ / "bin/glacium").string()) +
+                       " --seconds 20 --renderer software --prefs " +
+                       Quoted((folder_ / "window-settings.json").string()) +
+                       " >/dev/null 2>&1 & game=$!; "
+                       "id=$(timeout 15 xdotool search --sync --classname " +
+                       APP_ID +
+                       " | head -n 1); "
+                       "[ -n \"$id\" ] && xprop -id \"$id\" WM_CLASS _NET_WM_ICON | head -n 2; "
+                       "kill $game; wait";
+  std::string properties = Output("xvfb-run -a sh -c " + Quoted(script));
+  EXPECT_NE(
+      properties.find(std::string("WM_CLASS(STRING) = \"") + APP_ID + "\", \"" + APP_ID + "\""),
+      std::string::npos)
+      << properties;
+  EXPECT_NE(properties.find("Icon (128 x 128)"), std::string::npos) << properties;
+}
+
 /// One Debian package made from the build tree, as `make package` makes it.
 class DebianPackage : public testing::Test {
  protected:
