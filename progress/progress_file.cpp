@@ -1,6 +1,8 @@
 #include "progress/progress_file.h"
 
 #include <ctime>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
@@ -11,6 +13,9 @@ namespace glacium {
 
 namespace {
 namespace fs = std::filesystem;
+
+// "2027-01-02-203512": the date and time in a name, of this many characters.
+constexpr std::size_t STAMP_LENGTH = 17;
 
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
@@ -28,6 +33,17 @@ fs::path FreeName(const fs::path& folder) {
   for (int n = 2; fs::exists(file) || fs::is_symlink(file); ++n)
     file = folder / (stem + "-" + std::to_string(n) + ".json");
   return file;
+}
+// The place of an export among others: by the time in its name, then by the count a second
+// export within the same second has after it ("-2" sorts before nothing as text, not as time).
+std::pair<std::string, long> Order(const fs::path& file) {
+  std::string stem =
+      file.stem().string().substr(std::string_view(ProgressFile::EXPORT_PREFIX).size());
+  if (stem.size() > STAMP_LENGTH + 1 && stem[STAMP_LENGTH] == '-' &&
+      stem.find_first_not_of("0123456789", STAMP_LENGTH + 1) == std::string::npos &&
+      stem.size() - STAMP_LENGTH <= 9)
+    return {stem.substr(0, STAMP_LENGTH), std::stol(stem.substr(STAMP_LENGTH + 1))};
+  return {stem, 1};
 }
 }  // namespace
 
@@ -67,9 +83,9 @@ ProgressFile::Result ProgressFile::Import(const fs::path& file) {
 fs::path ProgressFile::NewestExport(const fs::path& folder) {
   engine::BoundedFile::Listing listing = engine::BoundedFile::List(folder.string(), ".json");
   fs::path newest;
-  // The listing is sorted, and every file of it lies in `folder`.
   for (const std::string& path : listing.files) {
-    if (fs::path(path).filename().string().rfind(EXPORT_PREFIX, 0) == 0) newest = path;
+    if (fs::path(path).filename().string().rfind(EXPORT_PREFIX, 0) != 0) continue;
+    if (newest.empty() || Order(newest) < Order(path)) newest = path;
   }
   return newest;
 }

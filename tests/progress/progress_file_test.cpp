@@ -84,8 +84,14 @@ TEST_F(ProgressFileTest, ExportsNeverWriteOverEachOtherAndTheNewestIsFoundByName
   // Files that are no exports are passed over, whatever their names sort as.
   Write(Exports() / "zebra.json", "{}");
   Write(Exports() / "glacium-progress-9999.txt", "{}");
-  fs::path newest = ProgressFile::NewestExport(Exports());
-  EXPECT_EQ(newest, std::max(first, second));
+  EXPECT_EQ(ProgressFile::NewestExport(Exports()), second);
+  // Within one second the count after the time decides, as a number.
+  for (const char* name :
+       {"glacium-progress-2030-05-06-070809.json", "glacium-progress-2030-05-06-070809-2.json",
+        "glacium-progress-2030-05-06-070809-10.json"})
+    Write(Exports() / name, "{}");
+  EXPECT_EQ(ProgressFile::NewestExport(Exports()).filename(),
+            "glacium-progress-2030-05-06-070809-10.json");
 }
 
 TEST_F(ProgressFileTest, AnExportWhereNoFolderCanBeMadeSaysSo) {
