@@ -8,7 +8,7 @@ SCREENSHOT := $(CURDIR)/build/play-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test bench screens deps install package fuzz soak
+.PHONY: play test bench screens deps install package portable fuzz soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -30,7 +30,7 @@ play: deps
 	  echo "Screenshot of the last frame: $(SCREENSHOT)"; \
 	fi
 
-test: PACKAGES += valgrind
+test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils
 test: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
@@ -50,8 +50,18 @@ install: deps
 # A Debian package of the same files, installed under /usr, left in build/release/.
 package: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target glacium icons
+	cmake --build --preset release -j $(JOBS) --target glacium icons debian-files
 	cd build/release && cpack
+
+# The portable Linux folder: the game, its data and the libraries it links, in one tarball
+# left in build/ (see the README for the systems it is for).
+PORTABLE := $(CURDIR)/build/glacium-$(shell grep -o 'glacium VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)-linux-x86_64.tar.gz
+portable: PACKAGES += patchelf
+portable: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target glacium icons
+	packaging/portable.sh build/release $(PORTABLE)
+	@echo "Portable folder: $(PORTABLE)"
 
 # libFuzzer harnesses of fuzz/ (clang), FUZZ_SECONDS each (default 60); lists new crashes.
 fuzz: PACKAGES += clang libclang-rt-14-dev

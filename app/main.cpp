@@ -162,6 +162,8 @@ engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   options.screenshotPath = line.screenshot;
   options.monkeySeed = line.monkey;
   options.softwareRenderer = line.renderer == "software";
+  options.windowClass = GLACIUM_APP_ID;
+  options.windowIcon = "art/glacium_icon.svg";
   return options;
 }
 

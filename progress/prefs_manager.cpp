@@ -150,6 +150,29 @@ std::int32_t PrefsManager::InRange(const std::string& key, std::int32_t value,
   return defaultValue;
 }
 
+std::string PrefsManager::StoredValueProblem(const engine::SettingsStore& checked) {
+  for (const std::string& key : checked.Keys()) {
+    const bool isInt = checked.TypeOf(key) == Type::INT;
+    if (key == "Volume") {
+      const float volume = checked.GetFloat(key, -1.0f);
+      if (isInt || volume < 0.0f || volume > 1.0f) return key + ": not a float from 0 to 1";
+      continue;
+    }
+    if (!isInt) return key + ": the game stores no float under this key";
+    const std::int32_t value = checked.GetInt(key);
+    if (key == LANGUAGE_KEY) {
+      std::string code{char((value >> 8) & 0xff), char(value & 0xff)};
+      if (value < 0 || value > 0xffff || !IsLanguageCode(code))
+        return key + ": " + std::to_string(value) + " is no language code";
+      continue;
+    }
+    const StoredRange* range = RangeOf(key);
+    if (range && !range->accepts(value))
+      return fmt::format("{0}: {1}, not {2}", key, value, range->described);
+  }
+  return {};
+}
+
 float PrefsManager::ReadFloat(const std::string& key, float defaultValue) {
   switch (Store().TypeOf(key)) {
     case Type::NONE:

@@ -26,6 +26,10 @@ class PrefsManager {
   /// Writes the store to its file; false (with one error line) when it could not. Every setter
   /// that saves goes through here, so a failure is never lost.
   static bool Save();
+  /// Why `store` holds something the game never writes (an int where a float goes, a flag of
+  /// 2, a negative total, a volume above 1, a language that is no code), as "KEY: problem";
+  /// empty when every key holds a value the game could have stored.
+  static std::string StoredValueProblem(const engine::SettingsStore& store);
   /// Whether the latest save of the opened store failed: what the player sees is then not on the
   /// disk. Cleared by the next save that works.
   static bool SaveFailed();

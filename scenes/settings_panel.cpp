@@ -2,6 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/platform/documents_folder.h"
+#include "engine/platform/file_exchange.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +13,7 @@
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "progress/prefs_manager.h"
+#include "progress/progress_file.h"
 
 namespace glacium {
 
@@ -34,7 +38,7 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
       MenuWidgets::Node(scene, &panelParent, "Settings Panel", Place::Fill());
   root->AddComponent<engine::Image>()->SetColor(SHADE);
   engine::GameObject* card = MenuWidgets::Panel(scene, root, "Settings Card",
-                                                Place::At({0.5f, 0.5f}, {}, {1000.0f, 800.0f}));
+                                                Place::At({0.5f, 0.5f}, {}, {1000.0f, 1000.0f}));
   card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
   MenuWidgets::Label(scene, card, "Settings Title", Locale::Text("settings.title"), 80,
                      Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {880.0f, 110.0f}));
@@ -75,6 +79,19 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   });
   panel->reduceMotion_ = motion;
 
+  MenuWidgets::PanelButton(scene, card, "Export Progress", Locale::Text("settings.export"), "",
+                           Place::At({0.5f, 1.0f}, {-230.0f, -580.0f}, {440.0f, 110.0f}), 44)
+      ->AddListener([self] {
+        if (self) self->ExportProgress();
+      });
+  MenuWidgets::PanelButton(scene, card, "Import Progress", Locale::Text("settings.import"), "",
+                           Place::At({0.5f, 1.0f}, {230.0f, -580.0f}, {440.0f, 110.0f}), 44)
+      ->AddListener([self] {
+        if (self) self->ImportNewestExport();
+      });
+  panel->status_ = MenuWidgets::Label(scene, card, "Progress Status", "", 36,
+                                      Place::At({0.5f, 1.0f}, {0.0f, -710.0f}, {900.0f, 120.0f}));
+
   engine::Ref<engine::GameObject> rootRef = root;
   engine::Button* close = MenuWidgets::PanelButton(
       scene, card, "Settings Close", Locale::Text("settings.close"), "art/icon_back.svg",
@@ -108,8 +125,57 @@ void SettingsPanel::ChooseReduceMotion(bool on) {
   PrefsManager::SetReduceMotion(on);
 }
 
+void SettingsPanel::ExportProgress() {
+  ProgressFile::Result result = ProgressFile::Export(engine::DocumentsFolder::Path());
+  if (!status_) return;
+  status_->SetText(
+      result.problem.empty()
+          ? Locale::Format("settings.exported", result.file.string())
+          : Locale::Format("settings.export_failed", result.file.string(), result.problem));
+}
+
+void SettingsPanel::ImportNewestExport() {
+  if (engine::FileExchange::InBrowser()) {
+    // The picked file arrives as a drop, which Update takes.
+    engine::FileExchange::PickFile();
+    return;
+  }
+  std::filesystem::path folder = engine::DocumentsFolder::Path();
+  std::filesystem::path newest = ProgressFile::NewestExport(folder);
+  if (newest.empty()) {
+    if (status_) status_->SetText(Locale::Format("settings.no_export", folder.string()));
+    return;
+  }
+  ImportProgress(newest.string());
+}
+
+void SettingsPanel::ImportProgress(const std::string& file) {
+  ProgressFile::Result result = ProgressFile::Import(file);
+  if (result.problem.empty()) {
+    ApplyStoredTextSize();
+    ShowStored();
+  }
+  if (!status_) return;
+  status_->SetText(result.problem.empty()
+                       ? Locale::Format("settings.imported", file)
+                       : Locale::Format("settings.import_refused", file, result.problem));
+}
+
+std::string SettingsPanel::Status() const {
+  return status_ ? status_->text() : std::string();
+}
+
 void SettingsPanel::OnEnable() {
   ShowStored();
+  if (status_)
+    status_->SetText(Locale::Text(engine::FileExchange::InBrowser() ? "settings.progress_hint_web"
+                                                                    : "settings.progress_hint"));
+}
+
+void SettingsPanel::Update() {
+  // Of several files dropped at once, the last one counts, as the last one dropped would.
+  const std::vector<std::string>& dropped = engine::Input::droppedFiles();
+  if (!dropped.empty()) ImportProgress(dropped.back());
 }
 
 void SettingsPanel::ShowStored() {

@@ -21,7 +21,10 @@ namespace glacium {
 
 /// The settings a player changes from the main menu and the pause menu: the text size (100, 125
 /// or 150 %) and reduce motion. It shows the stored choices whenever it opens; a change is
-/// stored at once and the text size applies to every screen from the next frame.
+/// stored at once and the text size applies to every screen from the next frame. It also
+/// exports the progress to the documents folder (a download in a browser) and imports it again:
+/// the newest export there, a file dropped on the window while the panel is open, or in a
+/// browser a file picked.
 class SettingsPanel : public engine::Component {
  public:
   /// The text sizes offered, in percent.
@@ -47,8 +50,20 @@ class SettingsPanel : public engine::Component {
   void ChooseTextSize(std::int32_t percent);
   /// Stores reduce motion.
   void ChooseReduceMotion(bool on);
+  /// Writes the progress to a new file in the documents folder and says where; in a browser,
+  /// offers that file as a download.
+  void ExportProgress();
+  /// Imports the newest export of the documents folder, or says there is none; in a browser,
+  /// opens the file picker instead.
+  void ImportNewestExport();
+  /// Imports `file`, and says what came of it.
+  void ImportProgress(const std::string& file);
+  /// What the panel last said about an export or import.
+  std::string Status() const;
 
   void OnEnable() override;
+  /// Takes a file dropped on the window as one to import.
+  void Update() override;
 
  private:
   /// Marks the current text size with a tick and a tint, and sets the toggle from the store.
@@ -57,6 +72,7 @@ class SettingsPanel : public engine::Component {
   std::array<engine::Ref<engine::Text>, 3> sizeTicks_;
   std::array<engine::Ref<engine::Image>, 3> sizeFaces_;
   engine::Ref<engine::Toggle> reduceMotion_;
+  engine::Ref<engine::Text> status_;
 };
 
 }  // namespace glacium

@@ -39,6 +39,7 @@ struct State {
   std::set<std::string> keysHeld;
   std::set<std::string> keysDown;
   std::set<std::string> keysUp;
+  std::vector<std::string> droppedFiles;
   // Events that could not apply yet, oldest first.
   std::deque<Event> waiting;
 };
@@ -272,7 +273,16 @@ void Input::BeginFrame() {
   s.up = {};
   s.keysDown.clear();
   s.keysUp.clear();
+  s.droppedFiles.clear();
   ApplyWaiting();
+}
+
+const std::vector<std::string>& Input::droppedFiles() {
+  return S().droppedFiles;
+}
+
+void Input::FileDropped(std::string path) {
+  S().droppedFiles.push_back(std::move(path));
 }
 
 void Input::Reset() {

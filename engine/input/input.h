@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
@@ -38,6 +39,8 @@ class Input {
   static bool GetKeyUp(const std::string& key);
   /// Some key went down this frame.
   static bool anyKeyDown();
+  /// Paths of the files dropped on the window this frame, in the order dropped.
+  static const std::vector<std::string>& droppedFiles();
 
   // Feeding, for event sources. Events apply in the order fed. A release in the frame of its
   // press waits for the next frame, and later events of the same key, finger or pointer wait
@@ -56,9 +59,11 @@ class Input {
   static void MouseUp(int button);
   static void KeyDown(const std::string& key);
   static void KeyUp(const std::string& key);
+  /// A file was dropped on the window; it is seen in the frame it is fed in.
+  static void FileDropped(std::string path);
 
   /// Ends the previous frame: lifted fingers go, the rest turn Stationary, the went-down and
-  /// went-up flags clear, and events held back from the last frame apply.
+  /// went-up flags and dropped files clear, and events held back from the last frame apply.
   static void BeginFrame();
   /// Forgets every touch, button and key (a new run or test).
   static void Reset();

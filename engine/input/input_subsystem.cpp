@@ -1,6 +1,7 @@
 #include "engine/input/input_subsystem.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/file_exchange.h"
 
 namespace engine {
 
@@ -10,6 +11,9 @@ InputSubsystem::InputSubsystem() {
 
 void InputSubsystem::PollInput() {
   Input::BeginFrame();
+  // A file picked in a browser reaches the game as a drop does on the desktop.
+  if (std::optional<std::string> picked = FileExchange::TakePicked())
+    Input::FileDropped(std::move(*picked));
 }
 
 }  // namespace engine

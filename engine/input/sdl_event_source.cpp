@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ void SdlEventSource::Handle(const SDL_Event& event) {
 void SdlEventSource::Take(const SDL_Event& event, Uint32 now) {
   if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11)
     window_.ToggleFullscreen();
+  if (event.type == SDL_DROPFILE) {
+    // A drop is no timed input: it goes to the frame reading it, and is never recorded.
+    if (event.drop.file) Input::FileDropped(event.drop.file);
+    SDL_free(event.drop.file);
+    return;
+  }
   std::optional<Script::Event> taken = Translate(event);
   if (!taken) return;
   // The clock of the frame reading it, moved back by the event's age within the game frames of

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -63,6 +64,12 @@ bool Runtime::Open(std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  if (!options_.windowClass.empty()) {
+    // Docks match a window to its desktop entry by this class (X11) or app id (Wayland). SDL
+    // reads it from the environment when video starts; a value the user set wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", options_.windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.windowClass.c_str(), 0);
+  }
   Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(systems) != 0) {
     if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
@@ -76,6 +83,7 @@ bool Runtime::Open(std::string* error) {
   settings.height = options_.height;
   settings.headless = options_.headless;
   settings.softwareRenderer = options_.softwareRenderer;
+  settings.icon = options_.windowIcon;
   settings.vsync = Application::targetFrameRate() < 0;
   window_ = Window::Create(settings, error);
   if (!window_) return false;

@@ -29,6 +29,8 @@ class Runtime {
     std::optional<double> seconds;
     double frameDt = 1.0 / 60.0;              // headless: time between drawn pictures
     bool softwareRenderer = false;            // a window drawn by the software renderer
+    std::string windowClass;                  // the desktop's name for the window, if any
+    std::string windowIcon;                   // asset picture of the window, if any
     std::string screenshotPath;               // written from the last frame
     std::optional<Script> script;             // input of a headless run
     std::optional<std::uint32_t> monkeySeed;  // random input of a headless soak run

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
+#include "engine/platform/asset_folder.h"
 
 namespace engine {
 
@@ -26,6 +28,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
     // Machines without a GPU driver still get a picture.
     if (window->window_ && !window->renderer_)
       window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window->window_ && !settings.icon.empty()) window->SetIcon(settings.icon);
   }
   if (!window->renderer_) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
@@ -35,6 +38,30 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
   ++rendererGeneration_;
   current_ = window.get();
   return window;
+}
+
+void Window::SetIcon(const std::string& asset) {
+  // Large enough for a dock; the desktop scales it down where it shows less.
+  constexpr int ICON_SIDE = 128;
+  BoundedFile::Resolved resolved = AssetFolder::Resolve(asset);
+  BoundedFile::Contents contents;
+  if (resolved.problem.empty())
+    contents = BoundedFile::Read(resolved.path, BoundedFile::MAX_ASSET_BYTES);
+  SDL_Surface* picture = nullptr;
+  if (contents.bytes) {
+    SDL_RWops* file = SDL_RWFromConstMem(contents.bytes->data(), int(contents.bytes->size()));
+    picture = file ? IMG_LoadSizedSVG_RW(file, ICON_SIDE, ICON_SIDE) : nullptr;
+    if (file) SDL_RWclose(file);
+  }
+  if (!picture) {
+    std::string problem = !resolved.problem.empty()   ? resolved.problem
+                          : !contents.problem.empty() ? contents.problem
+                                                      : std::string(IMG_GetError());
+    Log::Error("Window icon {0}: {1}", AssetFolder::Path(asset), problem);
+    return;
+  }
+  SDL_SetWindowIcon(window_, picture);
+  SDL_FreeSurface(picture);
 }
 
 Window::~Window() {

@@ -21,6 +21,9 @@ class Window {
     /// In a window: draw with SDL's software renderer even where a GPU one is offered. Headless
     /// targets always draw in software.
     bool softwareRenderer = false;
+    /// In a window: the picture (an SVG of the asset folder) the desktop shows for it;
+    /// none when empty. A picture that cannot be read leaves the desktop's default, logged.
+    std::string icon;
   };
 
   /// Opens the window (or the offscreen target); null and `error` set when that fails.
@@ -53,6 +56,7 @@ class Window {
 
  private:
   Window() = default;
+  void SetIcon(const std::string& asset);
 
   static inline Window* current_ = nullptr;
   static inline unsigned rendererGeneration_ = 0;

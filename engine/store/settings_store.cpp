@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -72,7 +73,61 @@ std::string ShapeProblem(const json& document) {
   }
   return {};
 }
+
+// The first field of a settings file that is not as the game writes it, as "int.KEY: problem";
+// empty when none.
+std::string EntryProblem(const json& document) {
+  if (!document.is_object()) return "the file holds no JSON object";
+  if (!document.contains("version")) return "version: missing";
+  const json& version = document["version"];
+  if (!version.is_number_integer() || version.get<std::int64_t>() != FILE_VERSION)
+    return fmt::format("version: {0}, this game reads version {1}", Shown(version), FILE_VERSION);
+  for (const char* section : {"int", "float"}) {
+    if (document.contains(section) && !document[section].is_object())
+      return fmt::format("{0}: not an object", section);
+  }
+  for (const char* section : {"int", "float"}) {
+    if (!document.contains(section)) continue;
+    for (const auto& [key, value] : document[section].items()) {
+      bool isInt = std::string_view(section) == "int";
+      if (isInt && !IsInt32(value))
+        return fmt::format("int.{0}: {1} is not a 32-bit integer", key, Shown(value));
+      if (!isInt && !IsFloat(value))
+        return fmt::format("float.{0}: {1} is not a float", key, Shown(value));
+      if (!isInt && document.contains("int") && document["int"].contains(key))
+        return fmt::format("float.{0}: is also stored as an integer", key);
+    }
+  }
+  for (const auto& [field, value] : document.items()) {
+    if (field != "version" && field != "int" && field != "float")
+      return fmt::format("{0}: is no field of a settings file", field);
+  }
+  return {};
+}
 }  // namespace
+
+std::optional<SettingsStore> SettingsStore::ReadStrictly(const std::filesystem::path& file,
+                                                         std::string& problem) {
+  BoundedFile::Contents contents = BoundedFile::Read(file.string(), MAX_STRICT_BYTES);
+  if (!contents.bytes) {
+    problem = contents.problem;
+    return std::nullopt;
+  }
+  std::optional<json> parsed = JsonText::Parse<json>(*contents.bytes, problem);
+  if (!parsed) {
+    problem = "not valid JSON (" + problem + ")";
+    return std::nullopt;
+  }
+  problem = EntryProblem(*parsed);
+  if (!problem.empty()) return std::nullopt;
+
+  SettingsStore store(file, Strict{});
+  const json ints = parsed->value("int", json::object());
+  const json floats = parsed->value("float", json::object());
+  for (const auto& [key, value] : ints.items()) store.values_[key] = value.get<std::int32_t>();
+  for (const auto& [key, value] : floats.items()) store.values_[key] = float(value.get<double>());
+  return store;
+}
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
   AtomicFile::RemoveStaleTemporaries(file_);
@@ -133,7 +188,21 @@ void SettingsStore::DeleteAll() {
   values_.clear();
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
+void SettingsStore::ReplaceWith(const SettingsStore& other) {
+  values_ = other.values_;
+}
+
 bool SettingsStore::Save() const {
+  return SaveAs(file_);
+}
+
+bool SettingsStore::SaveAs(const std::filesystem::path& file) const {
   json ints = json::object();
   json floats = json::object();
   for (const auto& [key, value] : values_) {
@@ -148,14 +217,14 @@ bool SettingsStore::Save() const {
   try {
     text = document.dump(2) + "\n";
   } catch (const json::type_error&) {
-    Log::Error("Cannot save settings to {0}: a key is not valid UTF-8", file_.string());
+    Log::Error("Cannot save settings to {0}: a key is not valid UTF-8", file.string());
     return false;
   }
 
-  std::error_code error = DataFolder::Create(file_.parent_path());
-  if (!error) error = AtomicFile::Write(file_, text);
+  std::error_code error = DataFolder::Create(file.parent_path());
+  if (!error) error = AtomicFile::Write(file, text);
   if (error) {
-    Log::Error("Cannot save settings to {0}: {1}", file_.string(), error.message());
+    Log::Error("Cannot save settings to {0}: {1}", file.string(), error.message());
     return false;
   }
   DataFolder::Persist();

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,13 @@ class SettingsStore {
 
   /// `settings.json` in the user's data folder.
   static std::filesystem::path DefaultPath();
+  /// The store a file holds, read strictly: nullopt with `problem` set (naming the field, as
+  /// `int.Stars` or `version`) when the file is missing, larger than `MAX_STRICT_BYTES`, not a
+  /// settings file, or holds any entry the lenient reading would skip. The file is left as it is.
+  static std::optional<SettingsStore> ReadStrictly(const std::filesystem::path& file,
+                                                   std::string& problem);
+  /// The most a file read strictly may hold; a store of every level and skin is a few KB.
+  static constexpr std::size_t MAX_STRICT_BYTES = std::size_t(1) << 20;
 
   /// The file this store reads and saves.
   const std::filesystem::path& file() const { return file_; }
@@ -44,14 +53,22 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   /// Removes every key.
   void DeleteAll();
+  /// Every key, sorted.
+  std::vector<std::string> Keys() const;
+  /// Takes every key and value of `other`, dropping its own; the file stays this store's.
+  void ReplaceWith(const SettingsStore& other);
   /// Writes the whole store to `<file>.tmp`, syncs it to disk and renames it over the file, so
   /// the file is always either the old or the new store. Makes missing folders (0700). Returns
   /// false with one error line when the store could not be made durable.
   bool Save() const;
+  /// Writes the store, the same way, to `file` instead of its own.
+  bool SaveAs(const std::filesystem::path& file) const;
 
  private:
   using Value = std::variant<std::int32_t, float>;
 
+  struct Strict {};
+  SettingsStore(std::filesystem::path file, Strict) : file_(std::move(file)) {}
   void Load();
   void SetAside(const std::string& problem) const;
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing_support::OnPath;
 
-constexpr const char* APP_ID = "org.example.glacium";
+constexpr const char* APP_ID = GLACIUM_APP_ID;
 
 /// `word` in single quotes for the shell.
 std::string Quoted(const std::string& word) {
@@ -164,42 +165,115 @@ TEST_F(InstalledGame, TheDesktopValidatorsAcceptTheInstalledFiles) {
       << Output("appstreamcli validate --no-net " + Quoted(metainfo.string()));
 }
 
-TEST(DebianPackage, NamesItsVersionTheRuntimeLibrariesAndCarriesTheGameAndItsLicences) {
-  ASSERT_TRUE(OnPath("dpkg-deb")) << "dpkg is not installed";
-  fs::path folder = FreshFolder("debian-package");
-  ASSERT_EQ(
-      engine::testing_support::Run({GLACIUM_CPACK, "--config",
-                                    (fs::path(GLACIUM_BUILD_DIR) / "CPackConfig.cmake").string(),
-                                    "-B", folder.string()}),
-      0);
-  fs::path deb;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".deb") deb = entry.path();
-  ASSERT_FALSE(deb.empty()) << "no .deb in " << folder;
+TEST_F(InstalledGame, TheDesktopEntryAndMetainfoNameTheWindowClassAndSpeakFiveLanguages) {
+  std::string desktop =
+      ReadAll(prefix_ / "share/applications" / (std::string(APP_ID) + ".desktop"));
+  std::string metainfo =
+      ReadAll(prefix_ / "share/metainfo" / (std::string(APP_ID) + ".metainfo.xml"));
+  EXPECT_NE(desktop.find(std::string("\nStartupWMClass=") + APP_ID + "\n"), std::string::npos)
+      << desktop;
+  EXPECT_NE(desktop.find("\nCategories=Game;Education;Science;KidsGame;\n"), std::string::npos)
+      << desktop;
+  for (std::string lang : {"de", "fr", "es", "da"}) {
+    for (std::string key : {"GenericName", "Comment", "Keywords"})
+      EXPECT_NE(desktop.find("\n" + key + "[" + lang + "]="), std::string::npos) << key << lang;
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + lang + "\">"), std::string::npos) << lang;
+    EXPECT_NE(metainfo.find("<p xml:lang=\"" + lang + "\">"), std::string::npos) << lang;
+  }
+  EXPECT_EQ(metainfo.find("example.org"), std::string::npos) << "no placeholder links";
+}
 
-  auto Field = [&](const char* name) {
-    std::string value = Output("dpkg-deb -f " + Quoted(deb.string()) + " " + name);
+// What a dock reads to match a window to its desktop entry, from a real X window.
+TEST_F(InstalledGame, TheWindowHasTheDesktopEntrysClassAndTheGamesIcon) {
+  for (const char* tool : {"xvfb-run", "xdotool", "xprop"})
+    ASSERT_TRUE(OnPath(tool)) << tool << " is not installed";
+  std::string script = Quoted((prefix_ / "bin/glacium").string()) +
+                       " --seconds 20 --renderer software --prefs " +
+                       Quoted((folder_ / "window-settings.json").string()) +
+                       " >/dev/null 2>&1 & game=$!; "
+                       "id=$(timeout 15 xdotool search --sync --classname " +
+                       APP_ID +
+                       " | head -n 1); "
+                       "[ -n \"$id\" ] && xprop -id \"$id\" WM_CLASS _NET_WM_ICON | head -n 2; "
+                       "kill $game; wait";
+  std::string properties = Output("xvfb-run -a sh -c " + Quoted(script));
+  EXPECT_NE(
+      properties.find(std::string("WM_CLASS(STRING) = \"") + APP_ID + "\", \"" + APP_ID + "\""),
+      std::string::npos)
+      << properties;
+  EXPECT_NE(properties.find("Icon (128 x 128)"), std::string::npos) << properties;
+}
+
+/// One Debian package made from the build tree, as `make package` makes it.
+class DebianPackage : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = FreshFolder("debian-package");
+    engine::testing_support::Run({GLACIUM_CPACK, "--config",
+                                  (fs::path(GLACIUM_BUILD_DIR) / "CPackConfig.cmake").string(),
+                                  "-B", folder_.string()});
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().extension() == ".deb") deb_ = entry.path();
+  }
+  static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+  void SetUp() override {
+    ASSERT_TRUE(OnPath("dpkg-deb")) << "dpkg is not installed";
+    ASSERT_FALSE(deb_.empty()) << "cpack made no .deb in " << folder_;
+  }
+
+  static std::string Field(const char* name) {
+    std::string value = Output("dpkg-deb -f " + Quoted(deb_.string()) + " " + name);
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
-  };
+  }
+
+  static inline fs::path folder_;
+  static inline fs::path deb_;
+};
+
+TEST_F(DebianPackage, NamesItsVersionTheRuntimeLibrariesAndCarriesTheGameAndItsLicences) {
   EXPECT_EQ(Field("Package"), "glacium");
   EXPECT_EQ(Field("Version"), GLACIUM_VERSION_TEXT);
+  EXPECT_EQ(Field("Section"), "education");
   std::string depends = Field("Depends");
-  for (const char* library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
-                              "libsdl2-mixer-2.0-0", "libbox2d", "libc6", "libstdc++6"})
+  for (const char* library :
+       {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0",
+        "libbox2d", "libc6", "libstdc++6", "fonts-dejavu-core"})
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+  // A summary line and a real description under it.
+  std::string description = Field("Description");
+  EXPECT_GT(description.size(), 300u) << description;
 
-  std::string files = Output("dpkg-deb -c " + Quoted(deb.string()));
-  for (std::string file :
-       {"./usr/bin/glacium", "./usr/share/glacium/content/levels/1-first-shelf.json",
-        "./usr/share/glacium/assets/fonts/DejaVuSans.ttf", "./usr/share/doc/glacium/LICENSE",
-        "./usr/share/doc/glacium/LICENSE-DejaVu.txt",
-        "./usr/share/applications/org.example.glacium.desktop",
-        "./usr/share/metainfo/org.example.glacium.metainfo.xml",
-        "./usr/share/icons/hicolor/256x256/apps/org.example.glacium.png"})
+  std::string files = Output("dpkg-deb -c " + Quoted(deb_.string()));
+  std::string app = std::string(APP_ID);
+  for (const std::string& file : std::vector<std::string>{
+           "./usr/bin/glacium", "./usr/share/glacium/content/levels/1-first-shelf.json",
+           "./usr/share/doc/glacium/copyright", "./usr/share/doc/glacium/changelog.gz",
+           "./usr/share/man/man6/glacium.6.gz", "./usr/share/applications/" + app + ".desktop",
+           "./usr/share/metainfo/" + app + ".metainfo.xml",
+           "./usr/share/icons/hicolor/256x256/apps/" + app + ".png"})
     EXPECT_NE(files.find(file + "\n"), std::string::npos) << file;
-  EXPECT_EQ(files.find("glacium_tests"), std::string::npos) << "tests stay out of the package";
-  fs::remove_all(folder);
+  // One copy of each font on the system: the package links to Debian's.
+  for (std::string font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+    EXPECT_NE(files.find("./usr/share/glacium/assets/fonts/" + font +
+                         " -> ../../../fonts/truetype/dejavu/" + font + "\n"),
+              std::string::npos)
+        << font << " in\n"
+        << files;
+  for (const char* absent : {"glacium_tests", "LICENSE"})
+    EXPECT_EQ(files.find(absent), std::string::npos) << absent << " in\n" << files;
+}
+
+TEST_F(DebianPackage, LintianFindsNoErrorsOrWarnings) {
+  ASSERT_TRUE(OnPath("lintian")) << "lintian is not installed";
+  // Run as root, lintian asks to be run otherwise; --allow-root says that is meant.
+  std::string report = Output("lintian --allow-root --display-info " + Quoted(deb_.string()));
+  std::string problems;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0) problems += line + "\n";
+  EXPECT_EQ(problems, "") << report;
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -11,7 +15,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "locale/locale.h"
 #include "progress/prefs_manager.h"
+#include "progress/progress_file.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/test_scene.h"
 #include "tests/play/game_flow_fixture.h"
@@ -44,6 +50,75 @@ class SettingsPanelTest : public GameFlowTest {
   }
   engine::SettingsStore OnDisk() { return engine::SettingsStore(folder_ / "settings.json"); }
 };
+
+/// Sets an environment variable for one test and puts back what it was.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(SettingsPanelTest, ExportsThenImportsTheNewestOrADroppedFileAndSaysWhatCameOfIt) {
+  ScopedEnv home("HOME", (folder_ / "home").string());
+  ScopedEnv config("XDG_CONFIG_HOME", (folder_ / "home" / ".config").string());
+  const std::filesystem::path exports = folder_ / "home" / "Documents" / "Glacium";
+  engine_.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
+  ASSERT_TRUE(engine_.LoadSceneNow(MainMenuScene::NAME));
+  Press("Settings Button");
+  auto* panel = Named("Settings Panel")->GetComponent<SettingsPanel>();
+  EXPECT_EQ(panel->Status(), Locale::Text("settings.progress_hint"));
+
+  Press("Import Progress");
+  EXPECT_EQ(panel->Status(), Locale::Format("settings.no_export", exports.string()));
+
+  PrefsManager::SetPoints(40);
+  Press("Export Progress");
+  std::filesystem::path exported = ProgressFile::NewestExport(exports);
+  ASSERT_FALSE(exported.empty());
+  EXPECT_EQ(panel->Status(), Locale::Format("settings.exported", exported.string()));
+
+  PrefsManager::SetPoints(0);
+  Press("Import Progress");
+  EXPECT_EQ(panel->Status(), Locale::Format("settings.imported", exported.string()));
+  EXPECT_EQ(PrefsManager::Points(), 40);
+
+  // A file dropped on the window while the panel is open.
+  std::filesystem::path dropped = folder_ / "dropped.json";
+  std::ofstream(dropped) << R"({"version":1,"int":{"Points":-1}})";
+  engine::Input::BeginFrame();
+  engine::Input::FileDropped(dropped.string());
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(panel->Status(), Locale::Format("settings.import_refused", dropped.string(),
+                                            "Points: -1, not 0 or more"));
+  EXPECT_EQ(PrefsManager::Points(), 40);
+  std::ofstream(dropped) << R"({"version":1,"int":{"Points":9,"TextSize":125}})";
+  engine::Input::BeginFrame();
+  engine::Input::FileDropped(dropped.string());
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(PrefsManager::Points(), 9);
+  EXPECT_EQ(Ticked(), "125 ") << "an imported text size shows at once";
+
+  // Dropped while the panel is closed, a file is left alone.
+  Press("Settings Close");
+  std::ofstream(dropped) << R"({"version":1,"int":{"Points":3}})";
+  engine::Input::BeginFrame();
+  engine::Input::FileDropped(dropped.string());
+  engine_.RunFrame(0.02);
+  EXPECT_EQ(PrefsManager::Points(), 9);
+  engine::Input::Reset();
+}
 
 TEST_F(SettingsPanelTest, TheMainMenuPanelStoresAndAppliesTheChoices) {
   engine_.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);

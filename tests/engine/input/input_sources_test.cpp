@@ -153,6 +153,22 @@ TEST_F(SdlInputTest, MouseAndKeysDownHeldUp) {
   EXPECT_TRUE(Input::GetKeyUp("Space") && !Input::GetKey("Space"));
 }
 
+TEST_F(SdlInputTest, FilesDroppedOnTheWindowAreSeenForTheFrameTheyArriveIn) {
+  auto Drop = [](const char* path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path);  // the source frees it, as SDL's own events want
+    return e;
+  };
+  Frame({Drop("/home/ada/one.json"), Drop("/home/ada/two words.json")});
+  EXPECT_EQ(Input::droppedFiles(),
+            (std::vector<std::string>{"/home/ada/one.json", "/home/ada/two words.json"}));
+  SDL_Event empty{};
+  empty.type = SDL_DROPFILE;  // a drop of text or of nothing carries no file
+  Frame({empty});
+  EXPECT_TRUE(Input::droppedFiles().empty());
+}
+
 TEST_F(SdlInputTest, PolledEventsFromTheQueueReachInput) {
   SDL_Event down = Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
   ASSERT_EQ(SDL_PushEvent(&down), 1);

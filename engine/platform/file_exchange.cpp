@@ -1,0 +1,90 @@
+#include "engine/platform/file_exchange.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+// Where the page puts the picked file; one at a time, the next pick replaces it.
+constexpr const char* PICKED_PATH = "/tmp/picked-progress.json";
+}  // namespace
+
+bool FileExchange::InBrowser() {
+  return true;
+}
+
+void FileExchange::OfferDownload(const std::filesystem::path& file) {
+  std::string path = file.string();
+  EM_ASM(
+      {
+        var path = UTF8ToString($0);
+        var bytes = FS.readFile(path);
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], {
+          type:
+            'application/json'
+        }));
+        link.download = path.substring(path.lastIndexOf('/') + 1);
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(
+            function() { URL.revokeObjectURL(link.href); }, 10000);
+      },
+      path.c_str());
+}
+
+void FileExchange::PickFile() {
+  // The game checks the picked file as it would any other; the page reads no more of it than
+  // a settings file may hold.
+  EM_ASM(
+      {
+        var path = UTF8ToString($0);
+        var input = document.createElement('input');
+        input.type = 'file';
+        input.accept = '.json,application/json';
+        input.onchange = function() {
+          var picked = input.files && input.files[0];
+          if (!picked) return;
+          // One byte past the limit is enough for the game to refuse a larger file by name.
+          picked.slice(0, $1 + 1).arrayBuffer().then(function(buffer) {
+            FS.writeFile(path, new Uint8Array(buffer));
+            Module.glaciumFilePicked = true;
+          });
+        };
+        input.click();
+      },
+      PICKED_PATH, 1 << 20);
+}
+
+std::optional<std::string> FileExchange::TakePicked() {
+  int picked = EM_ASM_INT({
+    var picked = Module.glaciumFilePicked;
+    Module.glaciumFilePicked = false;
+    return picked ? 1 : 0;
+  });
+  if (!picked) return std::nullopt;
+  return std::string(PICKED_PATH);
+}
+
+#else
+
+bool FileExchange::InBrowser() {
+  return false;
+}
+
+void FileExchange::OfferDownload(const std::filesystem::path&) {}
+
+void FileExchange::PickFile() {}
+
+std::optional<std::string> FileExchange::TakePicked() {
+  return std::nullopt;
+}
+
+#endif
+
+}  // namespace engine
