@@ -1,9 +1,11 @@
 // Plays the browser build in the system's headless Chromium, as a pupil would: the intro, the
-// main menu, Play, the map, a level with a slider dragged, and a reload that keeps a setting.
+// main menu, Play, the map, a level with a slider dragged, and a reload that keeps a setting;
+// then the loading bar on a slow line, a missing file, a page opened from disk, and offline play.
 // Usage: node browser_test.mjs WEB-FOLDER SHOT-FOLDER. Ends with "N passed, N failed".
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
@@ -214,8 +216,173 @@ const steps = [
   }],
 ];
 
+// Loading, offline and from disk: each in a fresh browser profile (a context of its own), with a
+// small set of helpers that take the page they drive.
+function driver(tab) {
+  const hookOn = (name, ...values) => tab.evaluate((name, values) => {
+    try {
+      if (!Module.calledRun) return null;
+      return JSON.parse(Module.ccall(name, 'string', values.map(() => 'string'), values));
+    } catch {
+      return null;
+    }
+  }, name, values);
+  return {
+    hook: hookOn,
+    async scene(scene, seconds) {
+      const deadline = Date.now() + seconds * 1000;
+      for (;;) {
+        const now = await hookOn('glacium_summary');
+        if (now && now.scene === scene) return now;
+        if (Date.now() > deadline) throw new Error(`scene ${scene} not reached (now ${now && now.scene})`);
+        await new Promise((done) => setTimeout(done, 50));
+      }
+    },
+    async press(name, touch = false) {
+      const rect = await hookOn('glacium_widget_rect', name);
+      if (!rect) throw new Error(`no widget "${name}" on the screen`);
+      const x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
+      if (touch) await tab.touchscreen.tap(x, y);
+      else await tab.mouse.click(x, y);
+    },
+  };
+}
+
+// Seconds from navigation to the game's first drawn frame, watched in the page at every frame.
+async function firstFrameSeconds(tab) {
+  await tab.waitForFunction(() => {
+    try {
+      return Module.calledRun &&
+        JSON.parse(Module.ccall('glacium_summary', 'string', [], [])).frames >= 1;
+    } catch {
+      return false;
+    }
+  }, { polling: 'raf', timeout: 60000 });
+  return tab.evaluate(() => performance.now() / 1000);
+}
+
+const SPEEDS = [['3 Mbit/s', 3e6], ['10 Mbit/s', 10e6], ['unthrottled', 0]];
+const FIRST_FRAME_AT_3_MBIT = 3.0;
+
+const shippingSteps = [
+  ['a missing file and a page opened from disk are explained in the browser\'s language', async () => {
+    const scratch = mkdtempSync(join(tmpdir(), 'glacium-missing-'));
+    cpSync(folder, scratch, { recursive: true });
+    const dataFile = readdirSync(scratch).find((name) => /^index\.[0-9a-f]+\.data$/.test(name));
+    rmSync(join(scratch, dataFile));
+    const host = await serve(scratch, 0);
+    const cases = [
+      [`http://127.0.0.1:${host.address().port}/`, 'de-DE,de', 'konnte seine Dateien nicht laden', dataFile],
+      [`http://127.0.0.1:${host.address().port}/`, 'sv-SE,sv', 'could not load its files', dataFile],
+      [pathToFileURL(join(scratch, 'index.html')).href, 'fr-FR,fr', 'n\'a pas pu charger', 'make serve-web'],
+      [pathToFileURL(join(resolve(folder), 'index.html')).href, 'da-DK', 'kunne ikke indlæse', 'make serve-web'],
+    ];
+    try {
+      for (const [address, languages, headline, detail] of cases) {
+        const context = await browser.createBrowserContext();
+        const tab = await context.newPage();
+        const agent = await browser.userAgent();
+        const cdp = await tab.createCDPSession();
+        await cdp.send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: languages });
+        await tab.goto(address, { waitUntil: 'domcontentloaded' });
+        await tab.waitForSelector('#status.failed', { timeout: 10000 });
+        const said = await tab.evaluate(() => document.getElementById('status').innerText);
+        if (languages.startsWith('de')) await tab.screenshot({ path: join(shots, 'missing-file.png') });
+        await context.close();
+        check(said.includes(headline) && said.includes(detail), `${address} (${languages}) says: ${said}`);
+      }
+    } finally {
+      host.close();
+      rmSync(scratch, { recursive: true, force: true });
+    }
+  }],
+  ['a browser that lets a page on disk read its files plays it from disk', async () => {
+    const profileForDisk = mkdtempSync(join(tmpdir(), 'glacium-disk-'));
+    const lenient = await puppeteer.launch({
+      executablePath: CHROMIUM, headless: false, userDataDir: profileForDisk,
+      args: [...args, '--allow-file-access-from-files'],
+      defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1 },
+    });
+    try {
+      const tab = await lenient.newPage();
+      await tab.goto(pathToFileURL(join(resolve(folder), 'index.html')).href);
+      await driver(tab).scene('Intro', 30);
+    } finally {
+      await lenient.close();
+      rmSync(profileForDisk, { recursive: true, force: true });
+    }
+  }],
+  ['after one load the game starts and plays a level offline', async () => {
+    const host = await serve(folder, 0);
+    const address = `http://127.0.0.1:${host.address().port}/`;
+    const context = await browser.createBrowserContext();
+    try {
+      const tab = await context.newPage();
+      const game = driver(tab);
+      await tab.goto(address, { waitUntil: 'domcontentloaded' });
+      await game.scene('Intro', 30);
+      await tab.waitForFunction(() => navigator.serviceWorker.controller !== null,
+        { polling: 100, timeout: 20000 });
+      host.closeAllConnections();
+      await new Promise((done) => host.close(done));
+      await tab.reload({ waitUntil: 'domcontentloaded' });
+      await game.scene('MainMenu', 30);
+      await game.press('Play');
+      await game.scene('Map', 10);
+      await new Promise((done) => setTimeout(done, 700));
+      await game.press('Level 1', true);
+      await new Promise((done) => setTimeout(done, 300));
+      await game.press('Go');
+      const start = await game.scene('TestScene', 15);
+      await new Promise((done) => setTimeout(done, 2000));
+      const later = await game.hook('glacium_summary');
+      await tab.screenshot({ path: join(shots, 'offline-level.png') });
+      check(later.scene === 'TestScene' && later.frames > start.frames + 5,
+        `offline the level ran ${later.frames - start.frames} frames (${later.scene})`);
+    } finally {
+      await context.close();
+      host.close();
+    }
+  }],
+  ['the loading bar counts the bytes; the first frame at three speeds', async () => {
+    figures.firstFrame = {};
+    for (const [label, bits] of SPEEDS) {
+      const context = await browser.createBrowserContext();
+      const tab = await context.newPage();
+      const cdp = await tab.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+      if (bits) {
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 20, downloadThroughput: bits / 8, uploadThroughput: bits / 8,
+        });
+      }
+      await tab.goto(url, { waitUntil: 'domcontentloaded' });
+      const bars = [];
+      if (bits === 3e6) {
+        // The bar while the files come: its share and the bytes it names grow.
+        for (let i = 0; i < 8; ++i) {
+          bars.push(await tab.evaluate(() => [document.getElementById('status-fill').style.width,
+            document.getElementById('status-bytes').textContent]));
+          await new Promise((done) => setTimeout(done, 150));
+        }
+      }
+      figures.firstFrame[label] = await firstFrameSeconds(tab);
+      await context.close();
+      if (bits === 3e6) {
+        const shares = bars.map(([width]) => parseFloat(width));
+        check(shares.some((share) => share > 0 && share < 100), `the bar stood at ${shares}`);
+        check(shares.every((share, i) => i === 0 || share >= shares[i - 1]), `the bar went back: ${shares}`);
+        check(bars.every(([, bytes]) => /^\d+\.\d of \d+\.\d MB$/.test(bytes)), `the bar reads ${bars[0][1]}`);
+      }
+    }
+    const slow = figures.firstFrame['3 Mbit/s'];
+    check(slow <= FIRST_FRAME_AT_3_MBIT, `first frame ${slow.toFixed(2)} s after navigation at 3 Mbit/s`);
+  }],
+];
+
 let passed = 0, failed = 0;
-for (const [name, run] of steps) {
+for (const [name, run] of [...steps, ...shippingSteps]) {
   if (failed > 0) {
     console.log(`SKIP ${name}`);
     ++failed;
@@ -233,6 +400,10 @@ for (const [name, run] of steps) {
 }
 console.log(`first load: ${(figures.firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip); ` +
   `intro drawn ${figures.introSeconds?.toFixed(2)} s after navigation`);
+if (figures.firstFrame) {
+  console.log('first frame after navigation: ' + Object.entries(figures.firstFrame)
+    .map(([label, seconds]) => `${seconds.toFixed(2)} s at ${label}`).join(', '));
+}
 console.log(`screenshots in ${shots}`);
 await browser.close();
 server.close();

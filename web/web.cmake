@@ -1,15 +1,18 @@
 # The browser build of `glacium`: index.html, .js, .wasm and the packed assets and content.
 set_target_properties(glacium PROPERTIES OUTPUT_NAME index SUFFIX .html)
-# The game catches the exceptions of the JSON and command line libraries.
-target_compile_options(glacium_engine PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+set(WEB_PACKED ${CMAKE_BINARY_DIR}/packed)
+# The game catches the exceptions of the JSON and command line libraries: with the browser's own
+# wasm exceptions, which cost neither the wrapper around every call nor its size. Built for size:
+# the download is what a pupil waits for.
+target_compile_options(glacium_engine PUBLIC -fwasm-exceptions -Oz
+                       -Wno-deprecated-experimental-coroutine)
 target_include_directories(glacium_engine PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp)
 target_link_options(glacium PRIVATE
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${GLACIUM_DATA_ROOT}/assets"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${GLACIUM_DATA_ROOT}/content"
-  "SHELL:--exclude-file *.py"
+  "SHELL:--preload-file ${WEB_PACKED}/assets@${GLACIUM_DATA_ROOT}/assets"
+  "SHELL:--preload-file ${WEB_PACKED}/content@${GLACIUM_DATA_ROOT}/content"
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   # The packaged toolchain's HTML minifier step fails; the page is small as written.
@@ -17,9 +20,19 @@ target_link_options(glacium PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # SDL's audio calls these; autoResumeAudioContext starts sound at the first touch or key.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
-  -fexceptions)
+  -fwasm-exceptions -Oz)
 set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
+
+# The packed data: what the game reads, with the fonts cut to the letters of its texts.
 file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*
      ${CMAKE_SOURCE_DIR}/content/*)
-set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_FILES})
+find_program(NODE node REQUIRED)
+add_custom_command(OUTPUT ${WEB_PACKED}.stamp
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/pack_data.mjs ${CMAKE_SOURCE_DIR} ${WEB_PACKED}
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_PACKED}.stamp
+  DEPENDS ${WEB_PACKED_FILES} ${CMAKE_SOURCE_DIR}/web/pack_data.mjs
+  COMMENT "Packing the assets and content for the browser")
+add_custom_target(web_data DEPENDS ${WEB_PACKED}.stamp)
+add_dependencies(glacium web_data)
+set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED}.stamp)
