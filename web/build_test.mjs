@@ -8,6 +8,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { encodeImaAdpcm, readPcm } from './ima_adpcm.mjs';
 import { unread } from './pack_data.mjs';
 
 const ROOT = new URL('..', import.meta.url).pathname;
@@ -79,4 +80,70 @@ test('the page and the worker name the files by their hashes; the licences are k
   assert.ok(manifest.icons.every((icon) => existsSync(join(SERVED, icon.src))));
   for (const licence of ['LICENSE', 'LICENSE-DejaVu.txt'])
     assert.ok(existsSync(join(SERVED, licence)), licence);
+});
+
+// IMA ADPCM decoded as the format's description has it, blocks and nibbles, to check the encoder
+// against something it did not write.
+function decodeImaAdpcm(file) {
+  const steps = [7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50,
+    55, 60, 66, 73, 80, 88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337,
+    371, 408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878,
+    2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026, 4428, 4871, 5358, 5894, 6484, 7132, 7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767];
+  const format = file.indexOf('fmt ') + 8, data = file.indexOf('data') + 8;
+  assert.equal(file.readUInt16LE(format), 0x11);
+  const blockBytes = file.readUInt16LE(format + 12), perBlock = file.readUInt16LE(format + 18);
+  const size = file.readUInt32LE(data - 4);
+  const shift = [-1, -1, -1, -1, 2, 4, 6, 8];
+  const out = [];
+  for (let at = data; at < data + size; at += blockBytes) {
+    let value = file.readInt16LE(at), index = file[at + 2];
+    out.push(value);
+    for (let n = 1; n < perBlock; ++n) {
+      const byte = file[at + 4 + ((n - 1) >> 1)];
+      const code = (n - 1) & 1 ? byte >> 4 : byte & 15;
+      const step = steps[index];
+      let diff = step >> 3;
+      if (code & 4) diff += step;
+      if (code & 2) diff += step >> 1;
+      if (code & 1) diff += step >> 2;
+      value = Math.max(-32768, Math.min(32767, value + (code & 8 ? -diff : diff)));
+      index = Math.max(0, Math.min(88, index + shift[code & 7]));
+      out.push(value);
+    }
+  }
+  return out;
+}
+
+function pcmWav(samples, rate = 22050) {
+  const file = Buffer.alloc(44 + samples.length * 2);
+  file.write('RIFF', 0); file.writeUInt32LE(36 + samples.length * 2, 4); file.write('WAVEfmt ', 8);
+  file.writeUInt32LE(16, 16); file.writeUInt16LE(1, 20); file.writeUInt16LE(1, 22);
+  file.writeUInt32LE(rate, 24); file.writeUInt32LE(rate * 2, 28); file.writeUInt16LE(2, 32);
+  file.writeUInt16LE(16, 34); file.write('data', 36); file.writeUInt32LE(samples.length * 2, 40);
+  samples.forEach((sample, i) => file.writeInt16LE(sample, 44 + 2 * i));
+  return file;
+}
+
+test('the sounds packed in IMA ADPCM sound as before and keep their length', () => {
+  // A rising tone with a loud start, silence, a single sample and a length one past a block.
+  const tone = (n) => Array.from({ length: n }, (_, i) =>
+    Math.round(12000 * Math.sin(i * (0.02 + i * 1e-6)) * (i < 200 ? 2.5 : 1)) | 0)
+    .map((v) => Math.max(-32768, Math.min(32767, v)));
+  for (const samples of [tone(30000), tone(1018), new Array(5000).fill(0), [1234]]) {
+    const pcm = readPcm(pcmWav(samples));
+    assert.deepEqual(Array.from(pcm.samples), samples);
+    const decoded = decodeImaAdpcm(encodeImaAdpcm(pcm));
+    const blocks = Math.ceil(samples.length / 1017);
+    assert.ok(decoded.length >= samples.length && decoded.length < samples.length + blocks,
+      `${samples.length} samples came back as ${decoded.length}`);
+    let signal = 0, noise = 0;
+    samples.forEach((sample, i) => { signal += sample * sample; noise += (sample - decoded[i]) ** 2; });
+    assert.ok(noise <= signal / 300, `${samples.length} samples: noise ${noise} against ${signal}`);  // about 25 dB
+    assert.ok(decoded.slice(samples.length).every((v) => Math.abs(v) < 64), 'a loud tail');
+  }
+  assert.equal(readPcm(Buffer.from('RIFF....WAVEnothing')), null);
+  const stereo = pcmWav([1, 2, 3, 4]);
+  stereo.writeUInt16LE(2, 22);
+  assert.equal(readPcm(stereo), null, 'stereo is packed as it is');
 });

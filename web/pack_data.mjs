@@ -1,10 +1,11 @@
 // Gathers the files the browser build packs into its data: assets/ and content/ without the
-// notes for authors and the scripts that made the sounds, and the fonts cut to the letters the
-// game's texts use. Usage: node pack_data.mjs SOURCE-ROOT OUT-FOLDER.
+// notes for authors and the scripts that made the sounds, the fonts cut to the letters the
+// game's texts use, and the sounds in IMA ADPCM. Usage: node pack_data.mjs SOURCE-ROOT OUT-FOLDER.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, extname, join, relative } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { encodeImaAdpcm, readPcm } from './ima_adpcm.mjs';
 
 // The letters of the five languages, so that a text typed later in one of them keeps its
 // letters even before it reaches a content file; every character of the content is added.
@@ -49,6 +50,8 @@ export function packData(root, out) {
       if (extname(file) === '.ttf') {
         execFileSync('pyftsubset', [file, `--text-file=${glyphFile}`, `--output-file=${target}`,
           '--layout-features=', '--drop-tables+=FFTM', '--notdef-outline', '--name-IDs=*', '--name-languages=*']);
+      } else if (extname(file) === '.wav' && readPcm(readFileSync(file))) {
+        writeFileSync(target, encodeImaAdpcm(readPcm(readFileSync(file))));
       } else {
         copyFileSync(file, target);
       }

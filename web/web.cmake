@@ -1,10 +1,10 @@
 # The browser build of `glacium`: index.html, .js, .wasm and the packed assets and content.
 set_target_properties(glacium PROPERTIES OUTPUT_NAME index SUFFIX .html)
 set(WEB_PACKED ${CMAKE_BINARY_DIR}/packed)
-# The game catches the exceptions of the JSON and command line libraries: with the browser's own
-# wasm exceptions, which cost neither the wrapper around every call nor its size. Built for size:
-# the download is what a pupil waits for.
-target_compile_options(glacium_engine PUBLIC -fwasm-exceptions -Oz
+# The game catches the exceptions of the JSON and command line libraries. (The browser's own wasm
+# exceptions would be smaller, but they run the destructors of main's frame when the main loop
+# hands control to the page.) Built for size: the download is what a pupil waits for.
+target_compile_options(glacium_engine PUBLIC -fexceptions -Oz
                        -Wno-deprecated-experimental-coroutine)
 target_include_directories(glacium_engine PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp)
@@ -20,7 +20,7 @@ target_link_options(glacium PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # SDL's audio calls these; autoResumeAudioContext starts sound at the first touch or key.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
-  -fwasm-exceptions -Oz)
+  -fexceptions -Oz)
 set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
 
