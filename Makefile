@@ -67,7 +67,7 @@ soak: deps
 	./bench/soak.sh
 
 # The browser build (see web/): `make web`, `make serve-web`, `make test-web`.
-WEB_PACKAGES := emscripten chromium dpkg-dev fonttools zip
+WEB_PACKAGES := emscripten chromium dpkg-dev fonttools zip unzip
 WEB_DEPS := $(CURDIR)/build/web-deps
 WEB_CMAKE := -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
              -DCMAKE_PREFIX_PATH=$(WEB_DEPS)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS)/prefix
@@ -97,7 +97,7 @@ web-bundle: web
 serve-web: web
 	node web/serve.mjs build/web $(HOST)
 
-test-web: web
+test-web: web-bundle
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	node --test web/build_test.mjs web/serve_test.mjs
 	node web/browser_test.mjs build/web build/web-test

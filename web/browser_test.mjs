@@ -263,6 +263,7 @@ async function firstFrameSeconds(tab) {
 
 const SPEEDS = [['3 Mbit/s', 3e6], ['10 Mbit/s', 10e6], ['unthrottled', 0]];
 const FIRST_FRAME_AT_3_MBIT = 3.0;
+const MAX_DOWNLOAD_BYTES = 2.0e6;  // all a first visit fetches, compressed as a host sends it
 
 const shippingSteps = [
   ['a missing file and a page opened from disk are explained in the browser\'s language', async () => {
@@ -352,6 +353,8 @@ const shippingSteps = [
       const cdp = await tab.createCDPSession();
       await cdp.send('Network.enable');
       await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
       if (bits) {
         await cdp.send('Network.emulateNetworkConditions', {
           offline: false, latency: 20, downloadThroughput: bits / 8, uploadThroughput: bits / 8,
@@ -368,6 +371,9 @@ const shippingSteps = [
         }
       }
       figures.firstFrame[label] = await firstFrameSeconds(tab);
+      // Whatever the page asks for after its first frame (the icon, the worker) counts too.
+      await new Promise((done) => setTimeout(done, 1000));
+      figures.download = bytes;
       await context.close();
       if (bits === 3e6) {
         const shares = bars.map(([width]) => parseFloat(width));
@@ -376,6 +382,7 @@ const shippingSteps = [
         check(bars.every(([, bytes]) => /^\d+\.\d of \d+\.\d MB$/.test(bytes)), `the bar reads ${bars[0][1]}`);
       }
     }
+    check(figures.download <= MAX_DOWNLOAD_BYTES, `a first visit fetches ${figures.download} bytes`);
     const slow = figures.firstFrame['3 Mbit/s'];
     check(slow <= FIRST_FRAME_AT_3_MBIT, `first frame ${slow.toFixed(2)} s after navigation at 3 Mbit/s`);
   }],
@@ -402,7 +409,8 @@ console.log(`first load: ${(figures.firstLoadBytes / 1e6).toFixed(2)} MB transfe
   `intro drawn ${figures.introSeconds?.toFixed(2)} s after navigation`);
 if (figures.firstFrame) {
   console.log('first frame after navigation: ' + Object.entries(figures.firstFrame)
-    .map(([label, seconds]) => `${seconds.toFixed(2)} s at ${label}`).join(', '));
+    .map(([label, seconds]) => `${seconds.toFixed(2)} s at ${label}`).join(', ') +
+    `; ${(figures.download / 1e6).toFixed(3)} MB fetched in all`);
 }
 console.log(`screenshots in ${shots}`);
 await browser.close();

@@ -14,6 +14,7 @@ import { unread } from './pack_data.mjs';
 const ROOT = new URL('..', import.meta.url).pathname;
 const PACKED = join(ROOT, 'build/web-cmake/packed');
 const SERVED = join(ROOT, 'build/web');
+const BUNDLE = join(ROOT, 'build/glacium-web.zip');
 
 /// The code points a font maps to glyphs, read with fonttools' ttx.
 function codePoints(font) {
@@ -146,4 +147,12 @@ test('the sounds packed in IMA ADPCM sound as before and keep their length', () 
   const stereo = pcmWav([1, 2, 3, 4]);
   stereo.writeUInt16LE(2, 22);
   assert.equal(readPcm(stereo), null, 'stereo is packed as it is');
+});
+
+test('the classroom bundle is the served folder in one zip', () => {
+  const listed = execFileSync('unzip', ['-Z1', BUNDLE], { encoding: 'utf8' }).split('\n')
+    .filter((name) => name && !name.endsWith('/'));
+  assert.deepEqual(listed.sort(), readdirSync(SERVED).map((name) => `glacium-web/${name}`).sort());
+  const page = execFileSync('unzip', ['-p', BUNDLE, 'glacium-web/index.html']);
+  assert.ok(page.equals(readFileSync(join(SERVED, 'index.html'))), 'the zip holds another page');
 });
