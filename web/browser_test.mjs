@@ -267,24 +267,34 @@ const MAX_DOWNLOAD_BYTES = 2.0e6;  // all a first visit fetches, compressed as a
 
 const shippingSteps = [
   ['a missing file and a page opened from disk are explained in the browser\'s language', async () => {
+    // Copies of the folder with one file gone, or answered with a host's "not found" page.
     const scratch = mkdtempSync(join(tmpdir(), 'glacium-missing-'));
-    cpSync(folder, scratch, { recursive: true });
-    const dataFile = readdirSync(scratch).find((name) => /^index\.[0-9a-f]+\.data$/.test(name));
-    rmSync(join(scratch, dataFile));
+    const broken = (kind, replace) => {
+      const copy = join(scratch, kind);
+      cpSync(folder, copy, { recursive: true });
+      const name = readdirSync(copy).find((file) => new RegExp(`^index\\.[0-9a-f]+\\.${kind}$`).test(file));
+      if (replace) writeFileSync(join(copy, name), '<html><body>Not found</body></html>');
+      else rmSync(join(copy, name));
+      return [copy, name];
+    };
+    const [noData, dataName] = broken('data', false);
+    const [pageForWasm, wasmName] = broken('wasm', true);
     const host = await serve(scratch, 0);
+    const at = (copy) => `http://127.0.0.1:${host.address().port}/${copy.split('/').pop()}/`;
     const cases = [
-      [`http://127.0.0.1:${host.address().port}/`, 'de-DE,de', 'konnte seine Dateien nicht laden', dataFile],
-      [`http://127.0.0.1:${host.address().port}/`, 'sv-SE,sv', 'could not load its files', dataFile],
-      [pathToFileURL(join(scratch, 'index.html')).href, 'fr-FR,fr', 'n\'a pas pu charger', 'make serve-web'],
+      [at(noData), 'de-DE,de', 'konnte seine Dateien nicht laden', dataName],
+      [at(pageForWasm), 'es-ES', 'no ha podido cargar sus archivos', wasmName],
+      [at(noData), 'sv-SE,sv', 'could not load its files', dataName],
+      [pathToFileURL(join(noData, 'index.html')).href, 'fr-FR,fr', 'n\'a pas pu charger', 'make serve-web'],
       [pathToFileURL(join(resolve(folder), 'index.html')).href, 'da-DK', 'kunne ikke indlæse', 'make serve-web'],
     ];
     try {
       for (const [address, languages, headline, detail] of cases) {
         const context = await browser.createBrowserContext();
         const tab = await context.newPage();
-        const agent = await browser.userAgent();
         const cdp = await tab.createCDPSession();
-        await cdp.send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: languages });
+        await cdp.send('Emulation.setUserAgentOverride',
+          { userAgent: await browser.userAgent(), acceptLanguage: languages });
         await tab.goto(address, { waitUntil: 'domcontentloaded' });
         await tab.waitForSelector('#status.failed', { timeout: 10000 });
         const said = await tab.evaluate(() => document.getElementById('status').innerText);

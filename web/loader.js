@@ -86,13 +86,14 @@
   showProgress();
 
   // XMLHttpRequest rather than fetch: it reports progress, and some browsers let it read a page's
-  // own files when the page is opened from the disk, where fetch never can.
-  function load(index, type) {
+  // own files when the page is opened from the disk, where fetch never can. A body of another
+  // size than the build wrote down is some other file (a host's page for a missing one, say).
+  function load(index) {
     var file = parts[index];
     return new Promise(function (done, fail) {
       var request = new XMLHttpRequest();
       request.open('GET', file.name);
-      request.responseType = type;
+      request.responseType = 'arraybuffer';
       request.onprogress = function (event) {
         // A compressed transfer counts compressed bytes: the share is shown of the file's size.
         var share = event.lengthComputable && event.total ? event.loaded / event.total
@@ -103,8 +104,8 @@
       request.onload = function () {
         var body = request.response;
         // A file read from the disk answers with status 0.
-        var ok = request.status === 200 || (request.status === 0 && body &&
-          (type === 'text' ? body.length > 0 : body.byteLength > 0));
+        var ok = (request.status === 200 || request.status === 0) && body &&
+          body.byteLength === file.size;
         if (!ok) return fail(file.name);
         loaded[index] = file.size;
         showProgress();
@@ -145,7 +146,7 @@
     });
   }
 
-  Promise.all([load(0, 'text'), load(1, 'arraybuffer'), load(2, 'arraybuffer')]).then(
+  Promise.all([load(0), load(1), load(2)]).then(
     function (bodies) {
       Module.wasmBinary = bodies[1];
       Module.getPreloadedPackage = function () { return bodies[2]; };
@@ -154,7 +155,7 @@
                                                                                 : path;
       };
       var script = document.createElement('script');
-      script.textContent = bodies[0];
+      script.textContent = new TextDecoder().decode(bodies[0]);
       document.body.appendChild(script);
       keepOffline(bodies);
       // The player's progress lives in the browser's storage: ask that it is not cleared.
