@@ -3,9 +3,17 @@ set_target_properties(glacium PROPERTIES OUTPUT_NAME index SUFFIX .html)
 set(WEB_PACKED ${CMAKE_BINARY_DIR}/packed)
 # The game catches the exceptions of the JSON and command line libraries. (The browser's own wasm
 # exceptions would be smaller, but they run the destructors of main's frame when the main loop
-# hands control to the page.) Built for size: the download is what a pupil waits for.
-target_compile_options(glacium_engine PUBLIC -fexceptions -Oz
-                       -Wno-deprecated-experimental-coroutine)
+# hands control to the page.)
+target_compile_options(glacium_engine PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+# The download is what a pupil waits for: code that runs when a scene, a menu or the content is
+# loaded is built for size. The code of every frame keeps the release build's speed, as -Oz
+# there makes a frame's work half as long again.
+file(GLOB WEB_LOAD_TIME_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/scenes/*.cpp ${CMAKE_SOURCE_DIR}/menus/*.cpp
+     ${CMAKE_SOURCE_DIR}/shop/*.cpp ${CMAKE_SOURCE_DIR}/quiz/*.cpp
+     ${CMAKE_SOURCE_DIR}/devtools/*.cpp ${CMAKE_SOURCE_DIR}/locale/*.cpp
+     ${CMAKE_SOURCE_DIR}/progress/*.cpp ${CMAKE_SOURCE_DIR}/tutorial/*.cpp)
+set_source_files_properties(${WEB_LOAD_TIME_SOURCES} PROPERTIES COMPILE_OPTIONS -Oz)
 target_include_directories(glacium_engine PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
 target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp)
 target_link_options(glacium PRIVATE
@@ -20,6 +28,8 @@ target_link_options(glacium PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # SDL's audio calls these; autoResumeAudioContext starts sound at the first touch or key.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
+  -sENVIRONMENT=web
+  # The linker's own passes shrink the whole program without slowing a frame.
   -fexceptions -Oz)
 set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
