@@ -381,6 +381,7 @@ const shippingSteps = [
             document.getElementById('status-bytes').textContent]));
           await new Promise((done) => setTimeout(done, 150));
         }
+        await tab.screenshot({ path: join(shots, 'loading.png') });
       }
       figures.firstFrame[label] = await firstFrameSeconds(tab);
       // Whatever the page asks for after its first frame (the icon, the worker) counts too.
