@@ -69,3 +69,15 @@ test('bad and outside requests are refused and the server goes on', async () => 
     assert.equal(await raw('GET /index.html HTTP/1.1'), 200, `the server after "${line}"`);
   }
 });
+
+test('the server listens on 127.0.0.1 unless a classroom host is given', async () => {
+  assert.equal(server.address().address, '127.0.0.1');
+  const classroom = await serve(join(scratch, 'site'), 0, '0.0.0.0');
+  try {
+    assert.equal(classroom.address().address, '0.0.0.0');
+    const page = await fetch(`http://127.0.0.1:${classroom.address().port}/index.html`);
+    assert.equal(page.status, 200);
+  } finally {
+    classroom.close();
+  }
+});
