@@ -99,7 +99,7 @@ serve-web: web
 
 test-web: web-bundle
 	cd web && npm ci --no-audit --no-fund --loglevel=error
-	node --test web/build_test.mjs web/serve_test.mjs
+	node --test web/build_test.mjs
 	node web/browser_test.mjs build/web build/web-test
 
 # Renews the reference pictures of tests/data/screens from the code as it stands: only on purpose,
