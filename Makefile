@@ -77,12 +77,14 @@ soak: deps
 	./bench/soak.sh
 
 # The browser build (see web/): `make web`, `make serve-web`, `make test-web`.
-WEB_PACKAGES := emscripten chromium dpkg-dev
+WEB_PACKAGES := emscripten chromium dpkg-dev fonttools zip unzip
 WEB_DEPS := $(CURDIR)/build/web-deps
 WEB_CMAKE := -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
              -DCMAKE_PREFIX_PATH=$(WEB_DEPS)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS)/prefix
 
-.PHONY: web serve-web test-web web-packages
+HOST ?= 127.0.0.1
+
+.PHONY: web serve-web test-web web-packages web-bundle
 
 web-packages:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
@@ -93,15 +95,21 @@ web: web-packages
 	JOBS=$(JOBS) web/build_deps.sh $(WEB_DEPS)
 	emcmake cmake -S . -B build/web-cmake $(WEB_CMAKE)
 	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS) --target glacium
-	rm -rf build/web && mkdir -p build/web
-	cp build/web-cmake/index.html build/web-cmake/index.js build/web-cmake/index.wasm \
-	   build/web-cmake/index.data build/web/
+	node web/publish.mjs build/web-cmake . build/web
 
+# One zip of the served folder, for any static host or a school's file server.
+web-bundle: web
+	rm -f build/glacium-web.zip && rm -rf build/glacium-web && cp -r build/web build/glacium-web
+	cd build && zip -qr glacium-web.zip glacium-web && rm -rf glacium-web
+	@echo "The classroom bundle: build/glacium-web.zip"
+
+# HOST=0.0.0.0 serves the machine's other addresses too, for a classroom.
 serve-web: web
-	node web/serve.mjs build/web
+	node web/serve.mjs build/web $(HOST)
 
-test-web: web
+test-web: web-bundle
 	cd web && npm ci --no-audit --no-fund --loglevel=error
+	node --test web/build_test.mjs
 	node web/browser_test.mjs build/web build/web-test
 
 # Renews the reference pictures of tests/data/screens from the code as it stands: only on purpose,

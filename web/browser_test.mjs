@@ -1,9 +1,11 @@
 // Plays the browser build in the system's headless Chromium, as a pupil would: the intro, the
-// main menu, Play, the map, a level with a slider dragged, and a reload that keeps a setting.
+// main menu, Play, the map, a level with a slider dragged, and a reload that keeps a setting;
+// then the loading bar on a slow line, a missing file, a page opened from disk, and offline play.
 // Usage: node browser_test.mjs WEB-FOLDER SHOT-FOLDER. Ends with "N passed, N failed".
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
@@ -214,8 +216,195 @@ const steps = [
   }],
 ];
 
+// Loading, offline and from disk: each in a fresh browser profile (a context of its own), with a
+// small set of helpers that take the page they drive.
+function driver(tab) {
+  const hookOn = (name, ...values) => tab.evaluate((name, values) => {
+    try {
+      if (!Module.calledRun) return null;
+      return JSON.parse(Module.ccall(name, 'string', values.map(() => 'string'), values));
+    } catch {
+      return null;
+    }
+  }, name, values);
+  return {
+    hook: hookOn,
+    async scene(scene, seconds) {
+      const deadline = Date.now() + seconds * 1000;
+      for (;;) {
+        const now = await hookOn('glacium_summary');
+        if (now && now.scene === scene) return now;
+        if (Date.now() > deadline) throw new Error(`scene ${scene} not reached (now ${now && now.scene})`);
+        await new Promise((done) => setTimeout(done, 50));
+      }
+    },
+    async press(name, touch = false) {
+      const rect = await hookOn('glacium_widget_rect', name);
+      if (!rect) throw new Error(`no widget "${name}" on the screen`);
+      const x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
+      if (touch) await tab.touchscreen.tap(x, y);
+      else await tab.mouse.click(x, y);
+    },
+  };
+}
+
+// Seconds from navigation to the game's first drawn frame, watched in the page at every frame.
+async function firstFrameSeconds(tab) {
+  await tab.waitForFunction(() => {
+    try {
+      return Module.calledRun &&
+        JSON.parse(Module.ccall('glacium_summary', 'string', [], [])).frames >= 1;
+    } catch {
+      return false;
+    }
+  }, { polling: 'raf', timeout: 60000 });
+  return tab.evaluate(() => performance.now() / 1000);
+}
+
+const SPEEDS = [['3 Mbit/s', 3e6], ['10 Mbit/s', 10e6], ['unthrottled', 0]];
+// The first frame on a slow line may come no later than its bytes take on that line, the start
+// on a fast one and a second for the rest: the loader waits for nothing but the files.
+const SLACK_SECONDS = 1.0;
+const MAX_DOWNLOAD_BYTES = 2.0e6;  // all a first visit fetches, compressed as a host sends it
+
+const shippingSteps = [
+  ['a missing file and a page opened from disk are explained in the browser\'s language', async () => {
+    // Copies of the folder with one file gone, or answered with a host's "not found" page.
+    const scratch = mkdtempSync(join(tmpdir(), 'glacium-missing-'));
+    const broken = (kind, replace) => {
+      const copy = join(scratch, kind);
+      cpSync(folder, copy, { recursive: true });
+      const name = readdirSync(copy).find((file) => new RegExp(`^index\\.[0-9a-f]+\\.${kind}$`).test(file));
+      if (replace) writeFileSync(join(copy, name), '<html><body>Not found</body></html>');
+      else rmSync(join(copy, name));
+      return [copy, name];
+    };
+    const [noData, dataName] = broken('data', false);
+    const [pageForWasm, wasmName] = broken('wasm', true);
+    const host = await serve(scratch, 0);
+    const at = (copy) => `http://127.0.0.1:${host.address().port}/${copy.split('/').pop()}/`;
+    const cases = [
+      [at(noData), 'de-DE,de', 'konnte seine Dateien nicht laden', dataName],
+      [at(pageForWasm), 'es-ES', 'no ha podido cargar sus archivos', wasmName],
+      [at(noData), 'sv-SE,sv', 'could not load its files', dataName],
+      [pathToFileURL(join(noData, 'index.html')).href, 'fr-FR,fr', 'n\'a pas pu charger', 'make serve-web'],
+      [pathToFileURL(join(resolve(folder), 'index.html')).href, 'da-DK', 'kunne ikke indlæse', 'make serve-web'],
+    ];
+    try {
+      for (const [address, languages, headline, detail] of cases) {
+        const context = await browser.createBrowserContext();
+        const tab = await context.newPage();
+        const cdp = await tab.createCDPSession();
+        await cdp.send('Emulation.setUserAgentOverride',
+          { userAgent: await browser.userAgent(), acceptLanguage: languages });
+        await tab.goto(address, { waitUntil: 'domcontentloaded' });
+        await tab.waitForSelector('#status.failed', { timeout: 10000 });
+        const said = await tab.evaluate(() => document.getElementById('status').innerText);
+        if (languages.startsWith('de')) await tab.screenshot({ path: join(shots, 'missing-file.png') });
+        await context.close();
+        check(said.includes(headline) && said.includes(detail), `${address} (${languages}) says: ${said}`);
+      }
+    } finally {
+      host.close();
+      rmSync(scratch, { recursive: true, force: true });
+    }
+  }],
+  ['a browser that lets a page on disk read its files plays it from disk', async () => {
+    const profileForDisk = mkdtempSync(join(tmpdir(), 'glacium-disk-'));
+    const lenient = await puppeteer.launch({
+      executablePath: CHROMIUM, headless: false, userDataDir: profileForDisk,
+      args: [...args, '--allow-file-access-from-files'],
+      defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1 },
+    });
+    try {
+      const tab = await lenient.newPage();
+      await tab.goto(pathToFileURL(join(resolve(folder), 'index.html')).href);
+      await driver(tab).scene('Intro', 30);
+    } finally {
+      await lenient.close();
+      rmSync(profileForDisk, { recursive: true, force: true });
+    }
+  }],
+  ['after one load the game starts and plays a level offline', async () => {
+    const host = await serve(folder, 0);
+    const address = `http://127.0.0.1:${host.address().port}/`;
+    const context = await browser.createBrowserContext();
+    try {
+      const tab = await context.newPage();
+      const game = driver(tab);
+      await tab.goto(address, { waitUntil: 'domcontentloaded' });
+      await game.scene('Intro', 30);
+      await tab.waitForFunction(() => navigator.serviceWorker.controller !== null,
+        { polling: 100, timeout: 20000 });
+      host.closeAllConnections();
+      await new Promise((done) => host.close(done));
+      await tab.reload({ waitUntil: 'domcontentloaded' });
+      await game.scene('MainMenu', 30);
+      await game.press('Play');
+      await game.scene('Map', 10);
+      await new Promise((done) => setTimeout(done, 700));
+      await game.press('Level 1', true);
+      await new Promise((done) => setTimeout(done, 300));
+      await game.press('Go');
+      const start = await game.scene('TestScene', 15);
+      await new Promise((done) => setTimeout(done, 2000));
+      const later = await game.hook('glacium_summary');
+      await tab.screenshot({ path: join(shots, 'offline-level.png') });
+      check(later.scene === 'TestScene' && later.frames > start.frames + 5,
+        `offline the level ran ${later.frames - start.frames} frames (${later.scene})`);
+    } finally {
+      await context.close();
+      host.close();
+    }
+  }],
+  ['the loading bar counts the bytes; the first frame at three speeds', async () => {
+    figures.firstFrame = {};
+    for (const [label, bits] of SPEEDS) {
+      const context = await browser.createBrowserContext();
+      const tab = await context.newPage();
+      const cdp = await tab.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+      if (bits) {
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 20, downloadThroughput: bits / 8, uploadThroughput: bits / 8,
+        });
+      }
+      await tab.goto(url, { waitUntil: 'domcontentloaded' });
+      const bars = [];
+      if (bits === 3e6) {
+        // The bar while the files come: its share and the bytes it names grow.
+        for (let i = 0; i < 8; ++i) {
+          bars.push(await tab.evaluate(() => [document.getElementById('status-fill').style.width,
+            document.getElementById('status-bytes').textContent]));
+          await new Promise((done) => setTimeout(done, 150));
+        }
+        await tab.screenshot({ path: join(shots, 'loading.png') });
+      }
+      figures.firstFrame[label] = await firstFrameSeconds(tab);
+      // Whatever the page asks for after its first frame (the icon, the worker) counts too.
+      await new Promise((done) => setTimeout(done, 1000));
+      figures.download = bytes;
+      await context.close();
+      if (bits === 3e6) {
+        const shares = bars.map(([width]) => parseFloat(width));
+        check(shares.some((share) => share > 0 && share < 100), `the bar stood at ${shares}`);
+        check(shares.every((share, i) => i === 0 || share >= shares[i - 1]), `the bar went back: ${shares}`);
+        check(bars.every(([, bytes]) => /^\d+\.\d of \d+\.\d MB$/.test(bytes)), `the bar reads ${bars[0][1]}`);
+      }
+    }
+    check(figures.download <= MAX_DOWNLOAD_BYTES, `a first visit fetches ${figures.download} bytes`);
+    const slow = figures.firstFrame['3 Mbit/s'];
+    const due = figures.download * 8 / 3e6 + figures.firstFrame.unthrottled + SLACK_SECONDS;
+    check(slow <= due, `first frame ${slow.toFixed(2)} s after navigation at 3 Mbit/s, ` +
+      `${due.toFixed(2)} s at most`);
+  }],
+];
+
 let passed = 0, failed = 0;
-for (const [name, run] of steps) {
+for (const [name, run] of [...steps, ...shippingSteps]) {
   if (failed > 0) {
     console.log(`SKIP ${name}`);
     ++failed;
@@ -233,6 +422,11 @@ for (const [name, run] of steps) {
 }
 console.log(`first load: ${(figures.firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip); ` +
   `intro drawn ${figures.introSeconds?.toFixed(2)} s after navigation`);
+if (figures.firstFrame) {
+  console.log('first frame after navigation: ' + Object.entries(figures.firstFrame)
+    .map(([label, seconds]) => `${seconds.toFixed(2)} s at ${label}`).join(', ') +
+    `; ${(figures.download / 1e6).toFixed(3)} MB fetched in all`);
+}
 console.log(`screenshots in ${shots}`);
 await browser.close();
 server.close();

@@ -1,7 +1,10 @@
-// Serves a built web folder on 127.0.0.1 the way a static host does: the right types for .wasm
-// and .data, and gzip for a browser that asks for it. Run directly: node serve.mjs FOLDER.
+// Serves a built web folder the way a static host does: the right types for .wasm and .data,
+// and gzip for a browser that asks for it. Only files inside the folder are served.
+// Run directly: node serve.mjs FOLDER [HOST]; HOST is 127.0.0.1 unless given (0.0.0.0 for a
+// classroom: every address of the machine).
 import { createServer } from 'node:http';
-import { readdir, readFile, stat } from 'node:fs/promises';
+import { readdir, readFile, realpath, stat } from 'node:fs/promises';
+import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -12,11 +15,19 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
-/// Starts serving `folder` on 127.0.0.1:`port` (0 picks a free port); resolves to the server.
-export function serve(folder, port = 0) {
-  const root = resolve(folder);
+/// True when `file` is `root` or lies under it.
+function inside(root, file) {
+  return file === root || file.startsWith(root + sep);
+}
+
+/// Starts serving `folder` on `host`:`port` (0 picks a free port); resolves to the server.
+export async function serve(folder, port = 0, host = '127.0.0.1') {
+  const root = await realpath(resolve(folder));
   const packed = new Map();  // file -> [mtime, gzip body]: a host compresses each file once
   async function gzipped(file, body) {
     const { mtimeMs } = await stat(file);
@@ -32,7 +43,11 @@ export function serve(folder, port = 0) {
       const file = join(root, entry.name);
       await gzipped(file, await readFile(file));
     })));
-  const server = createServer(async (request, response) => {
+  async function answer(request, response) {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
     let path;
     try {
       path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -42,12 +57,17 @@ export function serve(folder, port = 0) {
       return;
     }
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    if (file !== root && !file.startsWith(root + sep)) {
+    if (!inside(root, file)) {
       response.writeHead(403).end();
       return;
     }
     let body;
     try {
+      // A link inside the folder may point out of it: what it names is checked too.
+      if (!inside(root, await realpath(file))) {
+        response.writeHead(403).end();
+        return;
+      }
       body = await readFile(file);
     } catch {
       response.writeHead(404).end();
@@ -63,17 +83,32 @@ export function serve(folder, port = 0) {
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
-  });
+  }
+  // Whatever goes wrong with one request, the server goes on with the next.
+  const server = createServer((request, response) => answer(request, response).catch(() => {
+    if (!response.headersSent) response.writeHead(500);
+    response.end();
+  }));
   // Listens once every file is compressed, as a host that keeps them compressed serves them.
   return warm.then(() => new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => done(server));
+    server.listen(port, host, () => done(server));
   }));
+}
+
+/// The addresses a browser uses to reach a server listening on `host`.
+function addresses(host) {
+  if (host !== '0.0.0.0' && host !== '::') return [host];
+  return Object.values(networkInterfaces()).flat()
+    .filter((entry) => entry.family === 'IPv4').map((entry) => entry.address);
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const folder = process.argv[2] || 'build/web';
+  const host = process.argv[3] || '127.0.0.1';
   // 8080 when it is free, else whichever port the system gives.
-  const server = await serve(folder, 8080).catch(() => serve(folder, 0));
-  console.log(`Glacium is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+  const server = await serve(folder, 8080, host).catch(() => serve(folder, 0, host));
+  const port = server.address().port;
+  for (const address of addresses(host)) console.log(`Glacium is at http://${address}:${port}/`);
+  console.log('(Ctrl+C stops it)');
 }

@@ -1,15 +1,37 @@
-// The local web server answers a bad request and keeps serving: node serve_test.mjs SERVE_MJS
+// The local web server answers a bad request and keeps serving, serves nothing outside its
+// folder, and listens on 127.0.0.1 unless a classroom host is given: node serve_test.mjs SERVE_MJS
 import assert from 'node:assert/strict';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, symlink, writeFile } from 'node:fs/promises';
+import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const { serve } = await import(pathToFileURL(process.argv[2]).href);
-const root = await mkdtemp(join(tmpdir(), 'serve-test-'));
+const scratch = await mkdtemp(join(tmpdir(), 'serve-test-'));
+const root = join(scratch, 'site');
+await mkdir(root);
 await writeFile(join(root, 'index.html'), 'game');
+await writeFile(join(root, 'index.abc.wasm'), 'wasm');
+await writeFile(join(scratch, 'secret.txt'), 'outside');
+await symlink(join(scratch, 'secret.txt'), join(root, 'link.txt'));
 const server = await serve(root, 0);
-const base = `http://127.0.0.1:${server.address().port}`;
+const port = server.address().port;
+const base = `http://127.0.0.1:${port}`;
+
+// A request written byte for byte, as no well-behaved client sends it; resolves to its status.
+function raw(line) {
+  return new Promise((done, fail) => {
+    const socket = connect(port, '127.0.0.1', () => {
+      socket.write(`${line}\r\nHost: x\r\nConnection: close\r\n\r\n`);
+    });
+    let answer = '';
+    socket.on('data', (chunk) => { answer += chunk; });
+    socket.on('end', () => done(Number(answer.split(' ')[1])));
+    socket.on('error', fail);
+  });
+}
+
 try {
   const cases = [
     ['/%', 400],
@@ -22,7 +44,36 @@ try {
     const response = await fetch(base + path);
     assert.equal(response.status, status, path);
   }
+  assert.equal((await fetch(`${base}/index.abc.wasm`)).headers.get('content-type'),
+    'application/wasm');
+
+  const rawCases = [
+    ['GET /%E0%A4%A HTTP/1.1', 400],
+    // The URL's own dot segments stay at its root, so the file is simply not found there.
+    ['GET /../secret.txt HTTP/1.1', 404],
+    ['GET /%2e%2e/secret.txt HTTP/1.1', 404],
+    // A slash escaped inside a name would climb out after decoding.
+    ['GET /..%2fsecret.txt HTTP/1.1', 403],
+    ['GET /link.txt HTTP/1.1', 403],           // a link inside that points out
+    ['GET /index.html%00.png HTTP/1.1', 404],  // a NUL names no file
+    ['DELETE /index.html HTTP/1.1', 405],
+    ['GARBAGE', 400],                           // not HTTP at all
+  ];
+  for (const [line, status] of rawCases) {
+    assert.equal(await raw(line), status, line);
+    assert.equal(await raw('GET /index.html HTTP/1.1'), 200, `the server after "${line}"`);
+  }
+
+  assert.equal(server.address().address, '127.0.0.1');
+  const classroom = await serve(root, 0, '0.0.0.0');
+  try {
+    assert.equal(classroom.address().address, '0.0.0.0');
+    const page = await fetch(`http://127.0.0.1:${classroom.address().port}/`);
+    assert.equal(page.status, 200);
+  } finally {
+    classroom.close();
+  }
 } finally {
   server.close();
-  await rm(root, { recursive: true });
+  await rm(scratch, { recursive: true });
 }
