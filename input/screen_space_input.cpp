@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 
 namespace glacium {
 
@@ -67,8 +68,22 @@ bool ScreenSpaceInput::ReleasedThisFrame() {
   return phase == engine::TouchPhase::ENDED || phase == engine::TouchPhase::CANCELED;
 }
 
+void ScreenSpaceInput::TrackWidgetPress() {
+  if (!PressPresent()) {
+    pressOnWidget_ = false;
+  } else if (PressBeganThisFrame()) {
+    // The rate bars take presses without acting on them, so a finger on one steers its quarter.
+    engine::Vector3 at = *PressPosition();
+    engine::Selectable* widget = engine::EventSystem::SelectableAt({at.x, at.y});
+    pressOnWidget_ = widget && widget->IsInteractable();
+  }
+}
+
 void ScreenSpaceInput::Update() {
-  ScreenQuarter quarter = PressPresent() ? DeterminePressedQuarter() : ScreenQuarter::None;
+  TrackWidgetPress();
+  // A tap on pause, skip or the tutorial's arrow changes no rate.
+  bool steering = PressPresent() && !pressOnWidget_;
+  ScreenQuarter quarter = steering ? DeterminePressedQuarter() : ScreenQuarter::None;
   TrackHold(quarter);
   bool warmingSurface = false;
   switch (quarter) {

@@ -18,8 +18,9 @@ namespace glacium {
 /// up and to the left from the bottom-right quarter warms the ocean and dragging down and to the
 /// right cools it; on Greenland levels holding the top-right quarter warms the surface and
 /// sliding down there cools it. The gestures move the rates' sliders, so every rate stays inside
-/// its slider's range and reaches the driver through the sliders' own easing. Switches the
-/// snowfall emitter, the water fades and the sun's glow.
+/// its slider's range and reaches the driver through the sliders' own easing. A press that
+/// begins on a button or another widget that acts is that widget's alone. Switches the snowfall
+/// emitter, the water fades and the sun's glow.
 class ScreenSpaceInput : public engine::Component {
  public:
   enum class ScreenQuarter : int {
@@ -96,6 +97,8 @@ class ScreenSpaceInput : public engine::Component {
   static int PressId();
   /// The press began in this frame.
   static bool PressBeganThisFrame();
+  /// Whether the press is a widget's: decided where it begins, kept until no press is left.
+  void TrackWidgetPress();
   /// The pointer the drag follows: held mouse, else the first touch, else the screen origin.
   static engine::Vector3 CurrentPosition();
   /// The primary button or the first touch let go in this frame.
@@ -107,6 +110,7 @@ class ScreenSpaceInput : public engine::Component {
   /// A top-right press steers the surface melt: a Greenland sheet and no drag going on.
   bool SteersSurface() const;
 
+  bool pressOnWidget_ = false;
   ScreenQuarter heldQuarter_ = ScreenQuarter::None;
   int heldPressId_ = 0;
 };

@@ -8,6 +8,9 @@
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "input/slider_input.h"
 #include "tests/input/input_scene.h"
 
@@ -400,6 +403,41 @@ TEST_F(ScreenSpaceInputTest, StoppedTimeChangesNoRateButStillSwitchesTheViews) {
   EXPECT_TRUE(water->IsRoutineRunning(WaterFeedbackView::FADE_ROUTINE));
   EXPECT_FLOAT_EQ(snow->value(), 1.5f);
   EXPECT_FLOAT_EQ(ocean->value(), 0.01f);
+}
+
+// A button over the top-left quarter (as pause and skip sit in the top-right one) and a rate
+// bar, a slider that takes no drag, over the top-right quarter.
+TEST_F(ScreenSpaceInputTest, APressThatBeginsOnAWidgetThatActsSteersNothingButABarSteers) {
+  driver->greenlandMode = true;
+  engine::GameObject* canvas = engine.activeScene().CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetScreenSize({WIDTH, HEIGHT});
+  auto cover = [&](const char* name, float left) {
+    engine::GameObject* object = engine.activeScene().CreateGameObject(name);
+    object->transform().SetParent(&canvas->transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({left, 0.5f});
+    rect->SetAnchorMax({left + 0.5f, 1.0f});
+    rect->SetSizeDelta({0, 0});
+    return object;
+  };
+  cover("Button", 0.0f)->AddComponent<engine::Button>();
+  cover("Bar", 0.5f)->AddComponent<engine::Slider>()->SetInteractable(false);
+  Press({100, 500}, {100, 500}, 1.0);
+  EXPECT_FLOAT_EQ(snow->value(), 1.5f);
+  EXPECT_FALSE(flakes->isEmitting());
+  // Sliding off the button into the open keeps the press the button's.
+  Then([] { Input::TouchDown(1, {100, 500}); });
+  Frame(0.0);
+  Then([] { Input::TouchMove(1, {600, 100}); });
+  Frame(0.0);
+  Then([] { Input::TouchMove(1, {500, 200}); });
+  Frame(1.0);
+  EXPECT_FALSE(input->startedDraggingBottomRight);
+  EXPECT_FLOAT_EQ(ocean->value(), 0.01f);
+  Then([] { Input::TouchUp(1, {500, 200}); });
+  Frame(0.0);
+  Press({700, 500}, {700, 500}, 1.0);
+  EXPECT_NEAR(surface->value(), 0.21f, 1e-4f);
 }
 
 TEST_F(ScreenSpaceInputTest, WithoutItsSliderAGestureSteersNothingButStillSnowsOnScreen) {
