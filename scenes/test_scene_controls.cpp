@@ -54,10 +54,10 @@ constexpr float TOUCH_SNOWFALL_SPEED = 4.0f;
 constexpr engine::Vector2 SNOW_HINT_AT{0.11f, 0.68f};
 constexpr engine::Vector2 OCEAN_HINT_AT{0.8f, 0.4f};
 constexpr engine::Vector2 SURFACE_HINT_AT{0.89f, 0.68f};
-// The tutorial's hands in touch play, beside the hints of the quarters they are about (from the
-// bottom-left, bottom-centre and bottom-right corners).
-constexpr std::array<engine::Vector2, 3> TOUCH_HANDS{
-    engine::Vector2{330, 620}, engine::Vector2{500, 330}, engine::Vector2{-330, 620}};
+constexpr engine::Vector2 HAND_SIZE{150, 150};
+// In touch play a hand points at the hint of its quarter: from below, or for the ocean, whose
+// hint is near the rate bars, from its left.
+constexpr float HAND_FROM_HINT = 170;
 
 struct RateControl {
   const char* word;  // names the panel's objects
@@ -135,10 +135,9 @@ void ShowAsBar(engine::Slider& slider) {
 }
 
 /// The hand that points at a control, hidden until a step asks for it.
-engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, engine::Vector2 anchor,
-                         engine::Vector2 position) {
+engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, const Place& place) {
   engine::GameObject* hand = &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg",
-                                   Place::Pinned(anchor, position, {150, 150}))
+                                   place)
                                   ->gameObject();
   hand->SetActive(false);
   return hand;
@@ -237,16 +236,16 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
 }
 
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
-                   const std::array<engine::Vector2, 3>& handAt) {
+                   const std::array<Place, 3>& handAt) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
       MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));
   auto* tutorial = driver.gameObject().AddComponent<Tutorial>();
   tutorial->messageTemplate = MessageTemplate();
   tutorial->messageParent = messages;
-  tutorial->iceChangeHand = Hand(scene, canvas, {0, 0}, handAt[0]);
-  tutorial->meltRateHand = Hand(scene, canvas, {0.5f, 0}, handAt[1]);
-  tutorial->surfaceMeltRateHand = Hand(scene, canvas, {1, 0}, handAt[2]);
+  tutorial->iceChangeHand = Hand(scene, canvas, handAt[0]);
+  tutorial->meltRateHand = Hand(scene, canvas, handAt[1]);
+  tutorial->surfaceMeltRateHand = Hand(scene, canvas, handAt[2]);
   // Beside the pause button, which keeps the corner.
   auto* button = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
                       Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
@@ -280,7 +279,7 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
   sliders->inputVolumeRateInput = made[0];
   sliders->meltRateInput = made[1];
   sliders->surfaceMeltRateInput = made[2];
-  std::array<engine::Vector2, 3> handAt;
+  std::array<Place, 3> handAt;
   if (useScreenSpaceInput) {
     for (engine::Slider* slider : made) ShowAsBar(*slider);
     auto* input = driver.gameObject().AddComponent<ScreenSpaceInput>();
@@ -292,7 +291,9 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     input->snowFeedbackView = &snow;
     input->surfaceMeltFeedback = SurfaceMeltSun(scene, *canvasObject);
     input->surfaceMeltHint = QuarterHints(scene, *canvasObject);
-    handAt = TOUCH_HANDS;
+    handAt = {Place::At(SNOW_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE),
+              Place::At(OCEAN_HINT_AT, {-HAND_FROM_HINT, 0}, HAND_SIZE),
+              Place::At(SURFACE_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE)};
   } else {
     auto* keys = canvasObject->AddComponent<RateKeys>();
     for (size_t i = 0; i < made.size(); ++i) {
@@ -302,8 +303,9 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     }
     // Just above each panel, pointing down at its slider.
     float above = PANEL_MARGIN + PANEL_SIZE.y;
-    handAt = {engine::Vector2{PANEL_MARGIN + 240, above}, engine::Vector2{0, above},
-              engine::Vector2{-PANEL_MARGIN - 200, above}};
+    handAt = {Place::Pinned({0, 0}, {PANEL_MARGIN + 240, above}, HAND_SIZE),
+              Place::Pinned({0.5f, 0}, {0, above}, HAND_SIZE),
+              Place::Pinned({1, 0}, {-PANEL_MARGIN - 200, above}, HAND_SIZE)};
   }
   BuildTutorial(scene, driver, *canvasObject, handAt);
   driver.GetComponent<Tutorial>()->useTouchMessages = useScreenSpaceInput;
