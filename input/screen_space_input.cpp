@@ -135,8 +135,8 @@ bool ScreenSpaceInput::SlidDown() const {
   std::optional<engine::Vector3> position = PressPosition();
   engine::Camera* camera = engine::Camera::main();
   if (!position || !camera) return false;
-  float drop = camera->ScreenToViewportPoint(holdStartPos).y -
-               camera->ScreenToViewportPoint(*position).y;
+  float drop =
+      camera->ScreenToViewportPoint(holdStartPos).y - camera->ScreenToViewportPoint(*position).y;
   return drop > HOLD_SLIDE;
 }
 

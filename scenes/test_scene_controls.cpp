@@ -136,9 +136,8 @@ void ShowAsBar(engine::Slider& slider) {
 
 /// The hand that points at a control, hidden until a step asks for it.
 engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, const Place& place) {
-  engine::GameObject* hand = &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg",
-                                   place)
-                                  ->gameObject();
+  engine::GameObject* hand =
+      &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg", place)->gameObject();
   hand->SetActive(false);
   return hand;
 }
@@ -224,9 +223,10 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
     const char* art;
     engine::Vector2 at;
   };
-  const Hint hints[] = {{"Snow Quarter Hint", "art/icon_snowfall.svg", SNOW_HINT_AT},
-                        {"Ocean Quarter Hint", "art/icon_ocean_temperature.svg", OCEAN_HINT_AT},
-                        {"Surface Melt Quarter Hint", "art/icon_surface_melt.svg", SURFACE_HINT_AT}};
+  const Hint hints[] = {
+      {"Snow Quarter Hint", "art/icon_snowfall.svg", SNOW_HINT_AT},
+      {"Ocean Quarter Hint", "art/icon_ocean_temperature.svg", OCEAN_HINT_AT},
+      {"Surface Melt Quarter Hint", "art/icon_surface_melt.svg", SURFACE_HINT_AT}};
   engine::Image* last = nullptr;
   for (const Hint& hint : hints) {
     last = Icon(scene, canvas, hint.name, hint.art, Place::At(hint.at, {}, {170, 170}));

@@ -13,8 +13,8 @@ namespace glacium {
 class GlaciumSystem;
 
 /// The player's side of the ice-sheet scene: the rate sliders (with the touch controls, the
-/// screen quarters, which move the sliders, shown as rate bars), the snowfall and water feedback, and the tutorial sequencer with its
-/// message, skip and click controls and pointing hands.
+/// screen quarters, which move the sliders, shown as rate bars), the snowfall and water feedback,
+/// and the tutorial sequencer with its message, skip and click controls and pointing hands.
 class TestSceneControls {
  public:
   /// The sea's tint once the ocean is warm: a lighter teal than the cold sea of the layout.

@@ -176,13 +176,28 @@ TEST_F(ScreenSpaceInputTest, EveryControlGoesBackTheWayItCame) {
     Vector2 backFrom, backTo;  // the second press: the way back
     float raised;              // the slider after the first press
   } cases[] = {
-      {"snowfall: hold, then slide down", snow, {100, 500}, {100, 500},
-       {100, 500}, {100, 440}, 1.5f + 1.0f},
-      {"surface melt: hold, then slide down", surface, {700, 500},
-       {700, 500}, {700, 500}, {700, 440}, 0.01f + 0.2f},
+      {"snowfall: hold, then slide down",
+       snow,
+       {100, 500},
+       {100, 500},
+       {100, 500},
+       {100, 440},
+       1.5f + 1.0f},
+      {"surface melt: hold, then slide down",
+       surface,
+       {700, 500},
+       {700, 500},
+       {700, 500},
+       {700, 440},
+       0.01f + 0.2f},
       // Inside its quarter the drag steps twice a frame.
-      {"ocean: drag up-left, then back down-right", ocean, {600, 100},
-       {500, 200}, {500, 200}, {600, 100}, 0.01f + 2.0f * 0.2f},
+      {"ocean: drag up-left, then back down-right",
+       ocean,
+       {600, 100},
+       {500, 200},
+       {500, 200},
+       {600, 100},
+       0.01f + 2.0f * 0.2f},
   };
   for (const Case& c : cases) {
     engine::Slider* slider = c.slider;
@@ -252,18 +267,32 @@ TEST_F(ScreenSpaceInputTest, NoGestureTakesARateBeyondItsSlidersRange) {
     Vector2 from, to;
     float end;
   } cases[] = {
-      {"hold top left", snow, &GlaciumSystem::currentInputVolumeRate,
-       {100, 500}, {100, 500}, 20.0f},
-      {"slide down top left", snow,
-       &GlaciumSystem::currentInputVolumeRate, {100, 500}, {100, 400}, 1.5f},
-      {"drag up-left", ocean, &GlaciumSystem::currentMeltRate, {600, 100},
-       {300, 400}, 1.0f},
-      {"drag down-right", ocean, &GlaciumSystem::currentMeltRate,
-       {500, 200}, {700, 10}, 0.01f},
-      {"hold top right", surface, &GlaciumSystem::currentSurfaceMeltRate,
-       {700, 500}, {700, 500}, 1.0f},
-      {"slide down top right", surface,
-       &GlaciumSystem::currentSurfaceMeltRate, {700, 500}, {700, 400}, 0.01f},
+      {"hold top left",
+       snow,
+       &GlaciumSystem::currentInputVolumeRate,
+       {100, 500},
+       {100, 500},
+       20.0f},
+      {"slide down top left",
+       snow,
+       &GlaciumSystem::currentInputVolumeRate,
+       {100, 500},
+       {100, 400},
+       1.5f},
+      {"drag up-left", ocean, &GlaciumSystem::currentMeltRate, {600, 100}, {300, 400}, 1.0f},
+      {"drag down-right", ocean, &GlaciumSystem::currentMeltRate, {500, 200}, {700, 10}, 0.01f},
+      {"hold top right",
+       surface,
+       &GlaciumSystem::currentSurfaceMeltRate,
+       {700, 500},
+       {700, 500},
+       1.0f},
+      {"slide down top right",
+       surface,
+       &GlaciumSystem::currentSurfaceMeltRate,
+       {700, 500},
+       {700, 400},
+       0.01f},
   };
   for (const Case& c : cases) {
     engine::Slider* slider = c.slider;
@@ -290,9 +319,9 @@ float Cos(float degrees) {
 
 TEST_F(ScreenSpaceInputTest, DragWarmsTheOceanByHowWellItPointsUpLeftAndCoolsItDownRight) {
   const DragCase cases[] = {
-      {135, 1.0f},     {180, Cos(45)},  {90, Cos(45)},   {76, Cos(59)},  {194, Cos(59)},
-      {74, 0.0f},      {196, 0.0f},     {315, -1.0f},    {0, -Cos(45)},  {270, -Cos(45)},
-      {256, -Cos(59)}, {14, -Cos(59)},  {254, 0.0f},     {16, 0.0f},
+      {135, 1.0f},     {180, Cos(45)}, {90, Cos(45)}, {76, Cos(59)}, {194, Cos(59)},
+      {74, 0.0f},      {196, 0.0f},    {315, -1.0f},  {0, -Cos(45)}, {270, -Cos(45)},
+      {256, -Cos(59)}, {14, -Cos(59)}, {254, 0.0f},   {16, 0.0f},
   };
   for (const DragCase& c : cases) {
     ocean->SetValue(0.5f);

@@ -56,8 +56,8 @@ fs::path LogFile(const std::string& name) {
 
 /// Where a run of `script` to `seconds` leaves its last frame.
 fs::path ShotFile(const std::string& script, double seconds) {
-  return fs::temp_directory_path() / (script + "-" + std::to_string(seconds) + "-" +
-                                      std::to_string(getpid()) + ".png");
+  return fs::temp_directory_path() /
+         (script + "-" + std::to_string(seconds) + "-" + std::to_string(getpid()) + ".png");
 }
 
 TEST(ControlsScenario, AntarcticTutorialPlayedThroughEndsEveryStep) {
@@ -176,4 +176,3 @@ TEST(ControlsScenario, TouchRaisesAndBringsBackEveryControlWithinItsSlidersRange
 }
 
 }  // namespace
-
