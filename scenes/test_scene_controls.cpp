@@ -258,6 +258,24 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   tutorial->skipButton = button;
 }
 
+// The sliders hold the rates in both ways of play: the mouse drags them, the touch gestures
+// move them and they show as rate bars. Returns them in the driver's rate order.
+std::array<engine::Slider*, 3> BuildSliders(engine::Scene& scene, GlaciumSystem& driver,
+                                            engine::GameObject& canvas) {
+  auto* sliders = driver.gameObject().AddComponent<SliderInput>();
+  sliders->glaciumSystem = &driver;
+  auto* visibility = canvas.AddComponent<SliderPanelVisibility>();
+  std::array<engine::Slider*, 3> made;
+  for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
+    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i]);
+    visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
+  }
+  sliders->inputVolumeRateInput = made[0];
+  sliders->meltRateInput = made[1];
+  sliders->surfaceMeltRateInput = made[2];
+  return made;
+}
+
 }  // namespace
 
 void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engine::Camera& camera,
@@ -266,19 +284,7 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
   canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(CONTROLS_CANVAS_ORDER);
   SnowFeedbackView& snow = BuildSnow(scene, driver, camera);
   BuildWater(driver, sea);
-  // The sliders hold the rates in both ways of play: the mouse drags them, the touch gestures
-  // move them and they show as rate bars.
-  auto* sliders = driver.gameObject().AddComponent<SliderInput>();
-  sliders->glaciumSystem = &driver;
-  auto* visibility = canvasObject->AddComponent<SliderPanelVisibility>();
-  std::array<engine::Slider*, 3> made;
-  for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
-    made[i] = RatePanel(scene, *canvasObject, RATE_CONTROLS[i]);
-    visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
-  }
-  sliders->inputVolumeRateInput = made[0];
-  sliders->meltRateInput = made[1];
-  sliders->surfaceMeltRateInput = made[2];
+  std::array<engine::Slider*, 3> made = BuildSliders(scene, driver, *canvasObject);
   std::array<Place, 3> handAt;
   if (useScreenSpaceInput) {
     for (engine::Slider* slider : made) ShowAsBar(*slider);
