@@ -48,6 +48,16 @@ constexpr engine::Color WORDS_COLOUR{0.08f, 0.12f, 0.2f};
 constexpr engine::Color MESSAGE_COLOUR{1, 0.98f, 0.9f, 0.95f};
 constexpr engine::Color SNOW_COLOUR{1, 1, 1, 0.9f};
 constexpr engine::Color HINT_TINT{1, 1, 1, 0.45f};
+// Snowfall slider change per second of a top-left hold: its whole range in about five seconds.
+constexpr float TOUCH_SNOWFALL_SPEED = 4.0f;
+// The quarter hints sit clear of the tutorial's message card in the middle of the top half.
+constexpr engine::Vector2 SNOW_HINT_AT{0.11f, 0.68f};
+constexpr engine::Vector2 OCEAN_HINT_AT{0.8f, 0.4f};
+constexpr engine::Vector2 SURFACE_HINT_AT{0.89f, 0.68f};
+constexpr engine::Vector2 HAND_SIZE{150, 150};
+// In touch play a hand points at the hint of its quarter: from below, or for the ocean, whose
+// hint is near the rate bars, from its left.
+constexpr float HAND_FROM_HINT = 170;
 
 struct RateControl {
   const char* word;  // names the panel's objects
@@ -115,12 +125,19 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   return slider;
 }
 
+/// A slider the touch gestures move, shown as a bar: a finger on it counts for its quarter, so
+/// it takes no drag of its own, and it keeps its colours, as it is no switched-off control.
+void ShowAsBar(engine::Slider& slider) {
+  slider.SetInteractable(false);
+  engine::Selectable::ColorBlock colours = slider.colors();
+  colours.disabled = colours.normal;
+  slider.SetColors(colours);
+}
+
 /// The hand that points at a control, hidden until a step asks for it.
-engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, engine::Vector2 anchor,
-                         engine::Vector2 position) {
-  engine::GameObject* hand = &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg",
-                                   Place::Pinned(anchor, position, {150, 150}))
-                                  ->gameObject();
+engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, const Place& place) {
+  engine::GameObject* hand =
+      &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg", place)->gameObject();
   hand->SetActive(false);
   return hand;
 }
@@ -156,15 +173,14 @@ SnowFeedbackView& BuildSnow(engine::Scene& scene, GlaciumSystem& driver, engine:
   return *view;
 }
 
-WaterFeedbackView* BuildWater(GlaciumSystem& driver, engine::GameObject* sea) {
-  if (!sea) return nullptr;
+// The sea's tint follows the ocean melt rate, whichever way the player steers it.
+void BuildWater(GlaciumSystem& driver, engine::GameObject* sea) {
+  if (!sea) return;
   auto* water = sea->AddComponent<WaterFeedbackView>();
   water->glaciumSystem = &driver;
   if (auto* sprite = sea->GetComponent<engine::SpriteRenderer>())
     water->coldColour = sprite->color();
   water->hotColour = TestSceneControls::WARM_WATER;
-  water->isUsingScreenSpaceInput = TestSceneControls::useScreenSpaceInput;
-  return water;
 }
 
 engine::Template MessageTemplate() {
@@ -193,10 +209,10 @@ engine::Template MessageTemplate() {
   });
 }
 
-// A large sun in the top-right quarter while a finger there warms the ice's surface.
+// A large sun in place of the top-right hint while a finger there warms the ice's surface.
 engine::GameObject* SurfaceMeltSun(engine::Scene& scene, engine::GameObject& canvas) {
   engine::GameObject* sun = &Icon(scene, canvas, "Surface Melt Sun", "art/icon_surface_melt.svg",
-                                  Place::At({0.75f, 0.75f}, {}, {320, 320}))
+                                  Place::At(SURFACE_HINT_AT, {}, {320, 320}))
                                  ->gameObject();
   sun->SetActive(false);
   return sun;
@@ -210,9 +226,10 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
     const char* art;
     engine::Vector2 at;
   };
-  const Hint hints[] = {{"Snow Quarter Hint", "art/icon_snowfall.svg", {0.25f, 0.7f}},
-                        {"Ocean Quarter Hint", "art/icon_ocean_temperature.svg", {0.8f, 0.3f}},
-                        {"Surface Melt Quarter Hint", "art/icon_surface_melt.svg", {0.8f, 0.7f}}};
+  const Hint hints[] = {
+      {"Snow Quarter Hint", "art/icon_snowfall.svg", SNOW_HINT_AT},
+      {"Ocean Quarter Hint", "art/icon_ocean_temperature.svg", OCEAN_HINT_AT},
+      {"Surface Melt Quarter Hint", "art/icon_surface_melt.svg", SURFACE_HINT_AT}};
   engine::Image* last = nullptr;
   for (const Hint& hint : hints) {
     last = Icon(scene, canvas, hint.name, hint.art, Place::At(hint.at, {}, {170, 170}));
@@ -222,16 +239,16 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
 }
 
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
-                   const std::array<engine::Vector2, 3>& handAt) {
+                   const std::array<Place, 3>& handAt) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
       MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));
   auto* tutorial = driver.gameObject().AddComponent<Tutorial>();
   tutorial->messageTemplate = MessageTemplate();
   tutorial->messageParent = messages;
-  tutorial->iceChangeHand = Hand(scene, canvas, {0, 0}, handAt[0]);
-  tutorial->meltRateHand = Hand(scene, canvas, {0.5f, 0}, handAt[1]);
-  tutorial->surfaceMeltRateHand = Hand(scene, canvas, {1, 0}, handAt[2]);
+  tutorial->iceChangeHand = Hand(scene, canvas, handAt[0]);
+  tutorial->meltRateHand = Hand(scene, canvas, handAt[1]);
+  tutorial->surfaceMeltRateHand = Hand(scene, canvas, handAt[2]);
   // Beside the pause button, which keeps the corner.
   auto* button = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
                       Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
@@ -244,6 +261,24 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   tutorial->skipButton = button;
 }
 
+// The sliders hold the rates in both ways of play: the mouse drags them, the touch gestures
+// move them and they show as rate bars. Returns them in the driver's rate order.
+std::array<engine::Slider*, 3> BuildSliders(engine::Scene& scene, GlaciumSystem& driver,
+                                            engine::GameObject& canvas) {
+  auto* sliders = driver.gameObject().AddComponent<SliderInput>();
+  sliders->glaciumSystem = &driver;
+  auto* visibility = canvas.AddComponent<SliderPanelVisibility>();
+  std::array<engine::Slider*, 3> made;
+  for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
+    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i]);
+    visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
+  }
+  sliders->inputVolumeRateInput = made[0];
+  sliders->meltRateInput = made[1];
+  sliders->surfaceMeltRateInput = made[2];
+  return made;
+}
+
 }  // namespace
 
 void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engine::Camera& camera,
@@ -251,30 +286,24 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
   engine::GameObject* canvasObject = scene.CreateGameObject("Controls Canvas");
   canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(CONTROLS_CANVAS_ORDER);
   SnowFeedbackView& snow = BuildSnow(scene, driver, camera);
-  WaterFeedbackView* water = BuildWater(driver, sea);
-  std::array<engine::Vector2, 3> handAt;
+  BuildWater(driver, sea);
+  std::array<engine::Slider*, 3> made = BuildSliders(scene, driver, *canvasObject);
+  std::array<Place, 3> handAt;
   if (useScreenSpaceInput) {
+    for (engine::Slider* slider : made) ShowAsBar(*slider);
     auto* input = driver.gameObject().AddComponent<ScreenSpaceInput>();
     input->glaciumSystem = &driver;
+    input->inputVolumeRateSlider = made[0];
+    input->meltRateSlider = made[1];
+    input->surfaceMeltRateSlider = made[2];
+    input->inputIncreaseSpeed = TOUCH_SNOWFALL_SPEED;
     input->snowFeedbackView = &snow;
-    input->waterFeedbackView = water;
     input->surfaceMeltFeedback = SurfaceMeltSun(scene, *canvasObject);
     input->surfaceMeltHint = QuarterHints(scene, *canvasObject);
-    // Towards the quarters that act: top left snows, bottom right warms the ocean, top right
-    // warms Greenland's surface.
-    handAt = {engine::Vector2{400, 700}, engine::Vector2{500, 250}, engine::Vector2{-400, 700}};
+    handAt = {Place::At(SNOW_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE),
+              Place::At(OCEAN_HINT_AT, {-HAND_FROM_HINT, 0}, HAND_SIZE),
+              Place::At(SURFACE_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE)};
   } else {
-    auto* sliders = driver.gameObject().AddComponent<SliderInput>();
-    sliders->glaciumSystem = &driver;
-    auto* visibility = canvasObject->AddComponent<SliderPanelVisibility>();
-    std::array<engine::Slider*, 3> made;
-    for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
-      made[i] = RatePanel(scene, *canvasObject, RATE_CONTROLS[i]);
-      visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
-    }
-    sliders->inputVolumeRateInput = made[0];
-    sliders->meltRateInput = made[1];
-    sliders->surfaceMeltRateInput = made[2];
     auto* keys = canvasObject->AddComponent<RateKeys>();
     for (size_t i = 0; i < made.size(); ++i) {
       // Nothing sits above or below a rate's slider: Up and Down change the rate too.
@@ -283,8 +312,9 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     }
     // Just above each panel, pointing down at its slider.
     float above = PANEL_MARGIN + PANEL_SIZE.y;
-    handAt = {engine::Vector2{PANEL_MARGIN + 240, above}, engine::Vector2{0, above},
-              engine::Vector2{-PANEL_MARGIN - 200, above}};
+    handAt = {Place::Pinned({0, 0}, {PANEL_MARGIN + 240, above}, HAND_SIZE),
+              Place::Pinned({0.5f, 0}, {0, above}, HAND_SIZE),
+              Place::Pinned({1, 0}, {-PANEL_MARGIN - 200, above}, HAND_SIZE)};
   }
   BuildTutorial(scene, driver, *canvasObject, handAt);
   driver.GetComponent<Tutorial>()->useTouchMessages = useScreenSpaceInput;

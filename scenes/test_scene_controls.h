@@ -12,15 +12,15 @@ namespace glacium {
 
 class GlaciumSystem;
 
-/// The player's side of the ice-sheet scene: the rate sliders (or, with the touch controls, the
-/// screen quarters), the snowfall and water feedback, and the tutorial sequencer with its
-/// message, skip and click controls and pointing hands.
+/// The player's side of the ice-sheet scene: the rate sliders (with the touch controls, the
+/// screen quarters, which move the sliders, shown as rate bars), the snowfall and water feedback,
+/// and the tutorial sequencer with its message, skip and click controls and pointing hands.
 class TestSceneControls {
  public:
   /// The sea's tint once the ocean is warm: a lighter teal than the cold sea of the layout.
   static constexpr engine::Color WARM_WATER{0.2f, 0.66f, 0.6f, 1};
-  /// Build the screen-quarter input instead of the sliders; the two must not run together, as
-  /// the sliders' easing would undo the touch input. Set once from the command line.
+  /// Steer by the screen's quarters instead of dragging the sliders; the sliders stay, as bars
+  /// the gestures move. Set once from the command line.
   static inline bool useScreenSpaceInput = false;
 
   /// Adds the controls around `driver`; `sea` is the object whose sprite the water tint colours.

@@ -131,6 +131,50 @@ function check(condition, problem) {
   if (!condition) throw new Error(problem);
 }
 
+// Sound on a touch-only device: a fresh page, read only through evaluations that are no user
+// gesture (puppeteer's own evaluate counts as one, which would let sound start by itself), and
+// one real tap on Play through the browser's touch input. Sound must run after it, and the tap
+// must still reach the game.
+async function soundStartsOnTheFirstTap() {
+  const context = await browser.createBrowserContext();
+  const fresh = await context.newPage();
+  await fresh.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1 });
+  fresh.on('pageerror', (error) => consoleErrors.push(String(error)));
+  const cdp = await fresh.createCDPSession();
+  const read = async (expression) => {
+    const { result, exceptionDetails } = await cdp.send('Runtime.evaluate',
+      { expression, returnByValue: true, userGesture: false });
+    return exceptionDetails ? null : result.value;
+  };
+  const game = (call) => read(`typeof Module !== 'undefined' && Module.calledRun ? ${call} : null`);
+  const scene = async () => JSON.parse(await game("Module.ccall('glacium_summary', 'string', [], [])") || 'null')?.scene;
+  const until = async (test, seconds, what) => {
+    const deadline = Date.now() + seconds * 1000;
+    while (!(await test())) {
+      if (Date.now() > deadline) throw new Error(`${what} not within ${seconds} s`);
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  };
+  try {
+    await fresh.goto(url, { waitUntil: 'domcontentloaded' });
+    await until(async () => (await scene()) === 'MainMenu', 30, 'the main menu');
+    await new Promise((done) => setTimeout(done, 1000));  // past the fade
+    const before = await game('Module.glaciumSoundState()');
+    check(before === 'suspended', `sound is "${before}" before any gesture`);
+    check(!(await read('navigator.userActivation.hasBeenActive')), 'the page had a gesture already');
+    const play = JSON.parse(await game("Module.ccall('glacium_widget_rect', 'string', ['string'], ['Play'])") || 'null');
+    check(play, 'no Play on the main menu');
+    const at = { x: play.x + play.width / 2, y: play.y + play.height / 2 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await until(async () => (await game('Module.glaciumSoundState()')) === 'running', 5,
+      'sound running after the tap');
+    await until(async () => (await scene()) === 'Map', 10, 'the map after the tap on Play');
+  } finally {
+    await context.close();
+  }
+}
+
 const figures = {};
 const steps = [
   ['the intro appears, drawn', async () => {
@@ -211,6 +255,7 @@ const steps = [
     const play = await hook('glacium_widget_rect', 'Play');
     check(play && play.x > 0 && play.x + play.width < 900, `Play at ${JSON.stringify(play)}`);
   }],
+  ['one tap starts the sound on a touch screen', soundStartsOnTheFirstTap],
   ['no error in the console', async () => {
     check(consoleErrors.length === 0, consoleErrors.join('\n'));
   }],

@@ -37,3 +37,24 @@ Module.printErr = function (text) {
   else console.warn(text);
 };
 
+
+// Sound may start only on a gesture the browser counts as the player's: a tap ends with
+// touchend, not touchstart, and after a tap SDL keeps the browser from sending the mouse events
+// a page would otherwise get. So every tap, click and key tries to start SDL's audio context,
+// listening on the window before the canvas sees the event; SDL may make a new context later.
+(function glaciumStartSoundOnGesture() {
+  function start() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume();
+  }
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, start, true);
+  });
+})();
+
+// The state of SDL's audio context ("suspended", "running", ...), or "none" before SDL opened
+// one: for the browser test.
+Module.glaciumSoundState = function () {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  return context ? context.state : 'none';
+};
