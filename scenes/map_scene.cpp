@@ -137,7 +137,7 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", Locale::Text("map.go"), "art/icon_play.svg",
-                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72);
+                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {400.0f, 150.0f}), 72);
   go->AddListener([menu] {
     if (menu) PressGo(*menu);
   });
