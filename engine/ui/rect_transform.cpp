@@ -1,7 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -29,6 +32,10 @@ Rect RectTransform::screenRect() const {
   Vector2 boxMin{parent.x + parent.width * anchorMin_.x, parent.y + parent.height * anchorMin_.y};
   Vector2 boxMax{parent.x + parent.width * anchorMax_.x, parent.y + parent.height * anchorMax_.y};
   Vector2 size = boxMax - boxMin + sizeDelta_ * scale;
+  if (gameObject().GetComponent<Selectable>()) {
+    size.x = std::max(size.x, Selectable::MIN_TARGET_PIXELS);
+    size.y = std::max(size.y, Selectable::MIN_TARGET_PIXELS);
+  }
   Vector2 pivotAt{boxMin.x + (boxMax.x - boxMin.x) * pivot_.x + anchoredPosition_.x * scale,
                   boxMin.y + (boxMax.y - boxMin.y) * pivot_.y + anchoredPosition_.y * scale};
   return {pivotAt.x - size.x * pivot_.x, pivotAt.y - size.y * pivot_.y, size.x, size.y};

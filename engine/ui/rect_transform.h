@@ -28,7 +28,8 @@ class RectTransform : public Component {
   Vector2 sizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
 
-  /// The widget's rectangle in screen pixels (origin bottom-left), from the parent chain.
+  /// The widget's rectangle in screen pixels (origin bottom-left), from the parent chain; a
+  /// pressable widget's is at least `Selectable::MIN_TARGET_PIXELS` a side.
   Rect screenRect() const;
   /// The canvas this widget is laid out on (nearest on the object or its parents), or null.
   Canvas* canvas() const;
