@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
+#include "presentation/view_width_fit.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -44,10 +45,7 @@ void CameraController::Awake() {
 
 void CameraController::Frame(engine::Camera& camera) {
   framedAspect_ = camera.aspect();
-  float size = authoredSize_;
-  if (minViewWidth > 0.0f) size = std::max(size, minViewWidth / (2.0f * framedAspect_));
-  if (maxViewWidth > 0.0f) size = std::min(size, maxViewWidth / (2.0f * framedAspect_));
-  fittedSize_ = size;
+  fittedSize_ = ViewWidthFit::Fitted(authoredSize_, framedAspect_, minViewWidth, maxViewWidth);
   float shown = std::max(fittedSize_, sheetSize_);
   camera.SetOrthographicSize(shown);
   // A window narrower than the authored framing (a portrait one) shows more height than the
