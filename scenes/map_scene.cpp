@@ -65,7 +65,9 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Leve
   image->SetSprite(engine::ArtLibrary::LoadSprite("art/level_button.svg", {1.2f, 1.2f}, 256.0f));
   object->AddComponent<engine::Button>();
   object->AddComponent<LevelButton>()->levelID = level.id;
-  MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56, Place::Fill());
+  // The square inside the round button, so two digits at a large text size stay in the circle.
+  MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56,
+                     Place::Fill(BUTTON_SIDE * 0.15f));
   MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
