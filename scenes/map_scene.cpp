@@ -34,9 +34,10 @@ using Place = MenuWidgets::Place;
 constexpr float BUTTON_SIDE = 120.0f;
 constexpr float STAR_SIDE = 44.0f;
 // The map keeps the pictures' 16:9 at the left, under the top bar; the information panel
-// takes the right.
+// takes the right, 860 high on a 16:9 screen and as high as a taller window lets it be, so a
+// long description has room to be read whole.
 const Place MAP_AREA = Place::At({0.0f, 0.5f}, {688.0f, -50.0f}, {1344.0f, 756.0f});
-const Place INFO_AREA = Place::At({1.0f, 0.5f}, {-280.0f, -50.0f}, {528.0f, 860.0f});
+const Place INFO_AREA{{1.0f, 0.0f}, {1.0f, 1.0f}, {-280.0f, -50.0f}, {528.0f, -220.0f}};
 // From the top of the map up to the middle of the top bar.
 constexpr float MAP_TO_TOP_BAR = 137.0f;
 
@@ -67,7 +68,7 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, const Leve
   object->AddComponent<LevelButton>()->levelID = level.id;
   // The square inside the round button, so two digits at a large text size stay in the circle.
   MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56,
-                     Place::Fill(BUTTON_SIDE * 0.15f));
+                     Place::Fill(BUTTON_SIDE * 0.1f));
   MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
