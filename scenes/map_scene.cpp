@@ -38,6 +38,11 @@ constexpr float STAR_SIDE = 44.0f;
 // long description has room to be read whole.
 const Place MAP_AREA = Place::At({0.0f, 0.5f}, {688.0f, -50.0f}, {1344.0f, 756.0f});
 const Place INFO_AREA{{1.0f, 0.0f}, {1.0f, 1.0f}, {-280.0f, -50.0f}, {528.0f, -220.0f}};
+// A portrait window stacks them: the map the whole width under the top bar, the panel below.
+const Place MAP_PORTRAIT{
+    {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -212.0f}, {0.0f, 1080.0f}, {0.5f, 1.0f}};
+const Place INFO_PORTRAIT{
+    {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {-80.0f, -1372.0f}, {0.5f, 0.0f}};
 // From the top of the map up to the middle of the top bar.
 constexpr float MAP_TO_TOP_BAR = 137.0f;
 
@@ -86,8 +91,10 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
   view->SetSprite(engine::ArtLibrary::LoadSprite(
       greenland ? "art/map_greenland.svg" : "art/map_antarctica.svg", {16.0f, 9.0f}, 120.0f));
   view->SetRaycastTarget(false);
+  MenuWidgets::PortraitPlace(view->gameObject(), MAP_PORTRAIT);
   engine::GameObject* buttons =
       MenuWidgets::Node(scene, canvas, std::string(region) + " Buttons", MAP_AREA);
+  MenuWidgets::PortraitPlace(*buttons, MAP_PORTRAIT);
   (greenland ? map.greenlandCamView : map.antarcticaCamView) = &view->gameObject();
   (greenland ? map.greenlandButtons : map.antarcticButtons) = buttons;
 
@@ -127,6 +134,7 @@ void PressGo(MapMenu& map) {
 
 void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
   engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
+  MenuWidgets::PortraitPlace(*panel, INFO_PORTRAIT);
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
                                         Place::At({0.5f, 0.695f}, {}, {380.0f, 200.0f}));
   // Room for a title of two lines ("Classroom: Antarctica") above the picture.

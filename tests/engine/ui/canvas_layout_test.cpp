@@ -99,5 +99,32 @@ TEST(CanvasLayout, PressableWidgetsAreAtLeastAFingerWide) {
   EXPECT_FLOAT_EQ(child->screenRect().width, Selectable::MIN_TARGET_PIXELS);
 }
 
+// A widget with a portrait placement takes it while the screen is taller than wide and its own
+// place otherwise; one without keeps its place in every shape.
+TEST(CanvasLayout, APortraitPlacementServesOnlyTallScreens) {
+  UiScene ui;
+  RectTransform* panel = ui.Add<RectTransform>("Panel", {1392, 110, 528, 860});
+  panel->SetPortraitPlacement({{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 800}});
+  RectTransform* plain = ui.Add<RectTransform>("Plain", {0, 0, 960, 540});
+  struct ShapeCase {
+    Vector2 screen;
+    Rect panel;
+  } cases[] = {
+      {{1920, 1080}, {1392, 110, 528, 860}},
+      {{960, 540}, {696, 55, 264, 430}},
+      {{1080, 1920}, {22.5f, 22.5f, 1035, 450}},  // 0.5625 pixels per unit: the full width
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    ui.canvas().SetScreenSize(c.screen);
+    Rect rect = panel->screenRect();
+    EXPECT_NEAR(rect.x, c.panel.x, 1e-3f);
+    EXPECT_NEAR(rect.y, c.panel.y, 1e-3f);
+    EXPECT_NEAR(rect.width, c.panel.width, 1e-3f);
+    EXPECT_NEAR(rect.height, c.panel.height, 1e-3f);
+    EXPECT_NEAR(plain->screenRect().width, 960.0f * ui.canvas().scaleFactor(), 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace engine
