@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
+#include "presentation/view_width_fit.h"
 #include "simulation/glacium_system.h"
 
 namespace glacium {
@@ -44,14 +45,16 @@ void CameraController::Awake() {
 
 void CameraController::Frame(engine::Camera& camera) {
   framedAspect_ = camera.aspect();
-  float size = authoredSize_;
-  if (minViewWidth > 0.0f) size = std::max(size, minViewWidth / (2.0f * framedAspect_));
-  if (maxViewWidth > 0.0f) size = std::min(size, maxViewWidth / (2.0f * framedAspect_));
-  fittedSize_ = size;
-  camera.SetOrthographicSize(std::max(fittedSize_, sheetSize_));
+  fittedSize_ = ViewWidthFit::Fitted(authoredSize_, framedAspect_, minViewWidth, maxViewWidth);
+  float shown = std::max(fittedSize_, sheetSize_);
+  camera.SetOrthographicSize(shown);
+  // A window narrower than the authored framing (a portrait one) shows more height than the
+  // framing asks for: half of it goes below the framing points, so the ice stands near the
+  // middle of the view instead of in its bottom quarter.
+  float raised = std::max(0.0f, fittedSize_ - authoredSize_) / (2.0f * shown);
   // Both framings are measured from where the camera stands now; the difference is what counts.
-  cameraRightPosition = GetCameraPosition(camera, bottomRightPosition, {1.0f, 0.0f});
-  cameraLeftPosition = GetCameraPosition(camera, bottomLeftPosition, {0.0f, 0.0f});
+  cameraRightPosition = GetCameraPosition(camera, bottomRightPosition, {1.0f, raised});
+  cameraLeftPosition = GetCameraPosition(camera, bottomLeftPosition, {0.0f, raised});
   framed_ = true;
 }
 

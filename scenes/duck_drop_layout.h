@@ -42,6 +42,10 @@ struct DuckDropLayout {
   std::int32_t level = 0;
   float orthographicSize = 9.0f;
   engine::Vector2 cameraPosition;
+  /// Narrowest and widest stretch of world the view shows, whatever the window's shape (0: no
+  /// bound): a tall window still sees every moulin and gate, a very wide one no end of scenery.
+  float minViewWidth = 0.0f;
+  float maxViewWidth = 0.0f;
   engine::Color backgroundColor{0.55f, 0.75f, 0.95f};
   /// Pictures behind the ice, back to front.
   std::vector<SpriteLayer> scenery;

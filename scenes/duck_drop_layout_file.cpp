@@ -113,9 +113,13 @@ void ReadCamera(JsonReader& r, const Json& root, DuckDropLayout& out) {
   const Json* it = JsonReader::Find(root, "camera");
   if (!it) return;
   Path at = "$.camera";
-  if (!r.RequireObject(*it, at) || !r.OnlyKeys(*it, at, {"orthographicSize", "position"})) return;
+  if (!r.RequireObject(*it, at) ||
+      !r.OnlyKeys(*it, at, {"orthographicSize", "position", "minViewWidth", "maxViewWidth"}))
+    return;
   r.ReadFloat(*it, at, "orthographicSize", out.orthographicSize, 0.001f, MAX_COORDINATE);
   ReadVector2(r, *it, at, "position", out.cameraPosition, -MAX_COORDINATE, MAX_COORDINATE);
+  r.ReadFloat(*it, at, "minViewWidth", out.minViewWidth, 0.0f, MAX_COORDINATE);
+  r.ReadFloat(*it, at, "maxViewWidth", out.maxViewWidth, 0.0f, MAX_COORDINATE);
 }
 
 void ReadSurface(JsonReader& r, const Json& root, DuckDropLayout& out) {

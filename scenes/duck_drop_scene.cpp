@@ -31,6 +31,7 @@
 #include "play/game_manager.h"
 #include "play/level_catalog.h"
 #include "presentation/ice_texture.h"
+#include "presentation/view_width_fit.h"
 #include "scenes/duck_drop_hud.h"
 #include "scenes/duck_drop_layout_file.h"
 #include "scenes/scene_content.h"
@@ -116,6 +117,9 @@ void BuildCamera(engine::Scene& scene, const DuckDropLayout& layout) {
   camera->SetOrthographicSize(layout.orthographicSize);
   camera->SetBackgroundColor(layout.backgroundColor);
   object->transform().SetPosition({layout.cameraPosition.x, layout.cameraPosition.y, 0.0f});
+  auto* fit = object->AddComponent<ViewWidthFit>();
+  fit->minViewWidth = layout.minViewWidth;
+  fit->maxViewWidth = layout.maxViewWidth;
 }
 
 void BuildScenery(engine::Scene& scene, const DuckDropLayout& layout) {

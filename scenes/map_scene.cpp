@@ -34,9 +34,15 @@ using Place = MenuWidgets::Place;
 constexpr float BUTTON_SIDE = 120.0f;
 constexpr float STAR_SIDE = 44.0f;
 // The map keeps the pictures' 16:9 at the left, under the top bar; the information panel
-// takes the right.
+// takes the right, 860 high on a 16:9 screen and as high as a taller window lets it be, so a
+// long description has room to be read whole.
 const Place MAP_AREA = Place::At({0.0f, 0.5f}, {688.0f, -50.0f}, {1344.0f, 756.0f});
-const Place INFO_AREA = Place::At({1.0f, 0.5f}, {-280.0f, -50.0f}, {528.0f, 860.0f});
+const Place INFO_AREA{{1.0f, 0.0f}, {1.0f, 1.0f}, {-280.0f, -50.0f}, {528.0f, -220.0f}};
+// A portrait window stacks them: the map the whole width under the top bar, the panel below.
+const Place MAP_PORTRAIT{
+    {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -212.0f}, {0.0f, 1080.0f}, {0.5f, 1.0f}};
+const Place INFO_PORTRAIT{
+    {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {-80.0f, -1372.0f}, {0.5f, 0.0f}};
 // From the top of the map up to the middle of the top bar.
 constexpr float MAP_TO_TOP_BAR = 137.0f;
 
@@ -83,7 +89,9 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, MapMenu& m
         if (menu && menu->selectedLevel && menu->selectedLevel->id == id) PressGo(*menu);
       });
   object->AddComponent<LevelButton>()->levelID = level.id;
-  MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56, Place::Fill());
+  // The square inside the round button, so two digits at a large text size stay in the circle.
+  MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56,
+                     Place::Fill(BUTTON_SIDE * 0.1f));
   MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
@@ -105,8 +113,10 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
   view->SetSprite(engine::ArtLibrary::LoadSprite(
       greenland ? "art/map_greenland.svg" : "art/map_antarctica.svg", {16.0f, 9.0f}, 120.0f));
   view->SetRaycastTarget(false);
+  MenuWidgets::PortraitPlace(view->gameObject(), MAP_PORTRAIT);
   engine::GameObject* buttons =
       MenuWidgets::Node(scene, canvas, std::string(region) + " Buttons", MAP_AREA);
+  MenuWidgets::PortraitPlace(*buttons, MAP_PORTRAIT);
   (greenland ? map.greenlandCamView : map.antarcticaCamView) = &view->gameObject();
   (greenland ? map.greenlandButtons : map.antarcticButtons) = buttons;
 
@@ -135,6 +145,7 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
 
 void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
   engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
+  MenuWidgets::PortraitPlace(*panel, INFO_PORTRAIT);
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
                                         Place::At({0.5f, 0.695f}, {}, {380.0f, 200.0f}));
   // Room for a title of two lines ("Classroom: Antarctica") above the picture.
@@ -149,7 +160,7 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", Locale::Text("map.go"), "art/icon_play.svg",
-                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 150.0f}), 72);
+                               Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {400.0f, 150.0f}), 72);
   go->AddListener([menu] {
     if (menu) PressGo(*menu);
   });

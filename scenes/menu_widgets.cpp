@@ -35,6 +35,12 @@ engine::GameObject* MenuWidgets::Node(engine::Scene& scene, engine::GameObject* 
   return object;
 }
 
+void MenuWidgets::PortraitPlace(engine::GameObject& object, const Place& place) {
+  if (auto* rect = object.GetComponent<engine::RectTransform>())
+    rect->SetPortraitPlacement(
+        {place.anchorMin, place.anchorMax, place.pivot, place.position, place.size});
+}
+
 engine::Text* MenuWidgets::Label(engine::Scene& scene, engine::GameObject* parent,
                                  const std::string& name, const std::string& text, int fontSize,
                                  const Place& place, engine::TextAlignment alignment) {

@@ -49,6 +49,8 @@ class MenuWidgets {
 
   static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent,
                                   const std::string& name, const Place& place);
+  /// Where `object` sits instead in a portrait window.
+  static void PortraitPlace(engine::GameObject& object, const Place& place);
   static engine::Text* Label(
       engine::Scene& scene, engine::GameObject* parent, const std::string& name,
       const std::string& text, int fontSize, const Place& place,

@@ -109,8 +109,11 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   Icon(scene, *panel, "Icon", control.icon,
        Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
+  // All the height above the slider (44 pixels tall on a small window), so a caption of two lines
+  // ("Ocean temperature" in a longer language, or at a larger text size) stays large enough to
+  // read.
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        Place::Pinned({0, 1}, {150, -10}, {300, 60}), engine::TextAlignment::MIDDLE_LEFT);
+        Place::Pinned({0, 1}, {150, -2}, {300, 72}), engine::TextAlignment::MIDDLE_LEFT);
   engine::GameObject* sliderObject =
       MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
                         Place::Pinned({0, 0}, {150, 20}, SLIDER_SIZE));

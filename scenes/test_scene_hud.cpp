@@ -74,8 +74,10 @@ engine::Button* HudButton(engine::Scene& scene, GameObject& parent, const std::s
   GameObject* object = Panel(scene, parent, name, place);
   auto* button = object->AddComponent<engine::Button>();
   Icon(scene, *object, "Icon", icon, Place::At({0.0f, 0.5f}, {70, 0}, ICON_SIZE));
+  // From past the icon's right edge (at 118) to clear of the panel's rim, so a caption grown
+  // with the text size never runs into either.
   MenuWidgets::Label(scene, object, "Caption", caption, captionSize,
-                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50, 0}, {-120, 0}});
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {53, 0}, {-154, 0}});
   return button;
 }
 
@@ -101,8 +103,9 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   greenlandCoin->SetActive(false);
   gameUI.greenlandCollectableImage = greenlandCoin;
   score->AddComponent<DisableInClassroomMode>();
+  // Clear of the coin on the left and of the panel's rim on the right.
   feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", Locale::Format("hud.score", 0),
-                                           60, {{0, 0}, {1, 1}, {60, 4}, {-130, 0}});
+                                           60, {{0, 0}, {1, 1}, {50, 4}, {-160, 0}});
 
   GameObject* clock =
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/rect.h"
@@ -28,7 +30,20 @@ class RectTransform : public Component {
   Vector2 sizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
 
-  /// The widget's rectangle in screen pixels (origin bottom-left), from the parent chain.
+  /// A whole placement: anchors, pivot, position and size, as the setters above take them.
+  struct Placement {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+  };
+  /// Where the widget sits instead while its canvas is taller than wide (a portrait window), so
+  /// a screen can stack what a landscape one sets side by side. None: one place for every shape.
+  void SetPortraitPlacement(const Placement& placement) { portrait_ = placement; }
+
+  /// The widget's rectangle in screen pixels (origin bottom-left), from the parent chain; a
+  /// pressable widget's is at least `Selectable::MIN_TARGET_PIXELS` a side.
   Rect screenRect() const;
   /// The canvas this widget is laid out on (nearest on the object or its parents), or null.
   Canvas* canvas() const;
@@ -41,6 +56,7 @@ class RectTransform : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100.0f, 100.0f};
+  std::optional<Placement> portrait_;
 };
 
 }  // namespace engine

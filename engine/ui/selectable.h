@@ -12,6 +12,10 @@ enum class MoveDirection { LEFT, RIGHT, UP, DOWN };
 /// tints an `Image` on its object instead) by its state, and the event system hands it presses.
 class Selectable : public Graphic {
  public:
+  /// Screen pixels a finger needs: a widget's rectangle never comes out narrower or lower than
+  /// this, whatever its layout and the screen's size (it grows around its pivot).
+  static constexpr float MIN_TARGET_PIXELS = 44.0f;
+
   /// Tints by state, multiplied into the widget's colour.
   struct ColorBlock {
     Color normal = Color::White();

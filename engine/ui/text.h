@@ -9,7 +9,8 @@
 namespace engine {
 
 /// A label in the bundled font that always fits its rectangle: it wraps at spaces and hyphens,
-/// and shrinks (down to `bestFitMinSize`) when its words are too long or its lines too many.
+/// and shrinks (down to `bestFitMinSize`) when its words are too long or its lines too many. A
+/// word shorter than `TextLayout::SHORTEST_SPLIT` letters is never broken.
 class Text : public Graphic {
  public:
   /// Share of the font size a label may shrink to when `bestFitMinSize` is not set.

@@ -105,8 +105,16 @@ std::vector<std::string> BreakWord(const std::string& word, float width, const M
 
 struct Wrapped {
   std::vector<std::string> lines;
+  /// Some word is wider than the box, broken or not.
+  bool tooWide = false;
   bool brokenWord = false;
 };
+
+std::size_t Characters(const std::string& word) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < word.size(); at = NextCharacter(word, at)) ++count;
+  return count;
+}
 
 Wrapped Wrap(const std::string& text, float width, bool breakWords, const Measure& measure) {
   Wrapped out;
@@ -124,8 +132,9 @@ Wrapped Wrap(const std::string& text, float width, bool breakWords, const Measur
       if (!line.empty()) out.lines.push_back(line);
       line = piece.text;
       if (float(measure.Width(line)) <= width) continue;
+      out.tooWide = true;
+      if (!breakWords || Characters(line) < TextLayout::SHORTEST_SPLIT) continue;
       out.brokenWord = true;
-      if (!breakWords) continue;
       std::vector<std::string> parts = BreakWord(line, width, measure);
       out.lines.insert(out.lines.end(), parts.begin(), parts.end() - 1);
       line = parts.back();
@@ -150,6 +159,25 @@ void Cut(TextLayout& layout, float width, float height, const Measure& measure) 
   last += ELLIPSIS;
 }
 
+/// The lines at one size: whether the font could be had, and whether they fit the box whole.
+struct Attempt {
+  bool font = false;
+  Wrapped wrapped;
+  float height = 0.0f;
+  bool Fits(float boxHeight) const { return font && !wrapped.tooWide && height <= boxHeight; }
+};
+
+Attempt WrapAt(const std::string& text, bool bold, int size, bool breakWords, float width) {
+  Attempt attempt;
+  auto font = Font::Get(bold ? Font::BOLD : Font::REGULAR, size);
+  if (!font) return attempt;
+  Measure measure(font->native());
+  attempt.font = true;
+  attempt.wrapped = Wrap(text, width, breakWords, measure);
+  attempt.height = measure.Height(attempt.wrapped.lines.size());
+  return attempt;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Fit(const std::string& text, bool bold, int pixelSize, int minPixelSize,
@@ -158,25 +186,33 @@ TextLayout TextLayout::Fit(const std::string& text, bool bold, int pixelSize, in
   if (text.empty() || pixelSize < 1) return layout;
   int minimum = std::clamp(minPixelSize, 1, pixelSize);
   float width = std::max(1.0f, boxWidth);
-  for (int size = pixelSize;;) {
-    auto font = Font::Get(bold ? Font::BOLD : Font::REGULAR, size);
-    if (!font) return {};
-    Measure measure(font->native());
-    bool last = size == minimum;
-    Wrapped wrapped = Wrap(text, width, last, measure);
-    float height = measure.Height(wrapped.lines.size());
-    if (last || (!wrapped.brokenWord && height <= boxHeight)) {
-      layout.lines = std::move(wrapped.lines);
-      layout.pixelSize = size;
-      layout.brokenWord = wrapped.brokenWord;
-      Cut(layout, width, boxHeight, measure);
-      for (const std::string& line : layout.lines)
-        layout.width = std::max(layout.width, float(measure.Width(line)));
-      layout.height = measure.Height(layout.lines.size());
-      return layout;
+  // The largest size whose lines fit whole, searched by halves so that a label never comes out
+  // smaller at a larger text size (a fixed step could jump over the size that fits).
+  Attempt full = WrapAt(text, bold, pixelSize, false, width);
+  if (!full.font) return layout;
+  int size = pixelSize;
+  if (!full.Fits(boxHeight)) {
+    int low = minimum, high = pixelSize;
+    while (high - low > 1) {
+      int middle = (low + high) / 2;
+      Attempt attempt = WrapAt(text, bold, middle, false, width);
+      if (!attempt.font) return layout;
+      (attempt.Fits(boxHeight) ? low : high) = middle;
     }
-    size = std::max(minimum, std::min(size - 1, size * 9 / 10));
+    size = low;
   }
+  auto font = Font::Get(bold ? Font::BOLD : Font::REGULAR, size);
+  if (!font) return {};
+  Measure measure(font->native());
+  Wrapped wrapped = Wrap(text, width, size == minimum, measure);
+  layout.lines = std::move(wrapped.lines);
+  layout.pixelSize = size;
+  layout.brokenWord = wrapped.brokenWord;
+  Cut(layout, width, boxHeight, measure);
+  for (const std::string& line : layout.lines)
+    layout.width = std::max(layout.width, float(measure.Width(line)));
+  layout.height = measure.Height(layout.lines.size());
+  return layout;
 }
 
 std::string TextLayout::Joined() const {

@@ -120,12 +120,13 @@ namespace {
 TEST(CameraFitting, TheViewKeepsItsWidthInsideTheBoundsForEveryWindowShape) {
   struct Case {
     int width, height;
-    float size;  // orthographic size after fitting, authored 5 with widths 16 to 24
+    float size;   // orthographic size after fitting, authored 5 with widths 16 to 24
+    float below;  // world height shown below the framing point
   } cases[] = {
-      {1000, 500, 5.0f},   // 20 units wide: inside the bounds
-      {800, 800, 8.0f},    // square: widened to 16
-      {1000, 250, 3.0f},   // very wide: narrowed to 24
-      {500, 1000, 16.0f},  // portrait: widened to 16
+      {1000, 500, 5.0f, 0.0f},    // 20 units wide: inside the bounds
+      {800, 800, 8.0f, 3.0f},     // square: widened to 16, half the extra height below
+      {1000, 250, 3.0f, 0.0f},    // very wide: narrowed to 24
+      {500, 1000, 16.0f, 11.0f},  // portrait: widened to 16, the ice off the bottom quarter
   };
   for (const Case& c : cases) {
     engine::Engine engine;
@@ -142,10 +143,11 @@ TEST(CameraFitting, TheViewKeepsItsWidthInsideTheBoundsForEveryWindowShape) {
     controller->bottomRightPosition = {100.0f, -20.0f, -10.0f};
     scene.EndBuild();
     EXPECT_FLOAT_EQ(camera->orthographicSize(), c.size) << c.width << "x" << c.height;
-    // The bottom-right world point still sits at the view's bottom-right corner.
+    // The bottom-right world point still sits at the view's right edge; a window taller than
+    // the framing shows half of what it adds below that point.
     engine::Vector3 corner = camera->ViewportToWorldPoint({1.0f, 0.0f, 0.0f});
     EXPECT_NEAR(corner.x, 100.0f, 1e-3f);
-    EXPECT_NEAR(corner.y, -20.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, -20.0f - c.below, 1e-3f);
   }
 }
 

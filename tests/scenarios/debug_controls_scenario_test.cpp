@@ -55,7 +55,9 @@ TEST(DebugControlsScenario, TheCyclerFromTheTeachersPanelStepsThroughGreenlandAn
   fs::path prefs = folder / "settings.json";
   std::ofstream(prefs) << R"({"version":1,"int":{"teacherMode":1},"float":{}})";
   nlohmann::json summary =
-      Summary("--headless --scene MainMenu --size 320x180 --prefs " + prefs.string() +
+      // A window where the menu's corner buttons, each at least a fingertip wide, do not cover
+      // one another.
+      Summary("--headless --scene MainMenu --size 640x360 --prefs " + prefs.string() +
               " --script " + (Here() / "greenland_demo_cycle.script").string());
   ASSERT_TRUE(summary.is_object());
   EXPECT_EQ(summary["scene"], "TestScene");

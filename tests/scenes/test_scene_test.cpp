@@ -107,8 +107,10 @@ TEST_F(TestSceneTest, ALevelStartDrawsTheBedrockWithoutAnError) {
   engine::Log::SetQuiet(false);
   for (const std::string& line : errors) EXPECT_EQ(line.find("Curve Not Valid"), std::string::npos);
   ASSERT_NE(bedrock->tex, nullptr);
-  EXPECT_EQ(bedrock->tex->height(), 20 * (2 + 15)) << "drawn down to the bottom of the view";
-  EXPECT_FLOAT_EQ(bedrock->yOffset, -14.5f);
+  // Down to the scene's own deepest key, below the view's bottom, so a tall window that shows
+  // more below the sea still sees rock there.
+  EXPECT_EQ(bedrock->tex->height(), 20 * (2 + 50)) << "drawn down to the scene's deepest key";
+  EXPECT_FLOAT_EQ(bedrock->yOffset, -49.5f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "locale/locale.h"
+#include "menus/map_menu.h"
 #include "play/game_feedback_ui.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
@@ -222,6 +223,27 @@ TEST_F(TextFitsTest, EveryLabelFitsAPseudoLanguageFortyPercentLonger) {
   ASSERT_TRUE(Locale::Use("xx"));
   stretchUntranslated_ = true;
   ExpectEveryScreenFits();
+}
+
+// A chosen level's description, the longest text of the map, is shown whole in the panel.
+TEST_F(TextFitsTest, EveryLevelsDescriptionFitsTheMapPanel) {
+  for (const char* language : {"en", "de", "fr", "es", "da"}) {
+    ASSERT_TRUE(Locale::Use(language));
+    for (float scale : {1.0f, 1.5f}) {
+      engine::Text::SetTextScale(scale);
+      Open(SCREENS[1]);
+      MapMenu* map = nullptr;
+      for (const auto& object : engine_.activeScene().objects())
+        if (auto* found = object->GetComponent<MapMenu>()) map = found;
+      ASSERT_NE(map, nullptr);
+      for (const Level& level : map->levelList) {
+        SCOPED_TRACE(fmt::format("level {0} in {1} at {2} %", level.id, language, scale * 100));
+        map->OnShowLevelInfo(level.id);
+        for (const std::string& fault : Overflows()) ADD_FAILURE() << fault;
+      }
+    }
+  }
+  engine::Text::SetTextScale(1.0f);
 }
 
 // The check itself: a label whose box is made too small for its words is named.

@@ -102,6 +102,47 @@ TEST(TextLayout, AHyphenatedWordBreaksAfterItsHyphenAtFullSize) {
   EXPECT_FALSE(layout.brokenWord);
 }
 
+// Asked for a larger size, a label never comes out smaller: the fitting size is the largest
+// that fits, not the first a fixed step lands on.
+TEST(TextLayout, ALargerSizeNeverFitsSmaller) {
+  ASSERT_TRUE(Font::Get(Font::BOLD, SIZE));
+  for (const std::string& text : {std::string("Settings"), SENTENCE}) {
+    SCOPED_TRACE(text);
+    int previous = 0;
+    for (int size = 12; size <= 60; ++size) {
+      TextLayout layout = TextLayout::Fit(text, true, size, 10, 180, 90);
+      EXPECT_GE(layout.pixelSize, previous) << "asked for " << size;
+      EXPECT_FALSE(layout.cut);
+      previous = layout.pixelSize;
+    }
+  }
+}
+
+// A word shorter than ten letters reads as nothing once split ("Vamo-" / "s!"): it stands whole
+// and wider than the box, which a layout check then sees; from ten letters on it may break.
+TEST(TextLayout, OnlyWordsOfTenLettersOrMoreBreak) {
+  ASSERT_TRUE(Font::Get(Font::BOLD, MINIMUM));
+  struct ShortCase {
+    const char* word;
+    bool breaks;
+  };
+  const ShortCase cases[] = {
+      {"Â¡Vamos!", false}, {"Schmelzen", false}, {"Gletschers", true}, {"Abschmelzung", true}};
+  for (const ShortCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    float width = float(WidthAt(c.word, MINIMUM)) * 0.6f;
+    TextLayout layout =
+        TextLayout::Fit(std::string("Go ") + c.word, true, SIZE, MINIMUM, width, 300);
+    EXPECT_EQ(layout.pixelSize, MINIMUM);
+    EXPECT_EQ(layout.brokenWord, c.breaks);
+    EXPECT_FALSE(layout.cut);
+    if (!c.breaks) {
+      EXPECT_EQ(layout.lines.back(), c.word);
+      EXPECT_GT(layout.width, width);
+    }
+  }
+}
+
 // What the layout measures is what the font library draws, so a test of the measure is a test
 // of the picture.
 TEST(TextLayout, TheMeasuredBlockIsTheRenderedBlock) {
