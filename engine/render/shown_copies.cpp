@@ -79,6 +79,12 @@ ShownCopies::Copy* ShownCopies::DropStandIns(const Look& look, int width, int he
   return Find(look, width, height);
 }
 
+const ShownCopies::Copy* ShownCopies::Holding(const SDL_Texture* native) const {
+  for (const Copy& c : copies_)
+    if (native && c.native == native) return &c;
+  return nullptr;
+}
+
 void ShownCopies::Made(Copy& copy, SDL_Renderer* renderer) {
   madeAny_ = true;
   copy.owner = renderer;

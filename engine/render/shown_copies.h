@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+#include "engine/render/picture_opacity.h"
 
 namespace engine {
 
@@ -29,6 +32,8 @@ class ShownCopies {
     SDL_Texture* native = nullptr;
     SDL_Renderer* owner = nullptr;
     unsigned generation = 0;
+    /// Where the copy is solid or clear, sorted as it was made (software renderer only).
+    std::shared_ptr<const PictureOpacity> opacity{};
     /// Made, and for the renderer that is still the window's.
     bool Alive() const;
   };
@@ -61,6 +66,8 @@ class ShownCopies {
   /// The most recently drawn live copy of `look` at any size for `renderer`, marked drawn in
   /// `frame`; null if none.
   Copy* StandIn(SDL_Renderer* renderer, const Look& look, long long frame);
+  /// The entry whose copy is `native`, or null.
+  const Copy* Holding(const SDL_Texture* native) const;
   /// Frees every copy and forgets that any was made.
   void Clear();
 

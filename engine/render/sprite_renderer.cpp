@@ -32,6 +32,17 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
   Bounds local = LocalBounds();
   Vector2 corners[4] = {toPixels.Apply(local.min), toPixels.Apply({local.max.x, local.min.y}),
                         toPixels.Apply(local.max), toPixels.Apply({local.min.x, local.max.y})};
+  // A picture of one pixel is a flat fill (a fade's cover): a filled quad, not a screen-sized copy.
+  const Texture2D& art = *sprite_->texture();
+  if (art.width() == 1 && art.height() == 1) {
+    Color pixel = art.GetPixel(0, 0);
+    Color fill{pixel.r * color_.r, pixel.g * color_.g, pixel.b * color_.b, pixel.a * color_.a};
+    // Laid out as a picture's, so an upright fill reaches the renderer as a rectangle.
+    const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    batch.UseTexture(nullptr);
+    batch.AddQuad(corners, GeometryBatch::ToSdl(fill), uvs);
+    return;
+  }
   // Sprite rectangles count rows from the bottom; SDL's from the top.
   Sprite::Rect rect = sprite_->rect();
   SDL_Rect source{int(rect.x), int(float(sprite_->texture()->height()) - rect.y - rect.height),
@@ -53,7 +64,8 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
         plain ? nullptr
               : sprite_->texture()->NativeShownAt(renderer, source, width, height, flipX_, tint);
     if (shown) {
-      batch.AddPicture(shown, {0, 0, width, height}, corners, {255, 255, 255, 255}, false);
+      batch.AddPicture(shown, {0, 0, width, height}, corners, {255, 255, 255, 255}, false,
+                       sprite_->texture()->OpacityOf(shown));
       return;
     }
     // While the size changes (the camera zooming), the last copy is drawn scaled.
@@ -69,7 +81,9 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
   }
   // Until then (and when turned) the whole texture is scaled as it is drawn.
   SDL_Texture* texture = sprite_->texture()->Native(renderer);
-  if (texture) batch.AddPicture(texture, source, corners, GeometryBatch::ToSdl(color_), flipX_);
+  if (texture)
+    batch.AddPicture(texture, source, corners, GeometryBatch::ToSdl(color_), flipX_,
+                     sprite_->texture()->OpacityOf(texture));
 }
 
 }  // namespace engine
