@@ -247,7 +247,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       EnsurePixels();
       it->native = MakeShown(renderer, *it);
     }
-    shown_.Made(*it, renderer);
+    shown_.Made(*it, renderer, frame);
     // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
     // pixels for the next one instead of reading them again for each.
     if (it->native && shown_.size() == 1) ReleasePixels();
