@@ -47,6 +47,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double FRAME_DT = 1.0 / 60.0;
 constexpr std::uint32_t SEED = 17;
 constexpr int DEFAULT_FRAMES = 300;
+// A level's first two seconds: the camera frames the sheet and the riders come out.
+constexpr int OPENING_FRAMES = 120;
 
 struct Scene {
   const char* key;
@@ -62,6 +64,8 @@ constexpr Scene SCENES[] = {
     {"greenland", "Greenland level 9", 9, nullptr, 600},
     {"map", "map", 0, "Map", 60},
 };
+// Not a scene: what any frame must cost at least, one opaque and one blended full-screen layer.
+constexpr Scene REFERENCE = {"reference", "reference frame", 0, nullptr, 30};
 constexpr const char* SIZES[] = {"1280x720", "1920x1080"};
 
 double Seconds(Clock::duration d) {
@@ -83,7 +87,9 @@ class FrameMarks : public engine::Subsystem {
 };
 
 struct Result {
-  double p50 = 0, p95 = 0, mean = 0, update = 0, draw = 0, load = 0, firstFrame = 0;
+  double p50 = 0, p95 = 0, max = 0, mean = 0, update = 0, draw = 0, load = 0, firstFrame = 0;
+  // The level's opening: the OPENING_FRAMES after its load frames, as the camera frames the sheet.
+  double openP50 = 0, openP95 = 0, openMax = 0;
   long peakKb = 0;
 };
 
@@ -94,10 +100,87 @@ double Percentile(std::vector<double> values, double p) {
   return values[std::min(index, values.size() - 1)];
 }
 
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) /
+         double(std::max<size_t>(1, values.size()));
+}
+
+struct Timings {
+  std::vector<double> totals, updates, draws;  // milliseconds, one a frame
+};
+
+Timings TimeFrames(engine::Engine& engine, const FrameMarks& mark, int count) {
+  Timings timings;
+  for (int i = 0; i < count; ++i) {
+    Clock::time_point start = Clock::now();
+    engine.RunFrame(FRAME_DT);
+    Clock::time_point end = Clock::now();
+    timings.totals.push_back(Seconds(end - start) * 1000.0);
+    timings.draws.push_back(Seconds(mark.drawn - mark.updated) * 1000.0);
+    timings.updates.push_back(timings.totals.back() - timings.draws.back());
+  }
+  return timings;
+}
+
+long PeakKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One line of figures for the parent process; the game's log shares stdout, so it comes last.
+void PrintResult(const Result& r) {
+  std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.3f %.3f %.3f %ld\n", r.p50, r.p95, r.max,
+              r.mean, r.update, r.draw, r.load, r.firstFrame, r.openP50, r.openP95, r.openMax,
+              r.peakKb);
+}
+
 const Scene* FindScene(const std::string& key) {
+  if (key == REFERENCE.key) return &REFERENCE;
   for (const Scene& scene : SCENES)
     if (key == scene.key) return &scene;
   return nullptr;
+}
+
+SDL_Texture* FullScreenLayer(SDL_Renderer* renderer, int width, int height, Uint8 alpha) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
+  std::vector<Uint32> pixels(size_t(width) * size_t(height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels[size_t(y) * size_t(width) + size_t(x)] =
+          Uint32(alpha) << 24 | Uint32(x & 0xff) << 16 | Uint32(y & 0xff) << 8 | 0x80;
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+  SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+/// Times the reference frame drawn the way the game draws: clear, two layers, present.
+int RunReference(engine::Window& window, int frames) {
+  SDL_Renderer* renderer = window.renderer();
+  SDL_Texture* opaque = FullScreenLayer(renderer, window.width(), window.height(), 255);
+  SDL_Texture* blended = FullScreenLayer(renderer, window.width(), window.height(), 128);
+  if (!opaque || !blended) return 1;
+  std::vector<double> totals;
+  for (int i = 0; i < REFERENCE.warmupFrames + frames; ++i) {
+    Clock::time_point start = Clock::now();
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, opaque, nullptr, nullptr);
+    SDL_RenderCopy(renderer, blended, nullptr, nullptr);
+    window.Present();
+    if (i >= REFERENCE.warmupFrames) totals.push_back(Seconds(Clock::now() - start) * 1000.0);
+  }
+  SDL_DestroyTexture(opaque);
+  SDL_DestroyTexture(blended);
+  Result result;
+  result.p50 = result.openP50 = Percentile(totals, 0.50);
+  result.p95 = result.openP95 = Percentile(totals, 0.95);
+  result.max = result.openMax = Percentile(totals, 1.0);
+  result.mean = result.draw = Mean(totals);
+  result.peakKb = PeakKb();
+  PrintResult(result);
+  return 0;
 }
 
 /// Runs one case in this process; prints one line of numbers, or returns non-zero.
@@ -125,6 +208,7 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
   if (!options.headless && SDL_GetRendererInfo(runtime.window().renderer(), &info) == 0)
     std::fprintf(stderr, "frame_bench: %s at %s drawn by SDL's %s renderer\n", scene.key,
                  size.c_str(), info.name);
+  if (&scene == &REFERENCE) return RunReference(runtime.window(), frames);
   auto marks = std::make_unique<FrameMarks>();
   FrameMarks& mark = *marks;
   engine::Engine& engine = runtime.engine();
@@ -160,34 +244,25 @@ int RunCase(const Scene& scene, const std::string& size, int frames, double spaw
   if (scene.level) engine.RunFrame(FRAME_DT);
   result.load = Seconds(Clock::now() - loadStart);
 
-  for (int i = 0; i < scene.warmupFrames; ++i) engine.RunFrame(FRAME_DT);
-  std::vector<double> totals, updates, draws;
-  for (int i = 0; i < frames; ++i) {
-    Clock::time_point start = Clock::now();
-    engine.RunFrame(FRAME_DT);
-    Clock::time_point end = Clock::now();
-    totals.push_back(Seconds(end - start) * 1000.0);
-    draws.push_back(Seconds(mark.drawn - mark.updated) * 1000.0);
-    updates.push_back(totals.back() - draws.back());
-  }
-  auto mean = [](const std::vector<double>& v) {
-    return std::accumulate(v.begin(), v.end(), 0.0) / double(std::max<size_t>(1, v.size()));
-  };
-  result.p50 = Percentile(totals, 0.50);
-  result.p95 = Percentile(totals, 0.95);
-  result.mean = mean(totals);
-  result.update = mean(updates);
-  result.draw = mean(draws);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  result.peakKb = usage.ru_maxrss;
+  Timings opening = TimeFrames(engine, mark, OPENING_FRAMES);
+  result.openP50 = Percentile(opening.totals, 0.50);
+  result.openP95 = Percentile(opening.totals, 0.95);
+  result.openMax = Percentile(opening.totals, 1.0);
+  for (int i = OPENING_FRAMES; i < scene.warmupFrames; ++i) engine.RunFrame(FRAME_DT);
+  Timings steady = TimeFrames(engine, mark, frames);
+  result.p50 = Percentile(steady.totals, 0.50);
+  result.p95 = Percentile(steady.totals, 0.95);
+  result.max = Percentile(steady.totals, 1.0);
+  result.mean = Mean(steady.totals);
+  result.update = Mean(steady.updates);
+  result.draw = Mean(steady.draws);
+  result.peakKb = PeakKb();
   std::filesystem::remove(prefs);
   if (engine.activeScene().name() != target) {
     std::fprintf(stderr, "frame_bench: left %s during the run\n", target.c_str());
     return 1;
   }
-  std::printf("%.3f %.3f %.3f %.3f %.3f %.4f %.4f %ld\n", result.p50, result.p95, result.mean,
-              result.update, result.draw, result.load, result.firstFrame, result.peakKb);
+  PrintResult(result);
   return 0;
 }
 
@@ -237,9 +312,10 @@ bool SpawnCase(const Scene& scene, const char* size, int frames, const std::stri
   while (!line.empty() && line.back() == '\n') line.pop_back();
   size_t lastLine = line.rfind('\n');
   const char* figures = line.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1);
-  return std::sscanf(figures, "%lf %lf %lf %lf %lf %lf %lf %ld", &result.p50, &result.p95,
-                     &result.mean, &result.update, &result.draw, &result.load, &result.firstFrame,
-                     &result.peakKb) == 8;
+  return std::sscanf(figures, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %ld", &result.p50,
+                     &result.p95, &result.max, &result.mean, &result.update, &result.draw,
+                     &result.load, &result.firstFrame, &result.openP50, &result.openP95,
+                     &result.openMax, &result.peakKb) == 12;
 }
 
 int RunAll(int frames, const std::string& renderer) {
@@ -250,20 +326,37 @@ int RunAll(int frames, const std::string& renderer) {
     std::printf("Frames in a window, %s renderer, %d frames a case, one process each\n\n",
                 renderer.c_str(), frames);
   std::printf(
-      "| scene | size | p50 ms | p95 ms | fps | update ms | draw ms | peak RSS MB | "
-      "load s |\n|---|---|---|---|---|---|---|---|---|\n");
+      "| scene | size | opening p50 / p95 / max ms | steady p50 / p95 / max ms | opening max "
+      "/ ref | steady p50 / ref | fps | update ms | draw ms | peak RSS MB | load s |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n");
+  constexpr size_t SIZE_COUNT = std::size(SIZES);
+  Result references[SIZE_COUNT];
+  for (size_t i = 0; i < SIZE_COUNT; ++i) {
+    if (!SpawnCase(REFERENCE, SIZES[i], frames, renderer, references[i])) {
+      std::fprintf(stderr, "frame_bench: the reference frame at %s failed\n", SIZES[i]);
+      return 1;
+    }
+    const Result& r = references[i];
+    std::printf("| %s | %s | | %.2f / %.2f / %.2f | 1 | 1 | %.0f | | %.2f | %.0f | |\n",
+                REFERENCE.title, SIZES[i], r.p50, r.p95, r.max, 1000.0 / r.mean, r.draw,
+                double(r.peakKb) / 1024.0);
+  }
   double firstFrame = 0.0;
   for (const Scene& scene : SCENES)
-    for (const char* size : SIZES) {
+    for (size_t i = 0; i < SIZE_COUNT; ++i) {
       Result r;
-      if (!SpawnCase(scene, size, frames, renderer, r)) {
-        std::fprintf(stderr, "frame_bench: the %s case at %s failed\n", scene.key, size);
+      if (!SpawnCase(scene, SIZES[i], frames, renderer, r)) {
+        std::fprintf(stderr, "frame_bench: the %s case at %s failed\n", scene.key, SIZES[i]);
         return 1;
       }
-      if (std::strcmp(scene.key, "level1") == 0 && size == SIZES[0]) firstFrame = r.firstFrame;
-      std::printf("| %s | %s | %.1f | %.1f | %.0f | %.2f | %.1f | %.0f | %.2f |\n", scene.title,
-                  size, r.p50, r.p95, 1000.0 / r.mean, r.update, r.draw, double(r.peakKb) / 1024.0,
-                  r.load);
+      if (std::strcmp(scene.key, "level1") == 0 && i == 0) firstFrame = r.firstFrame;
+      const Result& ref = references[i];
+      std::printf(
+          "| %s | %s | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f | %.1f | %.1f | %.0f | %.2f | %.1f "
+          "| %.0f | %.2f |\n",
+          scene.title, SIZES[i], r.openP50, r.openP95, r.openMax, r.p50, r.p95, r.max,
+          r.openMax / ref.p50, r.p50 / ref.p50, 1000.0 / r.mean, r.update, r.draw,
+          double(r.peakKb) / 1024.0, r.load);
       std::fflush(stdout);
     }
   std::printf("\nFirst intro frame after the start: %.2f s (at %s)\n", firstFrame, SIZES[0]);
@@ -292,7 +385,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: frame_bench [--frames N] [--renderer software|accelerated] "
-                   "[--case level1|greenland|map WxH]\n");
+                   "[--case level1|greenland|map|reference WxH]\n");
       return 2;
     }
   }

@@ -75,9 +75,14 @@ void CameraController::LateUpdate() {
   engine::Camera* camera = GetComponent<engine::Camera>();
   if (!framed_ || !camera) return;
   float before = std::max(fittedSize_, sheetSize_);
-  float target = std::max(fittedSize_, SheetSize());
-  // With reduced motion the view jumps to its new framing instead of gliding there.
-  float step = engine::Application::reduceMotion()
+  float sheet = SheetSize();
+  float target = std::max(fittedSize_, sheet);
+  // The first sheet seen is framed at once: the level opens on it instead of zooming out to it
+  // (and every picture drawn scaled while it does). With reduced motion the view jumps to each
+  // new framing instead of gliding there.
+  bool first = !sheetSeen_ && sheet > 0.0f;
+  sheetSeen_ = sheetSeen_ || sheet > 0.0f;
+  float step = first || engine::Application::reduceMotion()
                    ? 1.0f
                    : std::clamp(zoomRate * engine::Time::deltaTime(), 0.0f, 1.0f);
   sheetSize_ = std::lerp(std::max(fittedSize_, sheetSize_), target, step);

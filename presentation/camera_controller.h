@@ -73,6 +73,7 @@ class CameraController : public engine::Component {
   /// Size fitted to the window's shape, and the eased size the sheet asks for.
   float fittedSize_ = 0.0f;
   float sheetSize_ = 0.0f;
+  bool sheetSeen_ = false;
 };
 
 }  // namespace glacium

@@ -13,7 +13,7 @@ namespace engine {
 /// screen's size, with the clear colour under them, and that one texture is copied in the frames
 /// that draw the same pictures in the same places from textures of unchanged content. The
 /// composition is made in the second frame in a row that shows it, so a moving camera costs no
-/// more than drawing directly.
+/// more than drawing directly; with the software renderer it is read from that frame's drawing.
 class BackdropCache {
  public:
   BackdropCache() = default;
@@ -35,7 +35,15 @@ class BackdropCache {
     unsigned contentVersion = 0;
     bool operator==(const Frame& other) const;
   };
+  /// Draws the batch's first `runs` into the texture (made as a render target).
   bool Compose(SDL_Renderer* renderer, const GeometryBatch& batch, size_t runs);
+  /// Makes the texture to be written, its memory touched.
+  void Prepare(SDL_Renderer* renderer);
+  /// Reads what the renderer has drawn so far into the texture (made to be written).
+  bool Keep(SDL_Renderer* renderer);
+  /// Makes the texture of the frame's size for that access, keeping one that fits.
+  bool MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access);
+  static bool Software(SDL_Renderer* renderer);
   bool TextureAlive() const;
 
   Frame current_, previous_, composed_;

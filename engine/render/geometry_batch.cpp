@@ -64,7 +64,8 @@ bool GeometryBatch::UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs
 }
 
 void GeometryBatch::AddPicture(SDL_Texture* texture, SDL_Rect source, const Vector2 (&corners)[4],
-                               SDL_Color color, bool flipX) {
+                               SDL_Color color, bool flipX,
+                               std::shared_ptr<const PictureOpacity> opacity) {
   // SDL's software renderer draws textured triangles wrongly once a texture is wider than a few
   // hundred pixels (a seam along the diagonal, or a crash), so whole pictures are copied.
   Vector2 across = corners[1] - corners[0];
@@ -79,7 +80,8 @@ void GeometryBatch::AddPicture(SDL_Texture* texture, SDL_Rect source, const Vect
                   {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height},
                   std::atan2(across.y, across.x) * 180.0 / std::numbers::pi,
                   SDL_RendererFlip(flip),
-                  color};
+                  color,
+                  std::move(opacity)};
   pictures_.push_back(picture);
   runs_.push_back({texture, int(indices_.size()), 0, int(pictures_.size()) - 1});
 }
@@ -127,7 +129,10 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
       if (picture.angle == 0.0 && picture.flip == SDL_FLIP_NONE) {
         SDL_Rect source = picture.source;
         SDL_FRect target = picture.target;
-        if (ClipScaledToView(source, target, view))
+        // At its own size, solid and clear parts are drawn the cheap way.
+        const bool inParts = picture.color.a == 255 && picture.opacity &&
+                             CopyInParts(renderer, run.texture, source, target, *picture.opacity);
+        if (!inParts && ClipScaledToView(source, target, view))
           SDL_RenderCopyF(renderer, run.texture, &source, &target);
       } else
         SDL_RenderCopyExF(renderer, run.texture, &picture.source, &picture.target, picture.angle,
@@ -173,6 +178,29 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
   };
   cut(source.x, source.w, target.x, target.w, left, right);
   cut(source.y, source.h, target.y, target.h, top, bottom);
+  return true;
+}
+
+bool GeometryBatch::CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
+                                SDL_FRect target, const PictureOpacity& opacity) {
+  if (!opacity.known() || float(source.w) != target.w || float(source.h) != target.h) return false;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return false;
+  // The renderer cuts a target's fraction off towards zero; cut once here, so every part lands
+  // a whole number of pixels from the first, as the pixels of one copy would.
+  const float left = float(int(target.x)) - float(source.x);
+  const float top = float(int(target.y)) - float(source.y);
+  for (const PictureOpacity::Part& part : opacity.parts()) {
+    const int x0 = std::max(part.x, source.x), x1 = std::min(part.x + part.w, source.x + source.w);
+    const int y0 = std::max(part.y, source.y), y1 = std::min(part.y + part.h, source.y + source.h);
+    if (x0 >= x1 || y0 >= y1) continue;
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect onto{left + float(x0), top + float(y0), float(x1 - x0), float(y1 - y0)};
+    if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, texture, &from, &onto);
+    if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   return true;
 }
 

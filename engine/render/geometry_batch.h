@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/vector2.h"
+#include "engine/render/picture_opacity.h"
 
 namespace engine {
 
@@ -30,9 +32,12 @@ class GeometryBatch {
   void AddQuad(const Vector2 (&corners)[4], SDL_Color color, const Vector2 (&uvs)[4]);
   /// Appends a picture copied from `source` (texture pixels, top-left origin) onto the quad of
   /// `corners` (as for `AddQuad`; any turn, scale or mirroring), tinted by `color`, with the
-  /// picture mirrored left to right when `flipX`.
+  /// picture mirrored left to right when `flipX`. Drawn upright at its own size, the parts that
+  /// `opacity` (of the texture; may be null) finds solid are copied without blending and the
+  /// clear ones skipped.
   void AddPicture(SDL_Texture* texture, SDL_Rect source, const Vector2 (&corners)[4],
-                  SDL_Color color, bool flipX);
+                  SDL_Color color, bool flipX,
+                  std::shared_ptr<const PictureOpacity> opacity = nullptr);
   /// Makes room for this many more vertices and indices at once.
   void Reserve(size_t vertices, size_t indices);
 
@@ -66,6 +71,10 @@ class GeometryBatch {
   /// Cuts a scaled upright picture that reaches past `view` down to the part in it; false when
   /// none of it is in view.
   static bool ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view);
+  /// Copies an upright picture at its own size a part at a time; false (nothing drawn) where
+  /// that would not give the same pixels as one copy.
+  static bool CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
+                          SDL_FRect target, const PictureOpacity& opacity);
 
   struct Run {
     SDL_Texture* texture;
@@ -79,6 +88,7 @@ class GeometryBatch {
     double angle;      // degrees, clockwise on screen
     SDL_RendererFlip flip;
     SDL_Color color;
+    std::shared_ptr<const PictureOpacity> opacity;
   };
 
   std::vector<SDL_Vertex> vertices_;

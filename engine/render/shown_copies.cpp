@@ -64,7 +64,8 @@ bool ShownCopies::Due(const Copy& copy, long long frame) const {
   // A picture asked for at yet another size or tint waits until it has been asked for so in a
   // few frames in a row: one that fades, or grows as the camera zooms, is better scaled as it is
   // drawn than copied at every size it passes, each copy held beside the last.
-  return !copy.native && (!madeAny_ || frame - copy.askedSince + 1 >= STEADY_FRAMES);
+  return !copy.native &&
+         (!madeAny_ || frame == firstMadeFrame_ || frame - copy.askedSince + 1 >= STEADY_FRAMES);
 }
 
 ShownCopies::Copy* ShownCopies::DropStandIns(const Look& look, int width, int height,
@@ -79,7 +80,14 @@ ShownCopies::Copy* ShownCopies::DropStandIns(const Look& look, int width, int he
   return Find(look, width, height);
 }
 
-void ShownCopies::Made(Copy& copy, SDL_Renderer* renderer) {
+const ShownCopies::Copy* ShownCopies::Holding(const SDL_Texture* native) const {
+  for (const Copy& c : copies_)
+    if (native && c.native == native) return &c;
+  return nullptr;
+}
+
+void ShownCopies::Made(Copy& copy, SDL_Renderer* renderer, long long frame) {
+  if (!madeAny_) firstMadeFrame_ = frame;
   madeAny_ = true;
   copy.owner = renderer;
   copy.generation = Window::rendererGeneration();

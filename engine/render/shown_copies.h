@@ -3,14 +3,18 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+#include "engine/render/picture_opacity.h"
 
 namespace engine {
 
 /// The renderer's copies of one picture, each made for one size, part, mirroring and tint, kept
 /// while they are drawn: copies unused for a few frames are let go, and at most `MAX` are held,
-/// the least recently drawn going first. A copy is made at once for the first look asked for,
-/// later ones only once asked for over `STEADY_FRAMES` frames in a row. Who makes a copy and from
+/// the least recently drawn going first. Copies are made at once for the looks asked for in the
+/// frame the picture is first shown in (a panel behind buttons of several widths), later ones
+/// only once asked for over `STEADY_FRAMES` frames in a row. Who makes a copy and from
 /// what is the owner's business; this keeps the entries and frees the copies it lets go.
 class ShownCopies {
  public:
@@ -29,6 +33,8 @@ class ShownCopies {
     SDL_Texture* native = nullptr;
     SDL_Renderer* owner = nullptr;
     unsigned generation = 0;
+    /// Where the copy is solid or clear, sorted as it was made (software renderer only).
+    std::shared_ptr<const PictureOpacity> opacity{};
     /// Made, and for the renderer that is still the window's.
     bool Alive() const;
   };
@@ -56,11 +62,13 @@ class ShownCopies {
   /// sizes that stood in while the size changed, and that nothing drew in `frame`, go. Returns
   /// the entry again, as the entries may have moved.
   Copy* DropStandIns(const Look& look, int width, int height, long long frame);
-  /// Records that a copy was made (or tried) for `copy` by `renderer`.
-  void Made(Copy& copy, SDL_Renderer* renderer);
+  /// Records that a copy was made (or tried) for `copy` by `renderer` in `frame`.
+  void Made(Copy& copy, SDL_Renderer* renderer, long long frame);
   /// The most recently drawn live copy of `look` at any size for `renderer`, marked drawn in
   /// `frame`; null if none.
   Copy* StandIn(SDL_Renderer* renderer, const Look& look, long long frame);
+  /// The entry whose copy is `native`, or null.
+  const Copy* Holding(const SDL_Texture* native) const;
   /// Frees every copy and forgets that any was made.
   void Clear();
 
@@ -70,6 +78,7 @@ class ShownCopies {
 
   std::vector<Copy> copies_;
   bool madeAny_ = false;
+  long long firstMadeFrame_ = -1;
 };
 
 }  // namespace engine

@@ -27,6 +27,15 @@ class SpriteRenderer : public Renderer {
 
   /// The sprite's rectangle in the world; zero size at the position without a sprite.
   Bounds worldBounds() const override;
+  /// The rows of a picture worth copying: `sourceRows` rows shown `shownRows` high with their top
+  /// at `top` on a screen `screenHeight` high. A picture far taller than the screen (the sea,
+  /// deep enough for a portrait window) is cut to the rows in view and a quarter screen more
+  /// each way, in steps of a quarter screen, so the cut holds while the view moves within a step.
+  struct RowCut {
+    int from, rows;           // source rows
+    int shownTop, shownRows;  // where they are shown, from the picture's top
+  };
+  static RowCut RowsInView(int sourceRows, int shownRows, float top, float screenHeight);
   /// Appends the sprite's quad in the view's pixels.
   void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                      ::SDL_Renderer* renderer) override;

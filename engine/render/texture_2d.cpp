@@ -13,6 +13,21 @@ std::uint8_t Channel(float v) {
   return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// The alpha byte of the two layouts the game's pixels take: its own and the screen's.
+constexpr std::uint32_t RGBA_ALPHA_MASK = 0x000000ffu;
+constexpr std::uint32_t ARGB_ALPHA_MASK = 0xff000000u;
+
+bool Software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+std::shared_ptr<const PictureOpacity> Sorted(const std::uint32_t* pixels, int width, int height,
+                                             int pitch, std::uint32_t alphaMask) {
+  return std::make_shared<const PictureOpacity>(
+      PictureOpacity::Scan(pixels, width, height, pitch, alphaMask));
+}
+
 std::uint32_t Pack(Color c) {
   return (std::uint32_t(Channel(c.r)) << 24) | (std::uint32_t(Channel(c.g)) << 16) |
          (std::uint32_t(Channel(c.b)) << 8) | std::uint32_t(Channel(c.a));
@@ -185,6 +200,9 @@ SDL_Texture* Texture2D::Native(SDL_Renderer* renderer) {
   if (dirty_) {
     EnsurePixels();
     SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
+    nativeOpacity_ = Software(renderer)
+                         ? Sorted(pixels_.data(), width_, height_, width_, RGBA_ALPHA_MASK)
+                         : nullptr;
     dirty_ = false;
     // Drawn at its own size, the renderer's copy is all a picture from a file needs.
     ReleasePixels();
@@ -229,7 +247,7 @@ SDL_Texture* Texture2D::NativeShownAt(SDL_Renderer* renderer, SDL_Rect source, i
       EnsurePixels();
       it->native = MakeShown(renderer, *it);
     }
-    shown_.Made(*it, renderer);
+    shown_.Made(*it, renderer, frame);
     // A picture shown at several sizes at once (a panel behind buttons of all widths) keeps its
     // pixels for the next one instead of reading them again for each.
     if (it->native && shown_.size() == 1) ReleasePixels();
@@ -249,7 +267,13 @@ SDL_Texture* Texture2D::StandInShown(SDL_Renderer* renderer, SDL_Rect source, bo
   return best->native;
 }
 
-SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) const {
+std::shared_ptr<const PictureOpacity> Texture2D::OpacityOf(const SDL_Texture* native) const {
+  if (native && native == native_) return nativeOpacity_;
+  const Shown* copy = shown_.Holding(native);
+  return copy ? copy->opacity : nullptr;
+}
+
+SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, Shown& shown) const {
   SDL_Surface* whole =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
@@ -259,7 +283,7 @@ SDL_Texture* Texture2D::MakeShown(SDL_Renderer* renderer, const Shown& shown) co
   return texture;
 }
 
-SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) const {
+SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, Shown& shown) const {
   if (!reload_ || pixels_.size() == size_t(width_) * size_t(height_)) return nullptr;
   const bool all = shown.look.source.x == 0 && shown.look.source.y == 0 &&
                    shown.look.source.w == width_ && shown.look.source.h == height_;
@@ -279,11 +303,12 @@ SDL_Texture* Texture2D::RedrawShown(SDL_Renderer* renderer, const Shown& shown) 
   const bool own = drawn->w == width_ && drawn->h == height_;
   if (!own) from.look.source = {0, 0, drawn->w, drawn->h};
   SDL_Texture* texture = own || all ? CopyShown(renderer, drawn, from) : nullptr;
+  shown.opacity = from.opacity;
   SDL_FreeSurface(drawn);
   return texture;
 }
 
-SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, const Shown& shown) {
+SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, Shown& shown) {
   // Scaling works between pictures of one layout: the copy is made in the picture's own, and
   // anything but the two byte orders pictures come in is made RGBA8888 first.
   const bool scaled = shown.look.source.w != shown.width || shown.look.source.h != shown.height;
@@ -296,9 +321,8 @@ SDL_Texture* Texture2D::CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, co
     return texture;
   }
   SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-  SDL_RendererInfo info{};
-  const bool software =
-      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool software = Software(renderer);
+  shown.opacity = nullptr;
   // The software renderer's texture is a plain pixel buffer: the copy is made right in it, so a
   // large picture is not held a third time in between. Other renderers get it in bands.
   SDL_Texture* texture = software ? MakeShownInPlace(renderer, whole, shown)
@@ -347,8 +371,7 @@ bool Texture2D::CopyRows(SDL_Surface* whole, const Shown& shown, SDL_Surface* in
   return true;
 }
 
-SDL_Texture* Texture2D::MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
-                                         const Shown& shown) {
+SDL_Texture* Texture2D::MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole, Shown& shown) {
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, shown.width, shown.height);
   void* pixels = nullptr;
@@ -361,6 +384,9 @@ SDL_Texture* Texture2D::MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* wh
   SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, shown.width, shown.height, 32,
                                                          pitch, CopyLayout(whole));
   const bool done = into && CopyRows(whole, shown, into, 0, shown.height);
+  if (done)
+    shown.opacity = Sorted(static_cast<const std::uint32_t*>(pixels), shown.width, shown.height,
+                           pitch / 4, ARGB_ALPHA_MASK);
   if (into) SDL_FreeSurface(into);
   SDL_UnlockTexture(texture);
   if (done) return texture;

@@ -70,6 +70,9 @@ class Texture2D {
   /// only for a texture that has let its pixels go (reading them back is slow). Null if none.
   SDL_Texture* StandInShown(SDL_Renderer* renderer, SDL_Rect source, bool flipX, SDL_Color tint,
                             int* width, int* height);
+  /// Where `native` (the renderer's copy or one of the shown copies) is solid or clear, as last
+  /// sorted; null for another texture or another renderer than the software one.
+  std::shared_ptr<const PictureOpacity> OpacityOf(const SDL_Texture* native) const;
   /// Grows whenever the pixels of a texture the renderer already has change or such a texture
   /// goes, so a picture composed from textures knows when to compose it again.
   static unsigned contentVersion() { return contentVersion_; }
@@ -79,13 +82,13 @@ class Texture2D {
   static constexpr int BAND_ROWS = 64;
 
   bool NativeAlive() const;
-  SDL_Texture* MakeShown(SDL_Renderer* renderer, const Shown& shown) const;
+  SDL_Texture* MakeShown(SDL_Renderer* renderer, Shown& shown) const;
   /// The copy made from the picture read again, drawn at the shown size where it can be, for a
   /// texture that has let its pixels go; null when it cannot be made so.
-  SDL_Texture* RedrawShown(SDL_Renderer* renderer, const Shown& shown) const;
-  static SDL_Texture* CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, const Shown& shown);
-  static SDL_Texture* MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole,
-                                       const Shown& shown);
+  SDL_Texture* RedrawShown(SDL_Renderer* renderer, Shown& shown) const;
+  /// These three also sort the copy into `shown.opacity` where they can see its pixels.
+  static SDL_Texture* CopyShown(SDL_Renderer* renderer, SDL_Surface* whole, Shown& shown);
+  static SDL_Texture* MakeShownInPlace(SDL_Renderer* renderer, SDL_Surface* whole, Shown& shown);
   static SDL_Texture* MakeShownInBands(SDL_Renderer* renderer, SDL_Surface* whole,
                                        const Shown& shown);
   /// Fills `into` with `rows` rows of the copy from row `top` on (all of it when scaled),
@@ -108,6 +111,7 @@ class Texture2D {
   mutable std::vector<std::uint32_t> pixels_;  // RGBA8888, top row first as SDL wants it
   Reloader reload_;
   SDL_Texture* native_ = nullptr;
+  std::shared_ptr<const PictureOpacity> nativeOpacity_;
   SDL_Renderer* nativeOwner_ = nullptr;
   unsigned nativeGeneration_ = 0;    // Window::rendererGeneration() when native_ was made
   long long nativeDrawnFrame_ = -1;  // the last frame native_ was handed out to be drawn

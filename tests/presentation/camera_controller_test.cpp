@@ -204,7 +204,17 @@ TEST_F(CameraSheetTest, ALowSheetKeepsTheFittedFraming) {
   ExpectBottomLeftKept();
 }
 
+TEST_F(CameraSheetTest, TheFirstSheetSeenIsFramedAtOnce) {
+  // The level opens on its sheet, instead of zooming out to it while the child watches.
+  SheetUpTo(0.0f);
+  Frames(1);
+  EXPECT_NEAR(camera_->orthographicSize(), 12.5f, 1e-2f);
+  ExpectBottomLeftKept();
+}
+
 TEST_F(CameraSheetTest, AThickeningSheetWidensTheViewEasedAndTheViewNarrowsAsItThins) {
+  SheetUpTo(-13.0f);  // the sheet as the level opens: within the fitted framing
+  Frames(1);
   SheetUpTo(0.0f);  // 20 above the bottom: a view 25 high, size 12.5
   Frames(1);
   float first = camera_->orthographicSize();

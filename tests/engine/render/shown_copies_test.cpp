@@ -32,7 +32,7 @@ class ShownCopiesTest : public testing::Test {
       copy = copies.DropStandIns(look, width, width, frame);
       copy->native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        width, width);
-      copies.Made(*copy, renderer);
+      copies.Made(*copy, renderer, frame);
     }
     copy->lastFrame = frame;
     return copy->native;
@@ -57,6 +57,12 @@ TEST_F(ShownCopiesTest, TheFirstLookIsCopiedAtOnceLaterOnesOnceAskedForInASteady
   // Once made, the copy is kept and handed out again.
   SDL_Texture* made = Show(WHOLE, 5, frame + 1);
   EXPECT_EQ(Show(WHOLE, 5, frame + 2), made);
+}
+
+TEST_F(ShownCopiesTest, EverySizeAskedForInTheFirstFrameIsCopiedAtOnce) {
+  // A panel behind buttons of three widths is steady from the start: none waits.
+  for (int width : {4, 6, 9}) EXPECT_NE(Show(WHOLE, width, 1), nullptr) << width;
+  EXPECT_EQ(Show(WHOLE, 10, 2), nullptr) << "a size first asked for later still waits";
 }
 
 TEST_F(ShownCopiesTest, CopiesUnusedForAFewFramesAreLetGo) {

@@ -330,6 +330,9 @@ TEST_F(BackdropCacheTest, StillPicturesAreComposedOnceAndLookTheSame) {
 
   EXPECT_EQ(Cached(cache, batch), expected);
   EXPECT_FALSE(cache.lastFromCache()) << "a picture seen once is drawn directly";
+  // Seen twice in a row, the software renderer's drawing of it is kept; then it is copied.
+  EXPECT_EQ(Cached(cache, batch), expected);
+  EXPECT_FALSE(cache.lastFromCache());
   EXPECT_EQ(Cached(cache, batch), expected);
   EXPECT_TRUE(cache.lastFromCache());
   EXPECT_EQ(Cached(cache, batch), expected);
@@ -340,8 +343,7 @@ TEST_F(BackdropCacheTest, AMovedPictureOrNewPixelsAreDrawnAnew) {
   GeometryBatch batch;
   BackdropCache cache;
   Build(batch, 8);
-  Cached(cache, batch);
-  Cached(cache, batch);
+  for (int frame = 0; frame < 3; ++frame) Cached(cache, batch);
   ASSERT_TRUE(cache.lastFromCache());
 
   Build(batch, 12);
