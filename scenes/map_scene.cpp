@@ -147,15 +147,15 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   engine::GameObject* panel = MenuWidgets::Panel(scene, canvas, "Level Info", INFO_AREA);
   MenuWidgets::PortraitPlace(*panel, INFO_PORTRAIT);
   map.levelImage = MenuWidgets::Picture(scene, panel, "Level Image", "art/icon_map.svg",
-                                        Place::At({0.5f, 0.695f}, {}, {380.0f, 200.0f}));
+                                        Place::At({0.5f, 0.73f}, {}, {300.0f, 160.0f}));
   // Room for a title of two lines ("Classroom: Antarctica") above the picture.
   map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", Locale::Text("map.pickLevel"),
                                       38, {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
   map.levelDescription = MenuWidgets::Label(
       scene, panel, "Level Description", Locale::Text("map.pickLevelHint"), 30,
-      {{0.0f, 0.25f}, {1.0f, 0.57f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
-  // Three lines, the last saying what the level teaches, and the science goal shrink to stay
-  // clear of Go.
+      {{0.0f, 0.21f}, {1.0f, 0.635f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
+  // Three lines, the last saying what the level teaches, and the science goal: the picture
+  // above is kept small so they have the room, and they shrink to stay clear of Go.
   map.levelDescription->SetBestFitMinSize(16);
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =

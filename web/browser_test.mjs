@@ -233,6 +233,26 @@ const steps = [
     figures.levelFrames = after.frames - start.frames;
     figures.snowfall = [before, after.rates.snowfall];
   }],
+  // Timed from the page: every frame the browser shows, over 10 s of play at 1280x720.
+  ['level 1 is timed frame by frame for 10 s', async () => {
+    const times = await page.evaluate(() => new Promise((done) => {
+      const stamps = [];
+      const step = (now) => {
+        stamps.push(now);
+        if (now - stamps[0] < 10000) requestAnimationFrame(step);
+        else done(stamps);
+      };
+      requestAnimationFrame(step);
+    }));
+    const gaps = times.slice(1).map((t, i) => t - times[i]);
+    const seconds = (times[times.length - 1] - times[0]) / 1000;
+    figures.framesPerSecond = gaps.length / seconds;
+    figures.slowestFrameMs = Math.max(...gaps);
+    figures.framesOver20Ms = gaps.filter((gap) => gap > 20).length;
+    const after = await summary();
+    check(after.scene === 'TestScene', `the level ended while timed: ${after.scene}`);
+    check(gaps.length >= 10, `only ${gaps.length} frames in 10 s`);
+  }],
   ['a reload keeps the stored setting', async () => {
     await page.reload({ waitUntil: 'domcontentloaded' });
     await waitForScene('MainMenu', 30);
@@ -471,6 +491,11 @@ if (figures.firstFrame) {
   console.log('first frame after navigation: ' + Object.entries(figures.firstFrame)
     .map(([label, seconds]) => `${seconds.toFixed(2)} s at ${label}`).join(', ') +
     `; ${(figures.download / 1e6).toFixed(3)} MB fetched in all`);
+}
+if (figures.framesPerSecond !== undefined) {
+  console.log(`level 1 at ${WIDTH}x${HEIGHT}: ${figures.framesPerSecond.toFixed(1)} frames a ` +
+    `second over 10 s, slowest frame ${figures.slowestFrameMs.toFixed(1)} ms, ` +
+    `${figures.framesOver20Ms} frames over 20 ms`);
 }
 console.log(`screenshots in ${shots}`);
 await browser.close();
