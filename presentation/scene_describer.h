@@ -22,9 +22,9 @@ class SceneDescriber {
   static constexpr float MOTION_THRESHOLD = 2.0f;
   /// The grounding line's marks stand this many world units apart, from the divide.
   static constexpr float MARK_SPACING = 50.0f;
-  /// A mark counts as passed once the line is this far beyond it, so a line wavering on a mark
-  /// is announced once.
-  static constexpr float MARK_MARGIN = 2.0f;
+  /// A mark counts as passed once the line is this far beyond it, so a line wavering about a
+  /// mark by a block or two is not announced again and again.
+  static constexpr float MARK_MARGIN = MARK_SPACING / 4.0f;
   /// A shelf at least this share of the grounded ice's length is called long.
   static constexpr float LONG_SHELF_SHARE = 0.2f;
   /// Floating ice shorter than this, in world units, is no shelf but the sheet's edge.
