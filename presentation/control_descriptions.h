@@ -13,10 +13,12 @@ namespace glacium {
 class ControlDescriptions {
  public:
   /// One widget: its object's name and the group of its texts, `describe.control.<key>`, which
-  /// holds `.name` and `.help`.
+  /// holds `.name` and `.help`. A numbered entry stands for every object whose name is
+  /// `objectName` followed by a number, which its texts show as {0} ("Text Size 125").
   struct Control {
     std::string_view objectName;
     std::string_view key;
+    bool numbered = false;
   };
   struct Description {
     std::string name;
