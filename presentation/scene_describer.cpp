@@ -104,6 +104,12 @@ std::string Bergs(int count) {
   return Counted("bergs", count);
 }
 
+std::string CalvedAlert(int count) {
+  if (count >= SceneDescriber::MANY_BERGS) return Locale::Text("describe.alert.calvedLots");
+  if (count == 1) return Locale::Text("describe.alert.calved");
+  return Locale::Format("describe.alert.calvedMany", count);
+}
+
 void Append(std::string& text, const std::string& sentence) {
   if (sentence.empty()) return;
   if (!text.empty()) text += ' ';
@@ -181,9 +187,7 @@ void SceneDescriber::ObserveBergs(const SceneFacts& facts) {
   if (last_ && bergs > lastBergs_) {
     if (!alerts_.Waiting(AlertQueue::Kind::CALVING)) unspokenCalvings_ = 0;
     unspokenCalvings_ += bergs - lastBergs_;
-    Raise(AlertQueue::Kind::CALVING, facts.time,
-          unspokenCalvings_ == 1 ? Locale::Text("describe.alert.calved")
-                                 : Locale::Format("describe.alert.calvedMany", unspokenCalvings_));
+    Raise(AlertQueue::Kind::CALVING, facts.time, CalvedAlert(unspokenCalvings_));
   }
   lastBergs_ = bergs;
 }

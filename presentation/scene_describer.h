@@ -29,7 +29,7 @@ class SceneDescriber {
   static constexpr float LONG_SHELF_SHARE = 0.2f;
   /// Floating ice shorter than this, in world units, is no shelf but the sheet's edge.
   static constexpr float MIN_SHELF = 1.0f;
-  /// From this many bergs on, the summary says there are many.
+  /// From this many bergs on, the summary and the calving alert say there are many.
   static constexpr int MANY_BERGS = 10;
   /// Seconds left at which the time is nearly up.
   static constexpr float TIME_NEARLY_UP = 10.0f;

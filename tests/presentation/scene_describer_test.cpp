@@ -237,7 +237,7 @@ TEST_F(SceneDescriberTest, AlertsAreSpacedMergedPutInOrderAndDroppedWhenStale) {
   EXPECT_EQ(said, expected);
 }
 
-TEST_F(SceneDescriberTest, BergsAfloatAtTheStartAndAResetAreNoNews) {
+TEST_F(SceneDescriberTest, BergsAfloatAtTheStartAndAResetAreNoNewsAndABurstIsMany) {
   SceneDescriber describer;
   std::vector<IceBlock> blocks = Sheet{100, 120, 4}.Blocks();
   describer.Observe(Facts(blocks, 0.0f));
@@ -248,6 +248,10 @@ TEST_F(SceneDescriberTest, BergsAfloatAtTheStartAndAResetAreNoNews) {
   describer.Observe(Facts(more, 2.0f));
   EXPECT_EQ(describer.NextAlert(2.0f), std::nullopt);
   EXPECT_EQ(describer.GroundingLineMotion(), SceneDescriber::Motion::UNKNOWN);
+  // A burst past a handful is "many", as the summary counts them.
+  std::vector<IceBlock> burst = Sheet{100, 120, 5 + SceneDescriber::MANY_BERGS}.Blocks();
+  describer.Observe(Facts(burst, 3.0f));
+  EXPECT_EQ(describer.NextAlert(3.0f), "Many icebergs broke off the ice.");
 }
 
 // A line wavering about a mark is announced once, and in Greenland the riders are seals.
