@@ -67,22 +67,22 @@ float ShelfLength(const std::vector<IceBlock>& blocks, float groundingLineX) {
 
 /// The sentence on how far the ice reaches.
 std::string Extent(const std::vector<IceBlock>& blocks) {
-  float grounded = 0.0f;
+  bool grounded = false;
   bool floating = false;
   for (const IceBlock& block : blocks) {
     if (block.isBerg) continue;
-    if (block.grounded) grounded += Width(block);
+    grounded = grounded || block.grounded;
     floating = floating || block.Floating();
   }
   std::optional<float> line = SheetMeasures::GroundingLineX(blocks);
   if (!line) {
-    if (grounded > 0.0f) return Locale::Text("describe.iceOnLand");
+    if (grounded) return Locale::Text("describe.iceOnLand");
     return Locale::Text(floating ? "describe.iceFloating" : "describe.noIce");
   }
   float shelf = ShelfLength(blocks, *line);
   if (shelf < SceneDescriber::MIN_SHELF) return Locale::Text("describe.cliff");
-  bool isLong = shelf >= SceneDescriber::LONG_SHELF_SHARE * grounded;
-  return Locale::Text(isLong ? "describe.longShelf" : "describe.shortShelf");
+  return Locale::Text(shelf >= SceneDescriber::LONG_SHELF ? "describe.longShelf"
+                                                          : "describe.shortShelf");
 }
 
 /// "low", "medium" or "high" for a share of a slider's range.

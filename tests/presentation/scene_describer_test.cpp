@@ -15,7 +15,7 @@
 namespace glacium {
 namespace {
 
-constexpr float BLOCK = 10.0f;
+constexpr float BLOCK = 5.0f;
 
 IceBlock Block(float west, float thickness, bool grounded) {
   IceBlock block;
@@ -95,7 +95,7 @@ TEST_F(SceneDescriberTest, HandBuiltScenesAreSummedUpInAFewSentences) {
        "in the sea. 2 penguins are riding the ice. Heavy snow is falling. The ocean is cold. 2 of "
        "3 stars. 42 seconds left."},
       {"a retreating grounding line",
-       {{100, 120}, {80, 120}},
+       {{100, 160}, {80, 160}},
        [](SceneFacts& f) { f.snowfall = 0.0f, f.oceanWarmth = 1.0f; },
        "The ice sheet reaches the sea and floats out as a long ice shelf. The grounding line is "
        "moving back. Little snow is falling. The ocean is warm."},
