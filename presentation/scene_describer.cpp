@@ -54,7 +54,8 @@ int BergCount(const std::vector<IceBlock>& blocks) {
   return count;
 }
 
-/// Length of the floating ice that joins the sheet seawards of its grounding line.
+/// Length of the floating ice that joins the sheet seawards of its grounding line, up to the
+/// first berg: the screen draws the sheet up to there and the rest as bergs.
 float ShelfLength(const std::vector<IceBlock>& blocks, float groundingLineX) {
   float length = 0.0f;
   for (const IceBlock& block : blocks) {
@@ -67,22 +68,22 @@ float ShelfLength(const std::vector<IceBlock>& blocks, float groundingLineX) {
 
 /// The sentence on how far the ice reaches.
 std::string Extent(const std::vector<IceBlock>& blocks) {
-  bool grounded = false;
+  float grounded = 0.0f;
   bool floating = false;
   for (const IceBlock& block : blocks) {
     if (block.isBerg) continue;
-    grounded = grounded || block.grounded;
+    if (block.grounded) grounded += Width(block);
     floating = floating || block.Floating();
   }
   std::optional<float> line = SheetMeasures::GroundingLineX(blocks);
   if (!line) {
-    if (grounded) return Locale::Text("describe.iceOnLand");
+    if (grounded > 0.0f) return Locale::Text("describe.iceOnLand");
     return Locale::Text(floating ? "describe.iceFloating" : "describe.noIce");
   }
   float shelf = ShelfLength(blocks, *line);
   if (shelf < SceneDescriber::MIN_SHELF) return Locale::Text("describe.cliff");
-  return Locale::Text(shelf >= SceneDescriber::LONG_SHELF ? "describe.longShelf"
-                                                          : "describe.shortShelf");
+  bool isLong = shelf >= SceneDescriber::LONG_SHELF_SHARE * grounded;
+  return Locale::Text(isLong ? "describe.longShelf" : "describe.shortShelf");
 }
 
 /// "low", "medium" or "high" for a share of a slider's range.

@@ -20,15 +20,15 @@ class SceneDescriber {
   static constexpr float MOTION_WINDOW = 5.0f;
   /// World units the grounding line must move within the window to count as moving.
   static constexpr float MOTION_THRESHOLD = 2.0f;
-  /// The grounding line's marks stand this many world units apart, from the divide; the levels'
-  /// lines wander between about 16 and 120.
+  /// The grounding line's marks stand this many world units apart, from the divide; in the
+  /// levels the line moves by some tens of units.
   static constexpr float MARK_SPACING = 25.0f;
   /// A mark counts as passed once the line is this far beyond it, so a line wavering about a
   /// mark by a block or two is not announced again and again.
   static constexpr float MARK_MARGIN = MARK_SPACING / 4.0f;
-  /// A shelf at least this long, in world units, is called long; the levels' shelves run from
-  /// about 10 to 180, and the grounded ice is often shorter than either.
-  static constexpr float LONG_SHELF = 50.0f;
+  /// A shelf, up to its calving front as the screen draws it, at least this share of the
+  /// grounded ice's length is called long.
+  static constexpr float LONG_SHELF_SHARE = 0.5f;
   /// Floating ice shorter than this, in world units, is no shelf but the sheet's edge.
   static constexpr float MIN_SHELF = 1.0f;
   /// From this many bergs on, the summary and the calving alert say there are many.

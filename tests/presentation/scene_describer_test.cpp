@@ -30,18 +30,22 @@ IceBlock Block(float west, float thickness, bool grounded) {
 
 /// A hand-built sheet: grounded ice from the divide to `groundedTo`, floating ice on to
 /// `shelfTo`, then open water with `bergs` bergs in it; `onLand` ends the grounded ice on dry
-/// land instead.
+/// land instead. The floating block at `bergAt` has calved but not yet drifted off.
 struct Sheet {
   float groundedTo = 0.0f;
   float shelfTo = 0.0f;
   int bergs = 0;
   bool onLand = false;
+  float bergAt = -1.0f;
 
   std::vector<IceBlock> Blocks() const {
     std::vector<IceBlock> blocks;
     float x = 0.0f;
     for (; x < groundedTo; x += BLOCK) blocks.push_back(Block(x, 40.0f, true));
-    for (; x < shelfTo; x += BLOCK) blocks.push_back(Block(x, 20.0f, false));
+    for (; x < shelfTo; x += BLOCK) {
+      blocks.push_back(Block(x, 20.0f, false));
+      blocks.back().isBerg = x == bergAt;
+    }
     if (blocks.empty()) return blocks;
     IceBlock end = Block(x, 0.0f, false);
     end.elevation = onLand ? 5.0f : 0.0f;
@@ -86,6 +90,12 @@ TEST_F(SceneDescriberTest, HandBuiltScenesAreSummedUpInAFewSentences) {
        [](SceneFacts& f) { f.riders = 1, f.snowfall = 0.2f, f.oceanWarmth = 0.5f; },
        "The ice sheet reaches the sea and floats out as a short ice shelf. One penguin is riding "
        "the ice. Little snow is falling. The ocean is mild."},
+      {"a shelf drawn up to the berg that broke off it",
+       {{100, 200, 0, false, 110}},
+       [](SceneFacts& f) { f.riders = 0, f.snowfall = 0.5f, f.oceanWarmth = 0.5f; },
+       "The ice sheet reaches the sea and floats out as a short ice shelf. One iceberg is "
+       "floating in the sea. No penguins are riding the ice. Snow is falling. The ocean is "
+       "mild."},
       {"a long shelf with bergs, a running clock",
        {{100, 150, 3}},
        [](SceneFacts& f) {
