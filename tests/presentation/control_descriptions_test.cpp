@@ -102,7 +102,8 @@ TEST_F(ControlDescriptionsTest, AWidgetIsFoundByItsObjectsName) {
     EXPECT_EQ(found ? std::optional<std::string>(found->name) : std::nullopt, c.name)
         << c.objectName;
   }
-  EXPECT_EQ(ControlDescriptions::Of("Text Size 150")->help, "Zeigt alle Texte in 150 % ihrer Größe.");
+  EXPECT_EQ(ControlDescriptions::Of("Text Size 150")->help,
+            "Zeigt alle Texte in 150 % ihrer Größe.");
 }
 
 }  // namespace
