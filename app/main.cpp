@@ -35,9 +35,11 @@
 #include "progress/prefs_manager.h"
 #include "scenes/build_order.h"
 #include "scenes/content_check.h"
+#include "scenes/describe_file.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/run_summary.h"
 #include "scenes/scene_content.h"
+#include "scenes/scene_narrator.h"
 #include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
 
@@ -74,6 +76,7 @@ struct CommandLine {
   std::string lang;
   std::string record;
   std::string replay;
+  std::string describe;
 };
 
 /// Empty when `value` is a size the game can open, else why not.
@@ -138,6 +141,9 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "Write what the player does to FILE (a script with the seed and start options "
                  "at its top), for --replay")
       ->excludes(monkey);
+  app.add_option("--describe", line.describe,
+                 "Write every summary and alert the game would speak to FILE, with its game "
+                 "time, one a line, in the run's language");
   app.add_option("--replay", line.replay,
                  "Play a file written by --record again, with its seed and start options")
       ->check(CLI::ExistingFile)
@@ -357,6 +363,19 @@ int main(int argc, char** argv) {
   if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
     std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
     return EXIT_BAD_INPUT;
+  }
+  std::unique_ptr<glacium::DescribeFile> described;
+  if (!line.describe.empty()) {
+    std::string problem;
+    described = glacium::DescribeFile::Open(line.describe, &problem);
+    if (!described) {
+      std::cerr << "glacium: --describe " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+    glacium::SceneNarrator::SetListener(
+        [file = described.get()](float time, std::string_view kind, const std::string& text) {
+          file->Write(time, kind, text);
+        });
   }
   const std::uint32_t seed = line.seed.value_or(DEFAULT_SEED);
   engine::Random::InitState(seed);

@@ -29,6 +29,7 @@
 #include "scenes/map_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_layers.h"
+#include "scenes/scene_narrator.h"
 #include "scenes/templates.h"
 #include "scenes/test_scene_controls.h"
 #include "scenes/test_scene_hud.h"
@@ -219,6 +220,7 @@ void TestScene::Build(engine::Scene& scene) {
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
   TestSceneScience::KeepClearOfInterface(scene);
   WireTutorial(*manager, system);
+  scene.CreateGameObject("Scene Narrator")->AddComponent<SceneNarrator>();
 }
 
 }  // namespace glacium

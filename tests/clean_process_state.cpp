@@ -18,6 +18,7 @@
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
+#include "scenes/scene_narrator.h"
 #include "scenes/test_scene_controls.h"
 #include "shop/shop_manager.h"
 #include "simulation/ice_velocity.h"
@@ -41,6 +42,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     ShopManager::isFirstTimePenguinInit = true;
     ShopManager::isFirstTimeSealInit = true;
     TestSceneControls::useScreenSpaceInput = false;
+    SceneNarrator::SetListener({});
     engine::Random::InitState(FRESH_SEED);
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);

@@ -1,0 +1,68 @@
+#include "presentation/control_descriptions.h"
+
+#include <array>
+#include <optional>
+
+#include "locale/locale.h"
+
+namespace glacium {
+
+namespace {
+
+constexpr std::array<ControlDescriptions::Control, 21> LEVEL_SCREEN{{
+    {"Snowfall Slider", "snowfall"},
+    {"Ocean temperature Slider", "oceanTemperature"},
+    {"Surface melt Slider", "surfaceMelt"},
+    {"Pause Button", "pause"},
+    {"Skip Tutorial", "skipTutorial"},
+    {"Tutorial Next", "tutorialNext"},
+    {"Instruments Button", "instruments"},
+    {"Probe Slider", "probe"},
+    {"Save Data Button", "saveData"},
+    {"Volume Slider", "volume"},
+    {"Music Toggle", "music"},
+    {"Teacher Toggle", "teacherMode"},
+    {"Labels Toggle", "labels"},
+    {"Resume Button", "resume"},
+    {"Map Button", "map"},
+    {"Main Menu Button", "mainMenu"},
+    {"Play Again Button", "playAgain"},
+    {"Settings Button", "settings"},
+    {"Text Size ", "textSize", true},
+    {"Reduce Motion", "reduceMotion"},
+    {"Settings Close", "settingsClose"},
+}};
+
+/// The number after a numbered entry's name, as it stands in `objectName`; none when the name is
+/// not the entry's followed by digits alone.
+std::optional<std::string_view> NumberAfter(std::string_view prefix, std::string_view objectName) {
+  if (!objectName.starts_with(prefix) || objectName.size() == prefix.size()) return std::nullopt;
+  std::string_view number = objectName.substr(prefix.size());
+  if (number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::span<const ControlDescriptions::Control> ControlDescriptions::LevelScreen() {
+  return LEVEL_SCREEN;
+}
+
+std::optional<ControlDescriptions::Description> ControlDescriptions::Of(
+    std::string_view objectName) {
+  for (const Control& control : LEVEL_SCREEN) {
+    if (!control.numbered && control.objectName == objectName)
+      return Description{Locale::Text(Key(control, "name")), Locale::Text(Key(control, "help"))};
+    if (!control.numbered) continue;
+    if (std::optional<std::string_view> number = NumberAfter(control.objectName, objectName))
+      return Description{Locale::Format(Key(control, "name"), *number),
+                         Locale::Format(Key(control, "help"), *number)};
+  }
+  return std::nullopt;
+}
+
+std::string ControlDescriptions::Key(const Control& control, std::string_view part) {
+  return "describe.control." + std::string(control.key) + "." + std::string(part);
+}
+
+}  // namespace glacium
