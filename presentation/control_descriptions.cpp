@@ -9,7 +9,7 @@ namespace glacium {
 
 namespace {
 
-constexpr std::array<ControlDescriptions::Control, 21> LEVEL_SCREEN{{
+constexpr std::array<ControlDescriptions::Control, 24> LEVEL_SCREEN{{
     {"Snowfall Slider", "snowfall"},
     {"Ocean temperature Slider", "oceanTemperature"},
     {"Surface melt Slider", "surfaceMelt"},
@@ -27,10 +27,13 @@ constexpr std::array<ControlDescriptions::Control, 21> LEVEL_SCREEN{{
     {"Map Button", "map"},
     {"Main Menu Button", "mainMenu"},
     {"Play Again Button", "playAgain"},
+    {"Next Level Button", "nextLevel"},
     {"Settings Button", "settings"},
     {"Text Size ", "textSize", true},
     {"Reduce Motion", "reduceMotion"},
     {"Settings Close", "settingsClose"},
+    {"Export Progress", "exportProgress"},
+    {"Import Progress", "importProgress"},
 }};
 
 /// The number after a numbered entry's name, as it stands in `objectName`; none when the name is
