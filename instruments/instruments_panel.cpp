@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/documents_folder.h"
-#include "engine/platform/file_download.h"
+#include "engine/platform/file_exchange.h"
 #include "instruments/series_csv.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
@@ -131,8 +131,8 @@ void InstrumentsPanel::SaveData() {
   const int level = manager ? manager->currLevelID : 0;
   const std::string name = SeriesCsv::FileName(level, when);
   const std::string text = SaveText(level);
-  if (engine::FileDownload::Offered()) {
-    const bool offered = engine::FileDownload::Offer(name, text);
+  if (engine::FileExchange::InBrowser()) {
+    const bool offered = engine::FileExchange::OfferDownload(name, text);
     ShowSaved(offered ? Locale::Format("instruments.downloaded", name)
                       : Locale::Text("instruments.saveFailed"));
     return;

@@ -1,5 +1,6 @@
 #include "scenes/settings_panel.h"
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -127,6 +128,18 @@ void SettingsPanel::ChooseReduceMotion(bool on) {
 
 void SettingsPanel::ExportProgress() {
   ProgressFile::Result result = ProgressFile::Export(engine::DocumentsFolder::Path());
+  // In a browser the file stays in the page's own storage: it reaches the player as a download.
+  if (result.problem.empty() && engine::FileExchange::InBrowser()) {
+    engine::BoundedFile::Contents written =
+        engine::BoundedFile::Read(result.file.string(), engine::BoundedFile::MAX_CONTENT_BYTES);
+    const std::string name = result.file.filename().string();
+    if (!written.bytes || !engine::FileExchange::OfferDownload(name, *written.bytes))
+      result.problem = "the browser took no download";
+    else if (status_) {
+      status_->SetText(Locale::Format("settings.downloaded", name));
+      return;
+    }
+  }
   if (!status_) return;
   status_->SetText(
       result.problem.empty()

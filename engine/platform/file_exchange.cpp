@@ -17,25 +17,31 @@ bool FileExchange::InBrowser() {
   return true;
 }
 
-void FileExchange::OfferDownload(const std::filesystem::path& file) {
-  std::string path = file.string();
-  EM_ASM(
-      {
-        var path = UTF8ToString($0);
-        var bytes = FS.readFile(path);
-        var link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], {
-          type:
-            'application/json'
-        }));
-        link.download = path.substring(path.lastIndexOf('/') + 1);
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(
-            function() { URL.revokeObjectURL(link.href); }, 10000);
-      },
-      path.c_str());
+bool FileExchange::OfferDownload(const std::string& name, const std::string& text) {
+  const bool csv = name.ends_with(".csv");
+  // A link to a blob of the text, clicked once and let go.
+  return EM_ASM_INT(
+             {
+               try {
+                 var blob = new Blob([UTF8ToString($1)], {
+                   type:
+                     $2 ? 'text/csv;charset=utf-8' : 'application/json'
+                 });
+                 var link = document.createElement('a');
+                 link.href = URL.createObjectURL(blob);
+                 link.download = UTF8ToString($0);
+                 document.body.appendChild(link);
+                 link.click();
+                 document.body.removeChild(link);
+                 setTimeout(
+                     function() { URL.revokeObjectURL(link.href); }, 10000);
+                 return 1;
+               } catch (error) {
+                 console.error('Glacium: cannot offer the download: ' + error);
+                 return 0;
+               }
+             },
+             name.c_str(), text.c_str(), csv ? 1 : 0) != 0;
 }
 
 void FileExchange::PickFile() {
@@ -77,7 +83,9 @@ bool FileExchange::InBrowser() {
   return false;
 }
 
-void FileExchange::OfferDownload(const std::filesystem::path&) {}
+bool FileExchange::OfferDownload(const std::string&, const std::string&) {
+  return false;
+}
 
 void FileExchange::PickFile() {}
 
