@@ -2,7 +2,7 @@
 // main menu, Play, the map, a level with a slider dragged, and a reload that keeps a setting;
 // then the loading bar on a slow line, a missing file, a page opened from disk, and offline play.
 // Usage: node browser_test.mjs WEB-FOLDER SHOT-FOLDER. Ends with "N passed, N failed".
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -175,6 +175,46 @@ async function soundStartsOnTheFirstTap() {
   }
 }
 
+// Progress leaves as a download from the settings and comes back through the file picker: the
+// volume exported, changed, then imported is the volume after a reload.
+async function progressGoesOutAndComesBack() {
+  const downloads = mkdtempSync(join(tmpdir(), 'glacium-downloads-'));
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+  try {
+    await waitForScene('MainMenu', 10);
+    const exported = await hook('glacium_slider_value', 'Volume');
+    await click('Settings Button');
+    await pause(500);
+    await click('Export Progress');
+    let file;
+    for (const deadline = Date.now() + 10000; !file && Date.now() < deadline; await pause(100))
+      file = readdirSync(downloads).find((name) => name.endsWith('.json'));
+    check(file, 'no progress file downloaded within 10 s');
+    const saved = JSON.parse(readFileSync(join(downloads, file), 'utf8'));
+    check(saved && typeof saved === 'object', `${file} is not a progress file`);
+    await click('Settings Close');
+    await pause(300);
+    await drag('Volume', exported > 0.5 ? 0.1 : 0.9, exported > 0.5 ? 0.05 : 0.95);
+    const changed = await hook('glacium_slider_value', 'Volume');
+    check(Math.abs(changed - exported) > 0.2, `volume ${changed} after the drag, exported ${exported}`);
+    await click('Settings Button');
+    await pause(500);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }),
+      click('Import Progress')]);
+    await chooser.accept([join(downloads, file)]);
+    await pause(1500);  // read, checked, stored and copied to the page's storage
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    await waitForScene('MainMenu', 30);
+    const imported = await hook('glacium_slider_value', 'Volume');
+    check(Math.abs(imported - exported) < 1e-3, `volume ${imported} after the import, exported ${exported}`);
+  } finally {
+    await session.send('Browser.setDownloadBehavior', { behavior: 'default' });
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
 const figures = {};
 const steps = [
   ['the intro appears, drawn', async () => {
@@ -276,6 +316,7 @@ const steps = [
     check(play && play.x > 0 && play.x + play.width < 900, `Play at ${JSON.stringify(play)}`);
   }],
   ['one tap starts the sound on a touch screen', soundStartsOnTheFirstTap],
+  ['progress exported as a download comes back through the file picker', progressGoesOutAndComesBack],
   ['no error in the console', async () => {
     check(consoleErrors.length === 0, consoleErrors.join('\n'));
   }],
