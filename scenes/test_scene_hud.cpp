@@ -119,10 +119,10 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 /// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1600, 200}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1380, 250}));
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
-  // Room for four lines of a long goal (German, French) that stay large enough to read on a
+  // Room for five lines of a long goal (German, French) that stay large enough to read on a
   // small window, rather than shrinking.
   line->label = MenuWidgets::Label(scene, panel, "Goal", "", GOAL_FONT,
                                    {{0, 0}, {1, 1}, {0, 0}, {-100, -16}});
