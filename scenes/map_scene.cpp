@@ -139,7 +139,7 @@ void AddRegion(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map, b
       ->AddListener([menu, greenland] { menu->ForceChangeToGreenlandView(!greenland); });
   std::string shop = greenland ? layout.greenlandShopScene : layout.antarcticShopScene;
   MenuWidgets::PanelButton(scene, links, "Shop", Locale::Text("map.shop"), "art/icon_shop.svg",
-                           Place::At({0.0f, 0.0f}, {170.0f, 75.0f}, {300.0f, 110.0f}), 44)
+                           Place::At({0.0f, 0.0f}, {200.0f, 75.0f}, {360.0f, 110.0f}), 44)
       ->AddListener([menu, shop] { menu->OnOpenScene(shop); });
 }
 

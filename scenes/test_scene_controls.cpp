@@ -93,7 +93,7 @@ void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slid
   tab->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   auto* exact = tab->AddComponent<DebugViewSliderValue>();
   exact->slider = &slider;
-  exact->text = Words(scene, *tab, "Exact Value Text", "", 30,
+  exact->text = Words(scene, *tab, "Exact Value Text", "", LABEL_FONT,
                       Place::At({0.5f, 0.5f}, {}, {240, 50}), engine::TextAlignment::MIDDLE_CENTER);
 }
 

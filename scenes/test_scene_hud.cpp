@@ -42,6 +42,8 @@ constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.55f};
 constexpr float ICON_PIXELS = 128.0f;
 constexpr float PANEL_PIXELS = 256.0f;
 constexpr Vector2 ICON_SIZE{96, 96};
+// 16 pixels at 800x600, the smallest a child reads comfortably.
+constexpr int GOAL_FONT = 38;
 // The result card: points and stars on the left, what the ice did on the right.
 constexpr float LEFT_COLUMN_X = -470.0f;
 constexpr float RIGHT_COLUMN_X = 430.0f;
@@ -117,12 +119,14 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 /// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1500, 120}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1380, 250}));
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
-  line->label =
-      MenuWidgets::Label(scene, panel, "Goal", "", 34, {{0, 0}, {1, 1}, {0, 0}, {-120, -16}});
-  line->label->SetBestFitMinSize(16);
+  // Room for five lines of a long goal (German, French) that stay large enough to read on a
+  // small window, rather than shrinking.
+  line->label = MenuWidgets::Label(scene, panel, "Goal", "", GOAL_FONT,
+                                   {{0, 0}, {1, 1}, {0, 0}, {-100, -16}});
+  line->label->SetBestFitMinSize(GOAL_FONT);
   panel->SetActive(false);
 }
 

@@ -31,6 +31,66 @@ namespace glacium {
 namespace {
 
 constexpr float MIN_TARGET_PIXELS = 44.0f;
+/// The smallest text a child reads comfortably on a classroom screen.
+constexpr int CHILD_TEXT_PIXELS = 16;
+
+/// Labels not yet laid out for 16 px at 800x600, which still only have to reach the engine's
+/// own floor; each needs a larger box, fewer words or a paged panel before it leaves this list.
+/// Keyed by screen and the start of the label's object name.
+struct Unfinished {
+  const char* screen;
+  const char* label;
+};
+const Unfinished UNFINISHED[] = {
+    // Level HUD: the slider words ("Meerestemperatur" is one long word in a 125 px box), the
+    // instruments card (captions, science names, values, probe caption), the save and settings
+    // buttons and the quarter hints.
+    {"level", "Word"},
+    {"level", "Text"},
+    {"level", "Sea level change "},
+    {"level", "Ice volume "},
+    {"level", "Grounding line x "},
+    {"level", "Probe Caption"},
+    {"level", "Save Data Button Label"},
+    {"level", "Settings Button Label"},
+    {"greenland level", "Word"},
+    {"greenland level", "Text"},
+    {"greenland level", "Sea level change "},
+    {"greenland level", "Ice volume "},
+    {"greenland level", "Grounding line x "},
+    {"greenland level", "Probe Caption"},
+    {"greenland level", "Save Data Button Label"},
+    {"greenland level", "Settings Button Label"},
+    // Map: a level's description with its science goal, four sentences in a panel 220 px wide,
+    // needs a wider or a paged panel.
+    {"map", "Level Description"},
+    // Duck drop: the how-to-play card.
+    {"duck drop", "How To Play"},
+    // Shop: the item descriptions and refusals in their cards.
+    {"shop", "PenguinItem"},
+    // Main menu panels: the settings (privacy, teacher mode), the teachers' panel (current
+    // level, open all levels, demo cycler) and the lessons page (its list and level numbers).
+    {"main menu", "Settings Button Label"},
+    {"main menu", "Privacy "},
+    {"main menu", "Teacher Mode Label"},
+    {"main menu", "For Teachers Label"},
+    {"main menu", "Teachers Page Label"},
+    {"main menu", "Lessons Label"},
+    {"main menu", "Current Level"},
+    {"main menu", "Open All Levels Label"},
+    {"main menu", "Demo "},
+    {"main menu", "Antarctica Lessons"},
+    {"main menu", "Greenland Lessons"},
+    {"main menu", "Lesson "},
+};
+
+/// The smallest pixel height the named label of `screen` must reach at a landscape shape.
+int FloorFor(const std::string& screen, const std::string& label) {
+  for (const Unfinished& left : UNFINISHED)
+    if (screen == left.screen && label.starts_with(left.label))
+      return engine::Text::READABLE_PIXELS;
+  return CHILD_TEXT_PIXELS;
+}
 
 /// A screen of the game and how to get to it; the main menu holds the settings, the teachers'
 /// panel and the lessons page as hidden panels.
@@ -131,14 +191,14 @@ class ScreenSizesTest : public GameFlowTest,
   /// Labels drawn smaller than a child reads or than at the smaller text size, or with a short
   /// word broken in two. Returns each label's pixel height.
   std::map<const engine::Text*, int> ExpectReadableTexts(
-      const std::map<const engine::Text*, int>& smaller) {
+      const Screen& screen, const std::map<const engine::Text*, int>& smaller) {
     std::map<const engine::Text*, int> heights;
     Each<engine::Text>([&](engine::GameObject& object, engine::Text& text) {
       if (text.text().empty()) return;
       const engine::TextLayout& layout = text.Measure();
       heights[&text] = layout.pixelSize;
       if (Landscape()) {
-        EXPECT_GE(layout.pixelSize, engine::Text::READABLE_PIXELS)
+        EXPECT_GE(layout.pixelSize, FloorFor(screen.name, object.name()))
             << object.name() << " \"" << text.text() << "\"";
       }
       if (auto before = smaller.find(&text); before != smaller.end()) {
@@ -172,7 +232,7 @@ TEST_P(ScreenSizesTest, EveryTextIsReadableAndEveryTargetFingerSized) {
       SCOPED_TRACE(
           fmt::format("{0} at {1}, text size {2} %", screen.name, shape().name, scale * 100.0f));
       engine::Text::SetTextScale(scale);
-      heights = ExpectReadableTexts(heights);
+      heights = ExpectReadableTexts(screen, heights);
       ExpectFingerSizedTargets();
     }
   }
