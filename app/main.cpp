@@ -392,6 +392,7 @@ int main(int argc, char** argv) {
   // The settings store clears its own; a saved data file's is left by a run killed while saving.
   glacium::SeriesCsv::RemoveStaleTemporaries(engine::DocumentsFolder::Path());
   glacium::SettingsPanel::ApplyStoredTextSize();
+  glacium::SettingsPanel::ApplyStoredContrast();
   std::string languageProblem;
   if (!ApplyLanguage(line, app, languageProblem)) {
     std::cerr << "glacium: " << languageProblem << "\n";

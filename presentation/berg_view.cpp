@@ -2,7 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "presentation/outline_strip.h"
 #include "presentation/sheet_front_view.h"
+#include "presentation/sheet_outline_view.h"
 
 namespace glacium {
 
@@ -98,6 +100,9 @@ void BergView::AddBerg(const Berg& berg, float time) {
     indices_.push_back(first + 1 + k);
     indices_.push_back(first + 1 + (k + 1) % n);
   }
+  if (engine::Application::highContrast())
+    OutlineStrip::Add(outline_, true, SheetOutlineView::WIDTH, SheetOutlineView::INK,
+                      {vertices_, colors_, indices_});
 }
 
 }  // namespace glacium

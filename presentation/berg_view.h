@@ -17,7 +17,7 @@ namespace glacium {
 /// `BergShape`): every berg block with the blocks it broke off with, white above the sea and
 /// blue-grey under it, kept in the water where the bed rises under it. The driver hands it the
 /// blocks after each model step; the bergs rock and bob every frame in between (not with reduced
-/// motion).
+/// motion), outlined in the high-contrast look.
 class BergView : public IceSheetView {
  public:
   /// Receives the bergs' mesh.

@@ -64,6 +64,7 @@ constexpr StoredRange STORED_RANGES[] = {
     {"PlayMusic", false, IsFlag, "0 or 1"},
     {"teacherMode", false, IsFlag, "0 or 1"},
     {"ReduceMotion", false, IsFlag, "0 or 1"},
+    {"HighContrast", false, IsFlag, "0 or 1"},
     {"AllLevelsOpen", false, IsFlag, "0 or 1"},
     {"TextSize", false, IsTextSize, "100, 125 or 150"},
     {"Stars", false, IsCount, "0 or more"},
@@ -335,6 +336,14 @@ bool PrefsManager::ReduceMotion() {
 
 void PrefsManager::SetReduceMotion(bool value) {
   WriteInt("ReduceMotion", value ? 1 : 0);
+}
+
+bool PrefsManager::HighContrast() {
+  return ReadInt("HighContrast", 0) > 0;
+}
+
+void PrefsManager::SetHighContrast(bool value) {
+  WriteInt("HighContrast", value ? 1 : 0);
 }
 
 std::optional<std::string> PrefsManager::Language() {

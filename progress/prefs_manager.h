@@ -104,6 +104,9 @@ class PrefsManager {
   /// Reduce motion: no camera pan, no parallax, no shaking. Set saves.
   static bool ReduceMotion();
   static void SetReduceMotion(bool value);
+  /// High contrast: outlined ice, shelf, bed and water, stronger colours and text. Set saves.
+  static bool HighContrast();
+  static void SetHighContrast(bool value);
   /// The language the player chose, as its code ("de"); nullopt when none was chosen yet, "en"
   /// when the stored value is no code. Stored as the int "Language", the two letters packed as
   /// (first << 8) | second.

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/documents_folder.h"
 #include "engine/platform/file_exchange.h"
 #include "engine/ui/button.h"
@@ -69,7 +70,7 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   }
 
   auto* motion = MenuWidgets::Node(scene, card, "Reduce Motion",
-                                   Place::At({0.5f, 1.0f}, {0.0f, -450.0f}, {860.0f, 100.0f}))
+                                   Place::At({0.5f, 1.0f}, {0.0f, -430.0f}, {860.0f, 100.0f}))
                      ->AddComponent<engine::Toggle>();
   MenuWidgets::Label(scene, &motion->gameObject(), "Reduce Motion Label",
                      Locale::Text("settings.reduce_motion"), 52,
@@ -80,18 +81,30 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   });
   panel->reduceMotion_ = motion;
 
+  auto* contrast = MenuWidgets::Node(scene, card, "High Contrast",
+                                     Place::At({0.5f, 1.0f}, {0.0f, -530.0f}, {860.0f, 100.0f}))
+                       ->AddComponent<engine::Toggle>();
+  MenuWidgets::Label(scene, &contrast->gameObject(), "High Contrast Label",
+                     Locale::Text("settings.high_contrast"), 52,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
+                     engine::TextAlignment::MIDDLE_LEFT);
+  contrast->AddListener([self](bool on) {
+    if (self) self->ChooseHighContrast(on);
+  });
+  panel->highContrast_ = contrast;
+
   MenuWidgets::PanelButton(scene, card, "Export Progress", Locale::Text("settings.export"), "",
-                           Place::At({0.5f, 1.0f}, {-230.0f, -580.0f}, {440.0f, 110.0f}), 44)
+                           Place::At({0.5f, 1.0f}, {-230.0f, -645.0f}, {440.0f, 110.0f}), 44)
       ->AddListener([self] {
         if (self) self->ExportProgress();
       });
   MenuWidgets::PanelButton(scene, card, "Import Progress", Locale::Text("settings.import"), "",
-                           Place::At({0.5f, 1.0f}, {230.0f, -580.0f}, {440.0f, 110.0f}), 44)
+                           Place::At({0.5f, 1.0f}, {230.0f, -645.0f}, {440.0f, 110.0f}), 44)
       ->AddListener([self] {
         if (self) self->ImportNewestExport();
       });
   panel->status_ = MenuWidgets::Label(scene, card, "Progress Status", "", 36,
-                                      Place::At({0.5f, 1.0f}, {0.0f, -710.0f}, {900.0f, 120.0f}));
+                                      Place::At({0.5f, 1.0f}, {0.0f, -750.0f}, {900.0f, 100.0f}));
 
   engine::Ref<engine::GameObject> rootRef = root;
   engine::Button* close = MenuWidgets::PanelButton(
@@ -124,6 +137,15 @@ void SettingsPanel::ChooseTextSize(std::int32_t percent) {
 
 void SettingsPanel::ChooseReduceMotion(bool on) {
   PrefsManager::SetReduceMotion(on);
+}
+
+void SettingsPanel::ApplyStoredContrast() {
+  engine::Application::SetHighContrast(PrefsManager::HighContrast());
+}
+
+void SettingsPanel::ChooseHighContrast(bool on) {
+  PrefsManager::SetHighContrast(on);
+  ApplyStoredContrast();
 }
 
 void SettingsPanel::ExportProgress() {
@@ -166,6 +188,7 @@ void SettingsPanel::ImportProgress(const std::string& file) {
   ProgressFile::Result result = ProgressFile::Import(file);
   if (result.problem.empty()) {
     ApplyStoredTextSize();
+    ApplyStoredContrast();
     ShowStored();
   }
   if (!status_) return;
@@ -199,6 +222,7 @@ void SettingsPanel::ShowStored() {
     if (sizeFaces_[i]) sizeFaces_[i]->SetColor(chosen ? CHOSEN_FACE : engine::Color::White());
   }
   if (reduceMotion_) reduceMotion_->SetIsOnWithoutNotify(PrefsManager::ReduceMotion());
+  if (highContrast_) highContrast_->SetIsOnWithoutNotify(PrefsManager::HighContrast());
 }
 
 }  // namespace glacium

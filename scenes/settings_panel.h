@@ -20,8 +20,8 @@ class Toggle;
 namespace glacium {
 
 /// The settings a player changes from the main menu and the pause menu: the text size (100, 125
-/// or 150 %) and reduce motion. It shows the stored choices whenever it opens; a change is
-/// stored at once and the text size applies to every screen from the next frame. It also
+/// or 150 %), reduce motion and high contrast. It shows the stored choices whenever it opens; a
+/// change is stored at once and the text size applies to every screen from the next frame. It also
 /// exports the progress to the documents folder (a download in a browser) and imports it again:
 /// the newest export there, a file dropped on the window while the panel is open, or in a
 /// browser a file picked.
@@ -50,6 +50,10 @@ class SettingsPanel : public engine::Component {
   void ChooseTextSize(std::int32_t percent);
   /// Stores reduce motion.
   void ChooseReduceMotion(bool on);
+  /// The engine's high-contrast switch follows the stored one.
+  static void ApplyStoredContrast();
+  /// Stores high contrast and applies it to every screen from the next frame.
+  void ChooseHighContrast(bool on);
   /// Writes the progress to a new file in the documents folder and says where; in a browser,
   /// offers that file as a download.
   void ExportProgress();
@@ -72,6 +76,7 @@ class SettingsPanel : public engine::Component {
   std::array<engine::Ref<engine::Text>, 3> sizeTicks_;
   std::array<engine::Ref<engine::Image>, 3> sizeFaces_;
   engine::Ref<engine::Toggle> reduceMotion_;
+  engine::Ref<engine::Toggle> highContrast_;
   engine::Ref<engine::Text> status_;
 };
 

@@ -11,11 +11,13 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/water_feedback_view.h"
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
 #include "presentation/berg_view.h"
 #include "presentation/camera_controller.h"
+#include "presentation/contrast_switch.h"
 #include "presentation/curve_to_sprite.h"
 #include "presentation/glacium_view.h"
 #include "presentation/goal_mark.h"
@@ -24,6 +26,7 @@
 #include "presentation/parallax_layer.h"
 #include "presentation/parallax_option.h"
 #include "presentation/sheet_front_view.h"
+#include "presentation/sheet_outline_view.h"
 #include "presentation/view_filling_sprite.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/map_scene.h"
@@ -42,6 +45,12 @@
 namespace glacium {
 
 namespace {
+
+// The high-contrast look: a deep sea, a mid-brown bed and light ice keep water, rock and ice
+// apart by lightness alone, with black outlines between them.
+constexpr engine::Color CONTRAST_SEA{0.04f, 0.16f, 0.45f, 1.0f};
+constexpr engine::Color CONTRAST_WARM_SEA{0.0f, 0.45f, 0.4f, 1.0f};
+constexpr engine::Color CONTRAST_BED{0.72f, 0.52f, 0.3f, 1.0f};
 
 std::optional<TestSceneLayout> ReadLayout() {
   TestSceneLayoutFile::Result read =
@@ -129,8 +138,48 @@ void AddMeltwaterView(engine::Scene& scene, engine::GameObject& parent, GlaciumS
   system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
 }
 
-/// The driver with three views: the ice mesh, coloured by how far its base lies from the bed,
-/// the bergs and the surface meltwater.
+/// The high-contrast outlines of the ice, the bed and the open sea, drawn over the ice.
+void AddOutlineView(engine::Scene& scene, engine::GameObject& parent, GlaciumSystem& system) {
+  engine::GameObject* outlines = scene.CreateGameObject("Contrast Outlines");
+  outlines->transform().SetParent(&parent.transform(), false);
+  auto* filter = outlines->AddComponent<engine::MeshFilter>();
+  auto* renderer = outlines->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(2);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  auto* view = outlines->AddComponent<SheetOutlineView>();
+  view->meshFilter = filter;
+  system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
+}
+
+/// The colours that change with the high-contrast look: the ice's, the sea's and the bed's.
+void FollowContrast(engine::Scene& scene, engine::MeshRenderer& ice, engine::GameObject& bed,
+                    const TestSceneLayout& layout) {
+  auto* follow = scene.CreateGameObject("Contrast Switch")->AddComponent<ContrastSwitch>();
+  engine::Ref<engine::MeshRenderer> iceRef = &ice;
+  follow->Follow([iceRef](bool high) {
+    if (!iceRef) return;
+    engine::Material material = iceRef->material();
+    material.texture = IceTexture::Create(high);
+    iceRef->SetMaterial(material);
+  });
+  engine::Ref<engine::SpriteRenderer> bedRef = bed.GetComponent<engine::SpriteRenderer>();
+  follow->Follow([bedRef, normal = layout.bedrockColor](bool high) {
+    if (bedRef) bedRef->SetColor(high ? CONTRAST_BED : normal);
+  });
+  engine::Ref<engine::GameObject> sea = scene.Find("Sea Water");
+  follow->Follow([sea, cold = layout.sea.color](bool high) {
+    if (!sea) return;
+    auto* water = sea->GetComponent<WaterFeedbackView>();
+    if (!water) return;
+    water->coldColour = high ? CONTRAST_SEA : cold;
+    water->hotColour = high ? CONTRAST_WARM_SEA : TestSceneControls::WARM_WATER;
+    if (water->spriteRenderer) water->spriteRenderer->SetColor(water->coldColour);
+  });
+}
+
+/// The driver with four views: the ice mesh, coloured by how far its base lies from the bed,
+/// the bergs, the surface meltwater and the high-contrast outlines.
 GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   engine::GameObject* object = scene.CreateGameObject("Glacium System");
   auto* system = object->AddComponent<GlaciumSystem>();
@@ -150,6 +199,7 @@ GlaciumSystem& BuildGlaciumSystem(engine::Scene& scene) {
   system->glaciumViews.push_back(engine::Ref<IceSheetView>(front));
   AddBergView(scene, *object, *system);
   AddMeltwaterView(scene, *object, *system);
+  AddOutlineView(scene, *object, *system);
   return *system;
 }
 
@@ -218,6 +268,8 @@ void TestScene::Build(engine::Scene& scene) {
   RegisterTemplates(layout);
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
+  FollowContrast(scene, *scene.Find("Ice Sheet")->GetComponent<engine::MeshRenderer>(),
+                 bedrock.gameObject(), layout);
   TestSceneScience::KeepClearOfInterface(scene);
   WireTutorial(*manager, system);
   scene.CreateGameObject("Scene Narrator")->AddComponent<SceneNarrator>();

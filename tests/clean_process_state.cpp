@@ -48,6 +48,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::AudioListener::SetVolume(1.0f);
     engine::AudioListener::SetPause(false);
     engine::Application::SetReduceMotion(false);
+    engine::Application::SetHighContrast(false);
     engine::Log::SetListener({});
     engine::Log::SetQuiet(false);
     engine::Text::SetTextScale(1.0f);

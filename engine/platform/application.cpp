@@ -17,6 +17,7 @@ struct ApplicationState {
   bool playing = true;
   bool showingSplashScreen = false;
   bool reduceMotion = false;
+  bool highContrast = false;
 };
 
 ApplicationState& State() {
@@ -119,6 +120,14 @@ bool Application::reduceMotion() {
 
 void Application::SetReduceMotion(bool reduce) {
   State().reduceMotion = reduce;
+}
+
+bool Application::highContrast() {
+  return State().highContrast;
+}
+
+void Application::SetHighContrast(bool high) {
+  State().highContrast = high;
 }
 
 }  // namespace engine

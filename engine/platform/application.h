@@ -37,6 +37,10 @@ class Application {
   /// the game's own camera moves, parallax and shakes stop too. False until the game sets it.
   static bool reduceMotion();
   static void SetReduceMotion(bool reduce);
+  /// Whether the player asked for the high-contrast look: views that have one draw it. False
+  /// until the game sets it.
+  static bool highContrast();
+  static void SetHighContrast(bool high);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/application.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_painter.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr Color HANDLE = Color::White();
 constexpr float TRACK_HEIGHT = 0.4f;   // of the slider's height
 constexpr float HANDLE_BORDER = 6.0f;  // reference units
+constexpr float TRACK_BORDER = 4.0f;   // reference units, in the high-contrast look
 constexpr float KEY_STEPS = 10.0f;     // key presses from one end to the other
 }  // namespace
 
@@ -116,6 +118,10 @@ void Slider::Draw(UiPainter& painter, float alpha) {
   float trackY = rect.y + (rect.height - trackH) * 0.5f;
   painter.FillRect({rect.x, trackY, rect.width, trackH}, Tinted(TRACK_COLOR, alpha));
   painter.FillRect({rect.x, trackY, handleX - rect.x, trackH}, TintedColor(alpha));
+  // The pale track alone is hard to find on a light panel.
+  if (Application::highContrast())
+    painter.DrawBorder({rect.x, trackY, rect.width, trackH}, TintedColor(alpha),
+                       TRACK_BORDER * painter.scale());
   float side = std::min(rect.height, rect.width);
   Rect handle{handleX - side * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side};
   painter.FillRect(handle, Tinted(HANDLE, alpha));

@@ -11,7 +11,8 @@ namespace engine {
 /// the mouse. Every change of value, from a drag or from `SetValue`, tells the onValueChanged
 /// listeners the new value; the end listeners hear once a change the player made is over (the
 /// pointer let go, a key step), for work too slow for every step of a drag, such as saving. The
-/// default look is a track, a fill up to the value and a handle.
+/// default look is a track, a fill up to the value and a handle; in the high-contrast look the
+/// track is outlined in the fill's colour.
 class Slider : public Selectable {
  public:
   using Listener = std::function<void(float)>;

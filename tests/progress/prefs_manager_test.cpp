@@ -243,6 +243,8 @@ TEST_F(PrefsManagerTest, AStoredIntTheGameNeverWritesReadsAsTheDefaultAndIsRepor
        "TextSize holds 99, not 100, 125 or 150; reading 100"},
       {"ReduceMotion", 7, [] { return PrefsManager::ReduceMotion(); }, 0,
        "ReduceMotion holds 7, not 0 or 1; reading 0"},
+      {"HighContrast", 2, [] { return PrefsManager::HighContrast(); }, 0,
+       "HighContrast holds 2, not 0 or 1; reading 0"},
       {"AllLevelsOpen", 3, [] { return PrefsManager::AllLevelsOpen(); }, 0,
        "AllLevelsOpen holds 3, not 0 or 1; reading 0"},
       {"teacherMode", -1, [] { return PrefsManager::TeacherMode(); }, 0,
@@ -347,6 +349,10 @@ TEST_F(PrefsManagerTest, TheTextSizeIsOneOfThreeAndReduceMotionIsStored) {
   PrefsManager::SetReduceMotion(true);
   EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
   EXPECT_TRUE(PrefsManager::ReduceMotion());
+  EXPECT_FALSE(PrefsManager::HighContrast());
+  PrefsManager::SetHighContrast(true);
+  EXPECT_EQ(OnDisk().GetInt("HighContrast"), 1);
+  EXPECT_TRUE(PrefsManager::HighContrast());
   EXPECT_TRUE(errors_.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -138,15 +139,20 @@ TEST_F(SettingsPanelTest, TheMainMenuPanelStoresAndAppliesTheChoices) {
 
   Named("Reduce Motion")->GetComponent<engine::Toggle>()->SetIsOn(true);
   EXPECT_EQ(OnDisk().GetInt("ReduceMotion"), 1);
+  Named("High Contrast")->GetComponent<engine::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(OnDisk().GetInt("HighContrast"), 1);
+  EXPECT_TRUE(engine::Application::highContrast()) << "the engine does not follow the switch";
 
   Press("Settings Close");
   EXPECT_FALSE(panel->activeSelf());
   // Changed elsewhere (the pause menu of a level) while closed: it opens showing the store.
   PrefsManager::SetTextSize(125);
   PrefsManager::SetReduceMotion(false);
+  PrefsManager::SetHighContrast(false);
   Press("Settings Button");
   EXPECT_EQ(Ticked(), "125 ");
   EXPECT_FALSE(Named("Reduce Motion")->GetComponent<engine::Toggle>()->isOn());
+  EXPECT_FALSE(Named("High Contrast")->GetComponent<engine::Toggle>()->isOn());
 
   engine::Input::KeyDown("Escape");
   engine_.RunFrame(0.02);
