@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
 #include "engine/ui/image.h"
 #include "menus/map_menu.h"
 #include "progress/prefs_manager.h"
@@ -42,7 +43,13 @@ void LevelButton::SetLevelButtonLocked() {
 
 void LevelButton::Tint(bool locked) {
   if (auto* image = GetComponent<engine::Image>())
-    image->SetColor(locked ? LOCKED_TINT : engine::Color::White());
+    image->SetColor(!locked                               ? engine::Color::White()
+                    : engine::Application::highContrast() ? LOCKED_TINT_HIGH_CONTRAST
+                                                          : LOCKED_TINT);
+}
+
+void LevelButton::LateUpdate() {
+  if (locked_) Tint(true);
 }
 
 void LevelButton::SetStarsOnLevel() {

@@ -22,6 +22,9 @@ class LevelButton : public engine::Component {
   static constexpr const char* GOAL_BADGE_NAME = "Goal Badge";
   /// The button picture's tint while the level is locked (white while open).
   static constexpr engine::Color LOCKED_TINT{0.62f, 0.66f, 0.72f, 1};
+  /// The locked tint in the high-contrast look: light enough for the dark number on it; the
+  /// lock still tells the two apart.
+  static constexpr engine::Color LOCKED_TINT_HIGH_CONTRAST{0.85f, 0.87f, 0.9f, 1};
 
   /// The id of the level this button stands for.
   int levelID = 0;
@@ -38,6 +41,8 @@ class LevelButton : public engine::Component {
 
   /// Gives the button its one click action, then reads the lock state and stars.
   void Start() override;
+  /// A locked button's tint follows the high-contrast switch.
+  void LateUpdate() override;
   /// Reads the lock state and stars from storage again, as the developer controls do after
   /// changing the stored total.
   void Refresh();
