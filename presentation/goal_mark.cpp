@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/application.h"
+
 #include "simulation/sheet_measures.h"
 
 namespace glacium {
@@ -15,6 +17,10 @@ constexpr float POLE_HALF_WIDTH = 0.08f;
 // World units above the ice (or the sea), and the square flag's side.
 constexpr float POLE_ABOVE_ICE = 3.5f;
 constexpr float FLAG_SIDE = 1.2f;
+// The high-contrast look: a white pole on a black edge, seen on the sky and on a deep sea alike.
+constexpr engine::Color CONTRAST_POLE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color CONTRAST_EDGE{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float CONTRAST_EDGE_WIDTH = 0.1f;
 
 }  // namespace
 
@@ -49,6 +55,19 @@ void GoalMark::Update() {
     if (auto reading = SheetMeasures::Probe(system->iceBlocks, x)) surface = reading->surface;
     const float top = std::max(surface, 0.0f) + POLE_ABOVE_ICE;
     const float bed = system->Bedrock(x);
+    if (engine::Application::highContrast()) {
+      const float e = CONTRAST_EDGE_WIDTH;
+      const float half = POLE_HALF_WIDTH + e;
+      AddQuad({x - half - e, bed, 0}, {x + half + e, bed, 0}, {x - half - e, top + e, 0},
+              {x + half + e, top + e, 0}, CONTRAST_EDGE);
+      AddQuad({x - half, bed, 0}, {x + half, bed, 0}, {x - half, top, 0}, {x + half, top, 0},
+              CONTRAST_POLE);
+      AddQuad({x, top - FLAG_SIDE - e, 0}, {x + FLAG_SIDE + e, top - FLAG_SIDE - e, 0},
+              {x, top + e, 0}, {x + FLAG_SIDE + e, top + e, 0}, CONTRAST_EDGE);
+      AddQuad({x + half, top - FLAG_SIDE, 0}, {x + FLAG_SIDE, top - FLAG_SIDE, 0},
+              {x + half, top, 0}, {x + FLAG_SIDE, top, 0}, FLAG);
+      continue;
+    }
     AddQuad({x - POLE_HALF_WIDTH, bed, 0}, {x + POLE_HALF_WIDTH, bed, 0},
             {x - POLE_HALF_WIDTH, top, 0}, {x + POLE_HALF_WIDTH, top, 0}, POLE);
     AddQuad({x, top - FLAG_SIDE, 0}, {x + FLAG_SIDE, top - FLAG_SIDE, 0}, {x, top, 0},

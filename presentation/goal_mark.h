@@ -15,7 +15,8 @@
 namespace glacium {
 
 /// The goal's flags in the scene: a pole with a square flag at each end of the band when the
-/// goal is about a place on the flow line, standing from the bed to above the ice there.
+/// goal is about a place on the flow line, standing from the bed to above the ice there; in the
+/// high-contrast look a wider white pole and the flag on black edges.
 class GoalMark : public engine::Component {
  public:
   /// The sheet the flags stand over.

@@ -26,9 +26,6 @@ constexpr float STREAM_DEPTH = 0.4f;
 constexpr float RUN_OFF_WIDTH = 0.6f;
 // How far into the ice the water is drawn, so it covers the surface line it lies on.
 constexpr float SOAK = 0.03f;
-// Speed of the glints downhill and down the fall, world units per second, and their spacing.
-constexpr float FLOW_SPEED = 1.5f;
-constexpr float GLINT_SPACING = 1.2f;
 constexpr float GLINT_LENGTH = 0.3f;
 // Stretches drawn at once, so the lists never grow in play.
 constexpr std::size_t STRETCH_CAPACITY = 512;

@@ -26,6 +26,14 @@ class MeltwaterView : public IceSheetView {
   static constexpr float FULL_MELT = 0.4f;
   /// Below this share of full water nothing is drawn.
   static constexpr float LEAST_WETNESS = 0.03f;
+  /// Speed of the glints downhill, world units per second (twice it down a fall), and their
+  /// spacing.
+  static constexpr float FLOW_SPEED = 1.5f;
+  static constexpr float GLINT_SPACING = 1.2f;
+  /// Seconds between two glints passing one place on a stream and down a fall: a glint is a
+  /// flash there, so neither may come round more than three times a second.
+  static constexpr float STREAM_GLINT_PERIOD = GLINT_SPACING / FLOW_SPEED;
+  static constexpr float FALL_GLINT_PERIOD = GLINT_SPACING / (2.0f * FLOW_SPEED);
 
   /// One wet stretch of surface, from block centre to block centre (or down the sheet's edge).
   struct Stretch {

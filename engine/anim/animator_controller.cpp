@@ -1,7 +1,10 @@
 #include "engine/anim/animator_controller.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/anim/anim_json.h"
 #include "engine/core/bounded_file.h"
@@ -190,6 +193,12 @@ AnimatorController::State AnimatorController::ReadState(const nlohmann::json& da
       if (name == clip) state.clip = loaded.get();
     if (!state.clip) Fail("state '" + state.name + "': unknown clip '" + clip + "'");
   }
+  // A loop that comes round faster than this flickers, which can bring on a seizure.
+  if (state.clip && state.clip->loop() && state.timeParameter < 0 &&
+      state.clip->length() < MIN_LOOP_SECONDS * std::abs(state.speed))
+    Fail(fmt::format("state '{0}': its loop comes round {1:.3g} times a second, more than {2:.3g}",
+                     state.name, std::abs(state.speed) / state.clip->length(),
+                     1.0f / MIN_LOOP_SECONDS));
   for (const auto& entry : AnimJson::List(data, "behaviours")) {
     if (entry.is_string()) {
       state.behaviours.push_back({entry.get<std::string>(), nlohmann::json::object()});

@@ -93,6 +93,10 @@ class AnimatorController {
     std::vector<Transition> anyStateTransitions;
   };
 
+  /// The least time a looping state may take to come round at its speed: nothing the game
+  /// shows repeats more than three times a second. A faster one is refused.
+  static constexpr float MIN_LOOP_SECONDS = 1.0f / 3.0f;
+
   /// The controller in `path` (relative to the asset folder), read once and cached. Null after
   /// one error line naming the file when it is missing or broken.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path);

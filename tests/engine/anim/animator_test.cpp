@@ -352,6 +352,40 @@ TEST_F(AnimatorTest, TimeParameterMustNameAFloatParameter) {
   EXPECT_EQ(errors.size(), 1u);
 }
 
+// Nothing may repeat more than three times a second: a loop is refused when its length at its
+// state's speed comes round faster; a clip played once, or driven by a parameter, may be short.
+TEST_F(AnimatorTest, ALoopThatComesRoundMoreThanThreeTimesASecondIsRefused) {
+  struct Case {
+    const char* length;
+    bool loop;
+    const char* state;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"0.34", true, R"({"name": "A", "clip": "blink"})", true},
+      {"0.3", true, R"({"name": "A", "clip": "blink"})", false},
+      {"0.4", true, R"({"name": "A", "clip": "blink", "speed": 1.5})", false},
+      {"0.4", true, R"({"name": "A", "clip": "blink", "speed": -1.5})", false},
+      {"0.4", true, R"({"name": "A", "clip": "blink", "speed": 0.5})", true},
+      {"0.1", false, R"({"name": "A", "clip": "blink"})", true},
+      {"0.1", true, R"({"name": "A", "clip": "blink", "timeParameter": "Fill"})", true},
+  };
+  for (const Case& c : cases) {
+    std::string json = std::string(R"({"parameters": [{"name": "Fill", "type": "float"}], )") +
+                       R"("clips": {"blink": {"curves": {"color.a": {"keys": [)" +
+                       R"({"time": 0, "value": 1}, {"time": 0.05, "value": 0}]}}, "length": )" +
+                       c.length + ", \"loop\": " + (c.loop ? "true" : "false") +
+                       R"(}}, "layers": [{"name": "Base", "states": [)" + c.state + "]}]}";
+    SCOPED_TRACE(json);
+    errors.clear();
+    EXPECT_EQ(AnimatorController::Parse(json, "test controller") != nullptr, c.loads);
+    EXPECT_EQ(errors.size(), c.loads ? 0u : 1u);
+    if (!c.loads && !errors.empty()) {
+      EXPECT_NE(errors[0].find("times a second, more than 3"), std::string::npos) << errors[0];
+    }
+  }
+}
+
 TEST_F(AnimatorTest, AnAnimatorThatDoesNotKeepItsStateStartsAfreshWhenEnabledAgain) {
   const std::string json =
       Controller(R"({"name": "Go", "type": "trigger"}, {"name": "Level", "type": "float"})",
