@@ -30,7 +30,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "play/game_manager.h"
 #include "play/level_catalog.h"
+#include "presentation/contrast_switch.h"
 #include "presentation/ice_texture.h"
+#include "presentation/outline_strip.h"
 #include "presentation/view_width_fit.h"
 #include "scenes/duck_drop_hud.h"
 #include "scenes/duck_drop_layout_file.h"
@@ -57,6 +59,8 @@ constexpr float SHAFT_WIDTH = 0.9f;
 constexpr int SHAFT_STEPS = 40;
 constexpr engine::Color SHAFT_COLOUR{0.1f, 0.22f, 0.45f, 1.0f};
 constexpr float DUCK_SIZE = 1.4f;
+// About four pixels at the mini-game's zoom.
+constexpr float OUTLINE_WIDTH = 0.11f;
 constexpr float DUCK_BODY_HEIGHT = 0.62f;
 constexpr float DUCK_RADIUS = 0.4f;
 constexpr float FILL_SOUND_VOLUME = 0.35f;
@@ -141,6 +145,43 @@ std::vector<Vector2> SurfaceLine(const DuckDropLayout& layout) {
   return line;
 }
 
+/// The high-contrast look's black line along the ice surface and round the ponds' hollows, so
+/// the white ice never melts into the snowy mountains behind it. Hidden in the normal look.
+GameObject& BuildSurfaceOutline(engine::Scene& scene, GameObject& ice,
+                                const std::vector<Vector2>& surface) {
+  GameObject* outline = scene.CreateGameObject("Ice Outline");
+  outline->transform().SetParent(&ice.transform(), false);
+  std::vector<Vector3> vertices;
+  std::vector<engine::Color> colors;
+  std::vector<int> indices;
+  OutlineStrip::Add(surface, false, OUTLINE_WIDTH, engine::Color{0.0f, 0.0f, 0.0f, 1.0f},
+                    {vertices, colors, indices});
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetColors(std::move(colors));
+  mesh->SetIndices(std::move(indices), engine::Mesh::Topology::TRIANGLES);
+  outline->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+  auto* renderer = outline->AddComponent<engine::MeshRenderer>();
+  renderer->SetSortingLayerName(SceneLayers::ICE);
+  renderer->SetSortingOrder(1);
+  renderer->SetMaterial(engine::Material{nullptr, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
+  return *outline;
+}
+
+/// The ice's colours and its outline follow the high-contrast switch.
+void FollowContrast(engine::Scene& scene, engine::MeshRenderer& ice, GameObject& outline) {
+  auto* follow = scene.CreateGameObject("Contrast Switch")->AddComponent<ContrastSwitch>();
+  engine::Ref<engine::MeshRenderer> iceRef = &ice;
+  engine::Ref<GameObject> outlineRef = &outline;
+  follow->Follow([iceRef, outlineRef](bool high) {
+    if (outlineRef) outlineRef->SetActive(high);
+    if (!iceRef) return;
+    engine::Material material = iceRef->material();
+    material.texture = IceTexture::Create(high);
+    iceRef->SetMaterial(material);
+  });
+}
+
 /// The ice as a strip from the surface down to its bottom, and the ground the ducks stand on.
 void BuildIce(engine::Scene& scene, const DuckDropLayout& layout) {
   std::vector<Vector2> surface = SurfaceLine(layout);
@@ -172,6 +213,7 @@ void BuildIce(engine::Scene& scene, const DuckDropLayout& layout) {
   engine::Material material;
   material.texture = IceTexture::Create();
   renderer->SetMaterial(material);
+  FollowContrast(scene, *renderer, BuildSurfaceOutline(scene, *ice, surface));
 }
 
 /// A dark ribbon along the shaft, drawn over the ice, in the moulin's own space.
