@@ -9,7 +9,7 @@ namespace glacium {
 
 namespace {
 
-constexpr std::array<ControlDescriptions::Control, 24> LEVEL_SCREEN{{
+constexpr std::array<ControlDescriptions::Control, 25> LEVEL_SCREEN{{
     {"Snowfall Slider", "snowfall"},
     {"Ocean temperature Slider", "oceanTemperature"},
     {"Surface melt Slider", "surfaceMelt"},
@@ -31,6 +31,7 @@ constexpr std::array<ControlDescriptions::Control, 24> LEVEL_SCREEN{{
     {"Settings Button", "settings"},
     {"Text Size ", "textSize", true},
     {"Reduce Motion", "reduceMotion"},
+    {"High Contrast", "highContrast"},
     {"Settings Close", "settingsClose"},
     {"Export Progress", "exportProgress"},
     {"Import Progress", "importProgress"},

@@ -70,7 +70,7 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   }
 
   auto* motion = MenuWidgets::Node(scene, card, "Reduce Motion",
-                                   Place::At({0.5f, 1.0f}, {0.0f, -430.0f}, {860.0f, 100.0f}))
+                                   Place::At({0.5f, 1.0f}, {0.0f, -425.0f}, {860.0f, 100.0f}))
                      ->AddComponent<engine::Toggle>();
   MenuWidgets::Label(scene, &motion->gameObject(), "Reduce Motion Label",
                      Locale::Text("settings.reduce_motion"), 52,
@@ -82,7 +82,7 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   panel->reduceMotion_ = motion;
 
   auto* contrast = MenuWidgets::Node(scene, card, "High Contrast",
-                                     Place::At({0.5f, 1.0f}, {0.0f, -530.0f}, {860.0f, 100.0f}))
+                                     Place::At({0.5f, 1.0f}, {0.0f, -535.0f}, {860.0f, 100.0f}))
                        ->AddComponent<engine::Toggle>();
   MenuWidgets::Label(scene, &contrast->gameObject(), "High Contrast Label",
                      Locale::Text("settings.high_contrast"), 52,
