@@ -40,6 +40,7 @@
 #include "scenes/test_scene_layout_file.h"
 #include "scenes/test_scene_science.h"
 #include "simulation/glacium_system.h"
+#include "simulation/height_lookup.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -152,10 +153,18 @@ void AddOutlineView(engine::Scene& scene, engine::GameObject& parent, GlaciumSys
   system.glaciumViews.push_back(engine::Ref<IceSheetView>(view));
 }
 
-/// The colours that change with the high-contrast look: the ice's, the sea's and the bed's.
+/// What changes with the high-contrast look: the ice's, the sea's and the bed's colours, and the
+/// outlines, redrawn at once so they show in a paused level too.
 void FollowContrast(engine::Scene& scene, engine::MeshRenderer& ice, engine::GameObject& bed,
-                    const TestSceneLayout& layout) {
+                    GlaciumSystem& system, const TestSceneLayout& layout) {
   auto* follow = scene.CreateGameObject("Contrast Switch")->AddComponent<ContrastSwitch>();
+  engine::Ref<GlaciumSystem> systemRef = &system;
+  engine::Ref<SheetOutlineView> outlines =
+      system.gameObject().GetComponentInChildren<SheetOutlineView>();
+  follow->Follow([systemRef, outlines](bool) {
+    if (systemRef && outlines)
+      outlines->UpdateView(systemRef->iceBlocks, HeightLookup(systemRef->bedrockCurve));
+  });
   engine::Ref<engine::MeshRenderer> iceRef = &ice;
   follow->Follow([iceRef](bool high) {
     if (!iceRef) return;
@@ -269,7 +278,7 @@ void TestScene::Build(engine::Scene& scene) {
   WireGameManager(*manager, system, bedrock, TestSceneHud::Build(scene));
   TestSceneControls::Build(scene, system, camera, scene.Find("Sea Water"));
   FollowContrast(scene, *scene.Find("Ice Sheet")->GetComponent<engine::MeshRenderer>(),
-                 bedrock.gameObject(), layout);
+                 bedrock.gameObject(), system, layout);
   TestSceneScience::KeepClearOfInterface(scene);
   WireTutorial(*manager, system);
   scene.CreateGameObject("Scene Narrator")->AddComponent<SceneNarrator>();

@@ -22,6 +22,7 @@
 #include "engine/physics/physics_subsystem.h"
 #include "engine/platform/application.h"
 #include "engine/render/colour_vision.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +34,7 @@
 #include "scenes/build_order.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_content.h"
+#include "simulation/glacium_system.h"
 #include "tests/engine/headless_window.h"
 #include "tests/play/game_flow_fixture.h"
 
@@ -243,6 +245,37 @@ TEST_F(HighContrastScreens, LevelOneLabelsAndControlsStandOutFromWhatIsBehindThe
   MeasureControls("level 1", figures);
   EXPECT_GE(figures.size(), 8u) << "too few widgets drawn to judge the screen";
   Check(figures);
+}
+
+// Flipped in the pause menu, the look changes on the level behind it at once, though no model
+// step redraws the sheet while it stands still; and flipped back, the outlines go.
+TEST_F(HighContrastScreens, TheSwitchChangesAStillLevelAtOnce) {
+  engine::Application::SetHighContrast(false);
+  LevelCatalog::Result level = LevelCatalog::Find(SceneContent::root(), 1);
+  ASSERT_TRUE(level.level) << level.error;
+  ASSERT_TRUE(engine_.LoadSceneNow(MapScene::NAME));
+  engine_.activeScene()
+      .CreateGameObject("LevelLauncher")
+      ->AddComponent<LevelLauncher>(std::move(*level.level));
+  Run(2.0);
+  auto* system = engine_.activeScene().Find("Glacium System")->GetComponent<GlaciumSystem>();
+  auto* outlines =
+      engine_.activeScene().Find("Contrast Outlines")->GetComponent<engine::MeshFilter>();
+  ASSERT_NE(outlines, nullptr);
+  auto drawn = [&] { return outlines->mesh() ? outlines->mesh()->vertices().size() : 0u; };
+  EXPECT_EQ(drawn(), 0u);
+  system->runSimulation = false;
+  const Picture normal = Draw();
+  engine::Application::SetHighContrast(true);
+  const Picture high = Draw();
+  EXPECT_GT(drawn(), 0u);
+  int changed = 0;
+  for (std::size_t i = 0; i < normal.pixels.size(); ++i)
+    changed += Drawn(normal.pixels[i], high.pixels[i]) ? 1 : 0;
+  EXPECT_GT(changed, WIDTH * HEIGHT / 10) << "the sea, the bed and the outlines";
+  engine::Application::SetHighContrast(false);
+  Draw();
+  EXPECT_EQ(drawn(), 0u);
 }
 
 TEST_F(HighContrastScreens, MapLabelsAndControlsStandOutFromWhatIsBehindThem) {
