@@ -15,8 +15,11 @@ class SpriteRenderer : public Renderer {
  public:
   /// The sprite shown, or null (nothing drawn).
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  /// Shows another sprite.
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  /// Shows another sprite; the part drawn of the last one is not drawn for it.
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    drawnPart_ = {0, 0, 0, 0};
+  }
   /// Tint multiplied into the sprite's pixels.
   Color color() const { return color_; }
   /// Sets the tint.
