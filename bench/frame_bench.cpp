@@ -67,6 +67,8 @@ constexpr Scene SCENES[] = {
 // Not a scene: what any frame must cost at least, one opaque and one blended full-screen layer.
 constexpr Scene REFERENCE = {"reference", "reference frame", 0, nullptr, 30};
 constexpr const char* SIZES[] = {"1280x720", "1920x1080"};
+// Peak memory a level may take at the larger size, printed beside the figures.
+constexpr int AIMED_PEAK_MB = 64;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -342,6 +344,7 @@ int RunAll(int frames, const std::string& renderer) {
                 double(r.peakKb) / 1024.0);
   }
   double firstFrame = 0.0;
+  std::string peaksAtLarge;
   for (const Scene& scene : SCENES)
     for (size_t i = 0; i < SIZE_COUNT; ++i) {
       Result r;
@@ -350,6 +353,12 @@ int RunAll(int frames, const std::string& renderer) {
         return 1;
       }
       if (std::strcmp(scene.key, "level1") == 0 && i == 0) firstFrame = r.firstFrame;
+      if (i + 1 == SIZE_COUNT) {
+        char peak[96];
+        std::snprintf(peak, sizeof peak, "%s%s %.0f MB", peaksAtLarge.empty() ? "" : ", ",
+                      scene.title, double(r.peakKb) / 1024.0);
+        peaksAtLarge += peak;
+      }
       const Result& ref = references[i];
       std::printf(
           "| %s | %s | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f | %.1f | %.1f | %.0f | %.2f | %.1f "
@@ -360,6 +369,8 @@ int RunAll(int frames, const std::string& renderer) {
       std::fflush(stdout);
     }
   std::printf("\nFirst intro frame after the start: %.2f s (at %s)\n", firstFrame, SIZES[0]);
+  std::printf("Peak RSS at %s: %s (aimed at: at most %d MB)\n", SIZES[SIZE_COUNT - 1],
+              peaksAtLarge.c_str(), AIMED_PEAK_MB);
   return 0;
 }
 

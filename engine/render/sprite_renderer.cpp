@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "engine/render/affine_2d.h"
@@ -9,6 +11,17 @@
 #include "engine/render/render_view.h"
 
 namespace engine {
+
+namespace {
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
 
 Bounds SpriteRenderer::LocalBounds() const {
   Vector2 size = sprite_->worldSize();
@@ -25,22 +38,44 @@ Bounds SpriteRenderer::worldBounds() const {
   return toWorld.Apply(LocalBounds());
 }
 
-SpriteRenderer::RowCut SpriteRenderer::RowsInView(int sourceRows, int shownRows, float top,
-                                                  float screenHeight) {
-  const RowCut whole{0, sourceRows, 0, shownRows};
-  const float first = std::max(0.0f, -top), last = std::min(float(shownRows), screenHeight - top);
-  if (sourceRows < 1 || shownRows < 1 || screenHeight < 1.0f || first >= last) return whole;
-  const float step = screenHeight / 4.0f;
-  const float from = std::floor(first / step - 1.0f) * step;
-  const float to = std::ceil(last / step + 1.0f) * step;
-  const float perRow = float(shownRows) / float(sourceRows);
-  const int begin = std::clamp(int(std::floor(from / perRow)), 0, sourceRows - 1);
-  const int end = std::clamp(int(std::ceil(to / perRow)), begin + 1, sourceRows);
-  // A cut that saves little is not worth a copy of its own.
-  if (float(end - begin) > 0.75f * float(sourceRows)) return whole;
-  const int shownTop = int(std::lround(float(begin) * perRow));
-  const int shownEnd = int(std::lround(float(end) * perRow));
-  return {begin, end - begin, shownTop, std::max(1, shownEnd - shownTop)};
+SpriteRenderer::Placed SpriteRenderer::Place(SDL_Rect whole, Vector2 topLeft, int width,
+                                             ViewCut::Span columns, ViewCut::Span rows) const {
+  Placed part;
+  part.source = {whole.x + columns.from, whole.y + rows.from, columns.count, rows.count};
+  part.width = columns.shownCount;
+  part.height = rows.shownCount;
+  // Mirrored, the picture's first columns are shown at the right.
+  const int shownLeft = flipX_ ? width - columns.shownFrom - columns.shownCount : columns.shownFrom;
+  const float left = topLeft.x + float(shownLeft), top = topLeft.y + float(rows.shownFrom);
+  const float right = left + float(part.width), bottom = top + float(part.height);
+  part.corners[0] = {left, bottom};
+  part.corners[1] = {right, bottom};
+  part.corners[2] = {right, top};
+  part.corners[3] = {left, top};
+  return part;
+}
+
+bool SpriteRenderer::Covers(const Placed& part, const Placed& whole, float screenWidth,
+                            float screenHeight) {
+  const float left = std::max(whole.corners[3].x, 0.0f);
+  const float top = std::max(whole.corners[3].y, 0.0f);
+  const float right = std::min(whole.corners[1].x, screenWidth);
+  const float bottom = std::min(whole.corners[1].y, screenHeight);
+  return part.corners[3].x <= left && part.corners[3].y <= top && part.corners[1].x >= right &&
+         part.corners[1].y >= bottom;
+}
+
+bool SpriteRenderer::AddShown(GeometryBatch& batch, ::SDL_Renderer* renderer, const Placed& part,
+                              SDL_Color tint, bool standIn) {
+  Texture2D& art = *sprite_->texture();
+  int width = part.width, height = part.height;
+  SDL_Texture* shown = standIn
+                           ? art.StandInShown(renderer, part.source, flipX_, tint, &width, &height)
+                           : art.NativeShownAt(renderer, part.source, width, height, flipX_, tint);
+  if (!shown) return false;
+  batch.AddPicture(shown, {0, 0, width, height}, part.corners, {255, 255, 255, 255}, false,
+                   standIn ? nullptr : art.OpacityOf(shown));
+  return true;
 }
 
 void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
@@ -72,40 +107,50 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
                        corners[1].x > corners[0].x && corners[3].y < corners[0].y;
   if (upright) {
     // Whole pixels, the same wherever the camera stands, so a moving picture keeps its copy.
-    int width = int(std::lround(corners[1].x - corners[0].x));
-    int height = int(std::lround(corners[0].y - corners[3].y));
-    corners[1].x = corners[2].x = corners[0].x + float(width);
-    corners[2].y = corners[3].y = corners[0].y - float(height);
+    const int width = int(std::lround(corners[1].x - corners[0].x));
+    const int height = int(std::lround(corners[0].y - corners[3].y));
+    // Placed from its bottom-left corner, as the whole pixels are counted from there.
+    const Vector2 topLeft{corners[0].x, corners[0].y - float(height)};
+    const float screenWidth = (view.world.max.x - view.world.min.x) * view.pixelsPerUnit;
     const float screenHeight = (view.world.max.y - view.world.min.y) * view.pixelsPerUnit;
-    const RowCut cut = RowsInView(source.h, height, corners[3].y, screenHeight);
-    if (cut.rows < source.h) {
-      source.y += cut.from;
-      source.h = cut.rows;
-      corners[2].y = corners[3].y += float(cut.shownTop);
-      corners[0].y = corners[1].y = corners[3].y + float(cut.shownRows);
-      height = cut.shownRows;
-    }
+    // Mirrored, the picture's columns run from the right of the screen.
+    const float columnsStart = flipX_ ? screenWidth - (topLeft.x + float(width)) : topLeft.x;
+    // The view travels further sideways (a pan across the scenery) than up and down.
+    const ViewCut::Span columns =
+        columns_.Follow(source.w, width, columnsStart, screenWidth, screenWidth / 4.0f);
+    const ViewCut::Span rows =
+        rows_.Follow(source.h, height, topLeft.y, screenHeight, screenHeight / 8.0f);
+    const Placed whole =
+        Place(source, topLeft, width, {0, source.w, 0, width}, {0, source.h, 0, height});
+    const Placed part = Place(source, topLeft, width, columns, rows);
     SDL_Color tint = GeometryBatch::ToSdl(color_);
-    bool plain = !flipX_ && width == source.w && height == source.h && tint.r == 255 &&
-                 tint.g == 255 && tint.b == 255 && tint.a == 255;
-    SDL_Texture* shown =
-        plain ? nullptr
-              : sprite_->texture()->NativeShownAt(renderer, source, width, height, flipX_, tint);
-    if (shown) {
-      batch.AddPicture(shown, {0, 0, width, height}, corners, {255, 255, 255, 255}, false,
-                       sprite_->texture()->OpacityOf(shown));
-      return;
+    const bool plain = !flipX_ && part.width == part.source.w && part.height == part.source.h &&
+                       tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // The part drawn before, while the view has moved on to a part whose copy is not made yet.
+    std::optional<Placed> before;
+    if (!plain && drawnPart_.w > 0 && !SameRect(drawnPart_, part.source) &&
+        Contains(source, drawnPart_)) {
+      const SDL_Rect at = drawnPart_;
+      Placed old =
+          Place(source, topLeft, width, ViewCut::Of(at.x - source.x, at.w, source.w, width),
+                ViewCut::Of(at.y - source.y, at.h, source.h, height));
+      if (Covers(old, whole, screenWidth, screenHeight)) before = old;
     }
-    // While the size changes (the camera zooming), the last copy is drawn scaled.
-    int standInWidth = 0, standInHeight = 0;
-    SDL_Texture* standIn = plain ? nullptr
-                                 : sprite_->texture()->StandInShown(renderer, source, flipX_, tint,
-                                                                    &standInWidth, &standInHeight);
-    if (standIn) {
-      batch.AddPicture(standIn, {0, 0, standInWidth, standInHeight}, corners, {255, 255, 255, 255},
-                       false);
-      return;
+    if (!plain) {
+      if (AddShown(batch, renderer, part, tint, false)) {
+        drawnPart_ = part.source;
+        return;
+      }
+      if (before && AddShown(batch, renderer, *before, tint, false)) return;
+      // While the size changes (the camera zooming), the last copy is drawn scaled.
+      if (AddShown(batch, renderer, part, tint, true)) {
+        drawnPart_ = part.source;
+        return;
+      }
+      if (before && AddShown(batch, renderer, *before, tint, true)) return;
     }
+    source = part.source;
+    std::copy(std::begin(part.corners), std::end(part.corners), corners);
   }
   // Until then (and when turned) the whole texture is scaled as it is drawn.
   SDL_Texture* texture = sprite_->texture()->Native(renderer);

@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view_cut.h"
 
 namespace engine {
 
@@ -14,8 +15,11 @@ class SpriteRenderer : public Renderer {
  public:
   /// The sprite shown, or null (nothing drawn).
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  /// Shows another sprite.
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  /// Shows another sprite; the part drawn of the last one is not drawn for it.
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    drawnPart_ = {0, 0, 0, 0};
+  }
   /// Tint multiplied into the sprite's pixels.
   Color color() const { return color_; }
   /// Sets the tint.
@@ -27,26 +31,37 @@ class SpriteRenderer : public Renderer {
 
   /// The sprite's rectangle in the world; zero size at the position without a sprite.
   Bounds worldBounds() const override;
-  /// The rows of a picture worth copying: `sourceRows` rows shown `shownRows` high with their top
-  /// at `top` on a screen `screenHeight` high. A picture far taller than the screen (the sea,
-  /// deep enough for a portrait window) is cut to the rows in view and a quarter screen more
-  /// each way, in steps of a quarter screen, so the cut holds while the view moves within a step.
-  struct RowCut {
-    int from, rows;           // source rows
-    int shownTop, shownRows;  // where they are shown, from the picture's top
-  };
-  static RowCut RowsInView(int sourceRows, int shownRows, float top, float screenHeight);
   /// Appends the sprite's quad in the view's pixels.
   void BuildGeometry(GeometryBatch& batch, const RenderView& view,
                      ::SDL_Renderer* renderer) override;
 
  private:
+  /// Where a part of the picture stands on screen and at what size it is copied.
+  struct Placed {
+    SDL_Rect source;
+    Vector2 corners[4];
+    int width, height;
+  };
   /// The sprite's rectangle in the object's local space (pivot at the origin).
   Bounds LocalBounds() const;
+  /// The part `columns` x `rows` of `whole` (texture pixels), the whole shown `width` wide with
+  /// its top-left at `topLeft`, mirrored when flipped.
+  Placed Place(SDL_Rect whole, Vector2 topLeft, int width, ViewCut::Span columns,
+               ViewCut::Span rows) const;
+  /// Draws `part` from a copy made at its shown size (or one standing in at another size);
+  /// false when there is none yet.
+  bool AddShown(GeometryBatch& batch, ::SDL_Renderer* renderer, const Placed& part, SDL_Color tint,
+                bool standIn);
+  /// Whether `part` covers all of the picture that the screen shows.
+  static bool Covers(const Placed& part, const Placed& whole, float screenWidth,
+                     float screenHeight);
 
   std::shared_ptr<Sprite> sprite_;
   Color color_;
   bool flipX_ = false;
+  ViewCut columns_, rows_;
+  /// The part last drawn from a copy of its own, drawn while a new part's copy is not made yet.
+  SDL_Rect drawnPart_{0, 0, 0, 0};
 };
 
 }  // namespace engine

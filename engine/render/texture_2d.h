@@ -24,7 +24,7 @@ class Texture2D {
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
   /// Pixels this large and more are let go once the renderer holds what it draws, when they can
   /// be read again.
-  static constexpr size_t RELEASE_FROM_PIXELS = 256 * 1024;
+  static constexpr size_t RELEASE_FROM_PIXELS = 64 * 1024;
   /// A `width` x `height` picture whose pixels `reload` reads only when they are first needed,
   /// so art that a scene never shows costs neither the time to read it nor the memory.
   static std::shared_ptr<Texture2D> Unread(int width, int height,

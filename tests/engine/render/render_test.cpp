@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -329,6 +330,43 @@ namespace {
 // SDL's software triangles go wrong for textures and screens of a few hundred pixels and more
 // (a seam along the diagonal, or a crash); a picture as large as the screen must still show
 // each of its stripes where it belongs, on both sides of the diagonal.
+// Scenery three screens wide, mirrored or not, is copied only for the part in view; as the camera
+// pans across all of it, every point of the screen still shows what the whole picture has there.
+TEST_F(RenderTest, AWidePictureShowsTheRightPartAllAlongAPan) {
+  constexpr int BANDS = 8, BAND = 8;
+  const Color colours[] = {RED, GREEN, BLUE, Color{1, 1, 0, 1}};
+  auto bands = std::make_shared<Texture2D>(BANDS * BAND, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < BANDS * BAND; ++x) bands->SetPixel(x, y, colours[(x / BAND) % 4]);
+  bands->Apply();
+  // 1.6 pixels a unit: 40 x 5 units, 480 x 60 screen pixels, each band 5 units wide.
+  auto sprite = Sprite::Create(bands, {0.5f, 0.5f}, 1.6f);
+  for (bool flip : {false, true}) {
+    auto* scenery =
+        scene().CreateGameObject(flip ? "mirrored" : "plain")->AddComponent<SpriteRenderer>();
+    scenery->SetSprite(sprite);
+    scenery->SetFlipX(flip);
+    scenery->transform().SetPosition({0, flip ? -2.5f : 2.5f, 0});
+  }
+  auto expected = [&](float worldX, bool flip) {
+    const float x = (flip ? -worldX : worldX) + 20.0f;
+    return ToRgb(colours[int(x / 5.0f) % 4]);
+  };
+  for (float cameraX = -13.0f; cameraX <= 13.0f; cameraX += 0.05f) {
+    camera->transform().SetPosition({cameraX, 0, -10});
+    engine->RunFrame(1.0 / 60.0);
+    for (int sx : {2, 40, 80, 120, 157}) {
+      const float worldX = cameraX + (float(sx) + 0.5f - WIDTH / 2.0f) / 12.0f;
+      // Band edges are blended by the scaling.
+      if (std::fabs(std::remainder(worldX, 5.0f)) < 0.4f) continue;
+      for (bool flip : {false, true}) {
+        EXPECT_EQ(PixelAt(sx, flip ? 30 : 90), expected(worldX, flip))
+            << (flip ? "mirrored" : "plain") << " at screen x " << sx << ", camera x " << cameraX;
+      }
+    }
+  }
+}
+
 TEST(LargePicture, FillsTheScreenWithoutASeam) {
   constexpr int SIDE_X = 1280;
   constexpr int SIDE_Y = 720;
