@@ -82,7 +82,7 @@ GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDi
                      Place::At({0.5f, 1.0f}, {0.0f, -100.0f}, {1100.0f, 120.0f}));
   MenuWidgets::Picture(scene, card, "Duck", "art/duck.svg",
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
-  MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 34,
+  MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 42,
                      Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
   MenuWidgets::Default(
       MenuWidgets::PanelButton(scene, card, "Start Button", Locale::Text("duckdrop.start"),

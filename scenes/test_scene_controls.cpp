@@ -37,10 +37,10 @@ namespace {
 // Above the level's own interface.
 constexpr int CONTROLS_CANVAS_ORDER = 10;
 // One control panel per rate along the bottom edge, sized for a child's thumb on a phone.
-constexpr engine::Vector2 PANEL_SIZE{600, 200};
+constexpr engine::Vector2 PANEL_SIZE{600, 216};
 constexpr float PANEL_MARGIN = 24;
-constexpr engine::Vector2 SLIDER_SIZE{400, 90};
-constexpr float ICON_SIZE = 110;
+constexpr engine::Vector2 SLIDER_SIZE{310, 90};
+constexpr float ICON_SIZE = 100;
 constexpr float ICON_PIXELS = 256;
 constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
@@ -107,19 +107,20 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
       MenuWidgets::Node(scene, &canvas, std::string(control.word) + " Control",
                         Place::Pinned({x, 0}, {offset, PANEL_MARGIN}, PANEL_SIZE));
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
-  Icon(scene, *panel, "Icon", control.icon,
-       Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
-  // All the height above the slider (44 pixels tall on a small window), so a caption of two lines
-  // ("Ocean temperature" in a longer language, or at a larger text size) stays large enough to
-  // read.
+  // The word has the panel's whole width above the slider, so one long word ("Meerestemperatur")
+  // or two lines of a longer name stay at a size a child reads; icon, slider and value share the
+  // row under it.
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        Place::Pinned({0, 1}, {150, -2}, {300, 72}), engine::TextAlignment::MIDDLE_LEFT);
+        Place::Pinned({0, 1}, {24, -6}, {PANEL_SIZE.x - 48, 96}),
+        engine::TextAlignment::MIDDLE_LEFT);
+  Icon(scene, *panel, "Icon", control.icon,
+       Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
   engine::GameObject* sliderObject =
       MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
-                        Place::Pinned({0, 0}, {150, 20}, SLIDER_SIZE));
+                        Place::Pinned({0, 0}, {128, 20}, SLIDER_SIZE));
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
-      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 1}, {-16, -10}, {130, 60}),
+      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 0}, {-16, 20}, {136, 90}),
             engine::TextAlignment::MIDDLE_RIGHT);
   auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;

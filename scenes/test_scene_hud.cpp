@@ -135,7 +135,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   GameObject* menu = MenuWidgets::Node(scene, &canvas, "Pause Menu", FILL);
   menu->AddComponent<engine::Image>()->SetColor(SHADE);
   GameObject* card =
-      Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 1020}));
+      Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {1000, 1020}));
   MenuWidgets::Label(scene, card, "Title", Locale::Text("pause.title"), 80,
                      Place::At({0.5f, 1}, {0, -90}, {800, 110}));
 
@@ -174,23 +174,24 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   });
 
   MenuWidgets::Default(HudButton(scene, *card, "Resume Button",
-                                 Place::At({0.5f, 0}, {-160, 320}, {380, 130}), "art/icon_play.svg",
+                                 Place::At({0.5f, 0}, {-235, 320}, {460, 130}), "art/icon_play.svg",
                                  Locale::Text("pause.resume")))
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
         if (ui) ui->OnToggleMenu(false);
       });
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-160, 150}, {380, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-235, 150}, {460, 130}),
             "art/icon_map.svg", Locale::Text("pause.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {230, 150}, {380, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {235, 150}, {460, 130}),
             "art/icon_back.svg", Locale::Text("pause.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
-  SettingsPanel::Build(scene, *menu, *card, Place::At({0.5f, 0}, {230, 320}, {380, 130}), 52);
+  // Buttons wide enough for the longest caption ("Indstillinger") beside its icon.
+  SettingsPanel::Build(scene, *menu, *card, Place::At({0.5f, 0}, {235, 320}, {460, 130}), 52);
   menu->SetActive(false);
   return menu;
 }
