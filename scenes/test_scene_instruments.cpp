@@ -23,8 +23,9 @@ namespace {
 using engine::GameObject;
 using Place = MenuWidgets::Place;
 
-// With the name cards, under the level's interface, so the pause menu covers the panel.
-constexpr int CANVAS_ORDER = -1;
+// Over the score and the timer, which the open card covers, and under the rate controls, the
+// tutorial and the pause menu.
+constexpr int CANVAS_ORDER = 5;
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> NAMES{
     "Grounding line x", "Ice volume", "Sea level change"};
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
@@ -45,20 +46,22 @@ ProbeMarker& BuildNeedle(engine::Scene& scene, GameObject& canvas, engine::Camer
   return *needle;
 }
 
-// Every word of the card at the size a child reads on a small window: each graph's row holds the
-// child's words on one line and the scientific name with the value on the next, beside its graph.
+// Every word of the card at the size a child reads on a small window: each graph's row holds
+// the child's words, the scientific name and the value a line each, beside its graph.
 constexpr int WORDS_FONT = 40;
-constexpr engine::Vector2 CARD_SIZE{1500, 650};
-constexpr float ROWS_TOP = -112;
-constexpr float ROW_HEIGHT = 116;
-constexpr float LINE_HEIGHT = 50;
-constexpr float TEXT_WIDTH = 930;
-constexpr float VALUE_WIDTH = 330;
-constexpr engine::Vector2 GRAPH_SIZE{480, 110};
+constexpr engine::Vector2 CARD_SIZE{1500, 805};
+// Clear of the card's rounded rim.
+constexpr float TEXT_LEFT = 80;
+constexpr float ROWS_TOP = -108;
+constexpr float LINE_HEIGHT = 46;
+constexpr float ROW_HEIGHT = 3 * LINE_HEIGHT + 8;
+constexpr float TEXT_WIDTH = 880;
+constexpr engine::Vector2 GRAPH_SIZE{480, 3 * LINE_HEIGHT - 8};
 
 engine::Text* Line(engine::Scene& scene, GameObject& card, const std::string& name,
-                   const std::string& text, const Place& place) {
-  return MenuWidgets::Label(scene, &card, name, text, WORDS_FONT, place,
+                   const std::string& text, float y, float width, float lines = 1) {
+  return MenuWidgets::Label(scene, &card, name, text, WORDS_FONT,
+                            Place::Pinned({0, 1}, {TEXT_LEFT, y}, {width, lines * LINE_HEIGHT}),
                             engine::TextAlignment::MIDDLE_LEFT);
 }
 
@@ -66,16 +69,12 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
     const float y = ROWS_TOP - ROW_HEIGHT * float(g);
     const std::string name = NAMES[g];
-    Line(scene, card, name + " Caption", Locale::Text(CAPTIONS[g]),
-         Place::Pinned({0, 1}, {40, y}, {TEXT_WIDTH, LINE_HEIGHT}));
-    Line(scene, card, name + " Science", Locale::Text(SCIENCE[g]),
-         Place::Pinned({0, 1}, {40, y - LINE_HEIGHT}, {TEXT_WIDTH - VALUE_WIDTH, LINE_HEIGHT}));
-    instruments.values[g] = Line(
-        scene, card, name + " Value", "-",
-        Place::Pinned({0, 1}, {40 + TEXT_WIDTH - VALUE_WIDTH, y - LINE_HEIGHT},
-                      {VALUE_WIDTH, LINE_HEIGHT}));
-    GameObject* graph =
-        MenuWidgets::Node(scene, &card, name + " Graph", Place::Pinned({1, 1}, {-30, y}, GRAPH_SIZE));
+    Line(scene, card, name + " Caption", Locale::Text(CAPTIONS[g]), y, TEXT_WIDTH);
+    Line(scene, card, name + " Science", Locale::Text(SCIENCE[g]), y - LINE_HEIGHT, TEXT_WIDTH);
+    instruments.values[g] =
+        Line(scene, card, name + " Value", "-", y - 2 * LINE_HEIGHT, TEXT_WIDTH);
+    GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
+                                          Place::Pinned({1, 1}, {-40, y - 4}, GRAPH_SIZE));
     auto* line = graph->AddComponent<SeriesGraph>();
     line->SetColor(LINE_COLORS[g]);
     instruments.graphs[g] = line;
@@ -86,16 +85,14 @@ void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instr
 // about its middle; the reading under both.
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   const float y = ROWS_TOP - ROW_HEIGHT * float(InstrumentsPanel::GRAPH_COUNT);
-  Line(scene, card, "Probe Caption", Locale::Text("instruments.probe"),
-       Place::Pinned({0, 1}, {40, y}, {640, 2 * LINE_HEIGHT}));
+  Line(scene, card, "Probe Caption", Locale::Text("instruments.probe"), y, 640, 2);
   GameObject* slider = MenuWidgets::Node(
       scene, &card, "Probe Slider",
-      {{0, 1}, {0, 1}, {700, y - LINE_HEIGHT}, {CARD_SIZE.x - 740, 40}, {0, 0.5f}});
+      {{0, 1}, {0, 1}, {720, y - LINE_HEIGHT}, {CARD_SIZE.x - 780, 40}, {0, 0.5f}});
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
-  instruments.probeText =
-      Line(scene, card, "Probe Reading", "",
-           Place::Pinned({0, 1}, {40, y - 2 * LINE_HEIGHT - 6}, {CARD_SIZE.x - 80, LINE_HEIGHT}));
+  instruments.probeText = Line(scene, card, "Probe Reading", "", y - 2 * LINE_HEIGHT,
+                               CARD_SIZE.x - 2 * TEXT_LEFT);
 }
 
 }  // namespace
@@ -117,8 +114,10 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
   });
   instruments->openButton = &open->gameObject();
 
+  // From the top, left of the skip, pause and instruments buttons, and clear of the rate
+  // controls at the bottom of a 16:9 window.
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-200, -190}, CARD_SIZE), 256);
+                                        Place::Pinned({1, 1}, {-360, -30}, CARD_SIZE), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", Locale::Text("instruments.title"), 44,
                      Place::Pinned({0, 1}, {110, -22}, {420, 70}),
