@@ -41,6 +41,10 @@ constexpr engine::Vector2 PANEL_SIZE{600, 216};
 constexpr float PANEL_MARGIN = 24;
 constexpr engine::Vector2 SLIDER_SIZE{310, 90};
 constexpr float ICON_SIZE = 100;
+// A portrait window stacks the panels the whole width along the bottom, snowfall lowest, under
+// the ice; tall enough that a slider grown to a finger's height on a phone clears the word.
+constexpr float PORTRAIT_PANEL_HEIGHT = 360;
+constexpr float PORTRAIT_PANEL_STEP = 380;
 constexpr float ICON_PIXELS = 256;
 constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
@@ -100,24 +104,29 @@ void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slid
 /// One rate's panel: icon, word, slider and its value (and the exact value in teacher mode).
 /// Returns the slider.
 engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
-                          const RateControl& control) {
+                          const RateControl& control, int stackIndex) {
   float x = control.anchorX;
   float offset = x == 0.0f ? PANEL_MARGIN : x == 1.0f ? -PANEL_MARGIN : 0.0f;
   engine::GameObject* panel =
       MenuWidgets::Node(scene, &canvas, std::string(control.word) + " Control",
                         Place::Pinned({x, 0}, {offset, PANEL_MARGIN}, PANEL_SIZE));
+  MenuWidgets::PortraitPlace(*panel, {{0, 0},
+                                       {1, 0},
+                                       {PANEL_MARGIN, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
+                                       {-2 * PANEL_MARGIN, PORTRAIT_PANEL_HEIGHT},
+                                       {0, 0}});
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   // The word has the panel's whole width above the slider, so one long word ("Meerestemperatur")
   // or two lines of a longer name stay at a size a child reads; icon, slider and value share the
-  // row under it.
+  // row under it, the slider taking what the icon and the value leave.
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        Place::Pinned({0, 1}, {24, -6}, {PANEL_SIZE.x - 48, 96}),
+        {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}},
         engine::TextAlignment::MIDDLE_LEFT);
   Icon(scene, *panel, "Icon", control.icon,
        Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
   engine::GameObject* sliderObject =
       MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
-                        Place::Pinned({0, 0}, {128, 20}, SLIDER_SIZE));
+                        {{0, 0}, {1, 0}, {128, 20}, {SLIDER_SIZE.x - PANEL_SIZE.x, SLIDER_SIZE.y}, {0, 0}});
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
       Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 0}, {-16, 20}, {136, 90}),
@@ -254,10 +263,11 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   tutorial->meltRateHand = Hand(scene, canvas, handAt[1]);
   tutorial->surfaceMeltRateHand = Hand(scene, canvas, handAt[2]);
   // Beside the pause button, which keeps the corner.
-  auto* button = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
-                      Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
-                     ->gameObject()
-                     .AddComponent<engine::Button>();
+  engine::GameObject& skip = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
+                                  Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
+                                 ->gameObject();
+  MenuWidgets::PortraitPlace(skip, Place::Pinned({1, 1}, {-270, -40}, {190, 190}));
+  auto* button = skip.AddComponent<engine::Button>();
   engine::Ref<Tutorial> sequencer(tutorial);
   button->AddListener([sequencer] {
     if (sequencer) sequencer->SkipTutorials();
@@ -274,7 +284,7 @@ std::array<engine::Slider*, 3> BuildSliders(engine::Scene& scene, GlaciumSystem&
   auto* visibility = canvas.AddComponent<SliderPanelVisibility>();
   std::array<engine::Slider*, 3> made;
   for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
-    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i]);
+    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i], int(i));
     visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
   }
   sliders->inputVolumeRateInput = made[0];

@@ -98,6 +98,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   // Classroom levels have no creatures and no clock: no score and no timer either.
   GameObject* score =
       Panel(scene, canvas, "Score Panel", Place::Pinned({0, 1}, {30, -30}, {520, 130}));
+  MenuWidgets::PortraitPlace(*score, Place::Pinned({0, 1}, {30, -40}, {700, 190}));
   Icon(scene, *score, "Coin Icon", "art/icon_coin.svg", Place::At({0, 0.5f}, {75, 4}, ICON_SIZE));
   GameObject* greenlandCoin = &Icon(scene, *score, "Greenland Coin Icon", "art/coin_greenland.svg",
                                     Place::At({0, 0.5f}, {75, 4}, ICON_SIZE))
@@ -111,6 +112,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 
   GameObject* clock =
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
+  MenuWidgets::PortraitPlace(*clock, Place::Pinned({0.5f, 1}, {0, -40}, {380, 210}));
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
   clock->AddComponent<DisableInClassroomMode>();
@@ -120,6 +122,9 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
       Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1380, 250}));
+  // In a portrait window: in the sky under the top bar, left of the instruments button, so the
+  // ice between it and the stacked rate controls stays in view.
+  MenuWidgets::PortraitPlace(*panel, {{0, 1}, {1, 1}, {40, -300}, {-325, 330}, {0, 1}});
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
   // Room for five lines of a long goal (German, French) that stay large enough to read on a
@@ -199,6 +204,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
 GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   GameObject* pause =
       Panel(scene, canvas, "Pause Button", Place::Pinned({1, 1}, {-30, -30}, {150, 150}));
+  MenuWidgets::PortraitPlace(*pause, Place::Pinned({1, 1}, {-30, -40}, {210, 210}));
   Icon(scene, *pause, "Icon", "art/icon_pause.svg", {{0, 0}, {1, 1}, {0, 4}, {-30, -30}});
   return pause;
 }
@@ -354,6 +360,7 @@ LevelSequence MapOrder() {
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
   GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 1}, {0, -30}, {1300, 170}));
+  MenuWidgets::PortraitPlace(*hint, Place::Pinned({0.5f, 1}, {0, -40}, {1840, 300}));
   MenuWidgets::Label(scene, hint, "Text", text, 38, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;

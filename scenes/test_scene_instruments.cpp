@@ -107,6 +107,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
   // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
   GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
                                               Place::Pinned({1, 1}, {-30, -200}, {150, 150}), 256);
+  MenuWidgets::PortraitPlace(*openObject, Place::Pinned({1, 1}, {-30, -300}, {190, 190}));
   MenuWidgets::Picture(scene, openObject, "Icon", "art/icon_teacher.svg", Place::Fill(22), 128.0f);
   auto* open = openObject->AddComponent<engine::Button>();
   open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
