@@ -121,7 +121,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 /// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1380, 250}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 256}, {1380, 250}));
   // In a portrait window: in the sky under the top bar, left of the instruments button, so the
   // ice between it and the stacked rate controls stays in view.
   MenuWidgets::PortraitPlace(*panel, {{0, 1}, {1, 1}, {40, -300}, {-325, 330}, {0, 1}});
