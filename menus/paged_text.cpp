@@ -75,7 +75,8 @@ void PagedText::NextPage() {
 void PagedText::Show() {
   if (text) text->SetText(pages_.empty() ? "" : pages_[std::size_t(page_)]);
   if (pageNumber)
-    pageNumber->SetText(pageCount() > 1 ? fmt::format("{0}/{1} \u25B6", page_ + 1, pageCount()) : "");
+    pageNumber->SetText(pageCount() > 1 ? fmt::format("{0}/{1} \u25B6", page_ + 1, pageCount())
+                                        : "");
   if (pageButton) pageButton->SetActive(pageCount() > 1);
 }
 

@@ -180,10 +180,9 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   engine::GameObject* turn = MenuWidgets::Node(scene, panel, "Next Page", pageArea);
   // Clear: the words show through, and the button draws no face of its own over them.
   turn->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-  turn->AddComponent<engine::Button>()->AddListener(
-      [pages = engine::Ref<PagedText>(pages)] {
-        if (pages) pages->NextPage();
-      });
+  turn->AddComponent<engine::Button>()->AddListener([pages = engine::Ref<PagedText>(pages)] {
+    if (pages) pages->NextPage();
+  });
   pages->pageButton = turn;
   turn->SetActive(false);
 }

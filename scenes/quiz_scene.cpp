@@ -44,8 +44,8 @@ constexpr float TAG_WIDTH = 300.0f;
 const engine::Color FEEDBACK_COLOR{0.1f, 0.3f, 0.55f};
 // A portrait window stacks them under the question, each the whole width and tall enough for a
 // thumb on a phone, Next and the follow-up link side by side under the answers.
-const Place QUESTION_PORTRAIT{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {1840.0f, 1000.0f},
-                              {0.5f, 1.0f}};
+const Place QUESTION_PORTRAIT{
+    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {1840.0f, 1000.0f}, {0.5f, 1.0f}};
 constexpr float PORTRAIT_ANSWERS_TOP = -1320.0f;
 constexpr float PORTRAIT_ANSWER_STEP = 400.0f;
 constexpr Vector2 PORTRAIT_ANSWER_SIZE{1840.0f, 360.0f};
@@ -150,9 +150,8 @@ void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& q
     std::string name = "Answer " + std::to_string(i + 1);
     Place place = Place::At({0.5f, 0.5f}, {ANSWER_X, ANSWER_TOP_Y - ANSWER_STEP * float(i)},
                             {ANSWER_WIDTH, ANSWER_HEIGHT});
-    engine::Button* button =
-        MenuWidgets::PanelButton(scene, canvas, name, "", "art/level_button.svg", place,
-                                 ANSWER_FONT);
+    engine::Button* button = MenuWidgets::PanelButton(scene, canvas, name, "",
+                                                      "art/level_button.svg", place, ANSWER_FONT);
     MenuWidgets::PortraitPlace(
         button->gameObject(),
         PortraitTop(0.0f, PORTRAIT_ANSWERS_TOP - PORTRAIT_ANSWER_STEP * float(i),

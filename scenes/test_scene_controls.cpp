@@ -112,24 +112,24 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   engine::GameObject* panel =
       MenuWidgets::Node(scene, &canvas, std::string(control.word) + " Control",
                         Place::Pinned({x, 0}, {offset, PANEL_MARGIN}, PANEL_SIZE));
-  MenuWidgets::PortraitPlace(*panel, {{0, 0},
-                                       {1, 0},
-                                       {PANEL_MARGIN, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
-                                       {-2 * PANEL_MARGIN, PORTRAIT_PANEL_HEIGHT},
-                                       {0, 0}});
+  MenuWidgets::PortraitPlace(
+      *panel, {{0, 0},
+               {1, 0},
+               {PANEL_MARGIN, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
+               {-2 * PANEL_MARGIN, PORTRAIT_PANEL_HEIGHT},
+               {0, 0}});
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   // The word has the panel's whole width above the slider, so one long word ("Meerestemperatur")
   // or two lines of a longer name stay at a size a child reads; icon, slider and value share the
   // row under it, the slider taking what the icon and the value leave. The slider grows about
   // its middle to a finger's height on a small window, still clear of a word of two lines.
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}},
-        engine::TextAlignment::MIDDLE_LEFT);
+        {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}}, engine::TextAlignment::MIDDLE_LEFT);
   Icon(scene, *panel, "Icon", control.icon,
        Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
-  engine::GameObject* sliderObject =
-      MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
-                        {{0, 0}, {1, 0}, {128, 65}, {SLIDER_SIZE.x - PANEL_SIZE.x, SLIDER_SIZE.y}, {0, 0.5f}});
+  engine::GameObject* sliderObject = MenuWidgets::Node(
+      scene, panel, std::string(control.word) + " Slider",
+      {{0, 0}, {1, 0}, {128, 65}, {SLIDER_SIZE.x - PANEL_SIZE.x, SLIDER_SIZE.y}, {0, 0.5f}});
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
       Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 0}, {-16, 20}, {136, 90}),
@@ -257,8 +257,7 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
 }
 
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
-                   const std::array<Place, 3>& handAt,
-                   const std::array<Place, 3>& portraitHands) {
+                   const std::array<Place, 3>& handAt, const std::array<Place, 3>& portraitHands) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
       MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));

@@ -91,8 +91,8 @@ void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instru
       {{0, 1}, {0, 1}, {720, y - LINE_HEIGHT}, {CARD_SIZE.x - 780, 40}, {0, 0.5f}});
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
-  instruments.probeText = Line(scene, card, "Probe Reading", "", y - 2 * LINE_HEIGHT,
-                               CARD_SIZE.x - 2 * TEXT_LEFT);
+  instruments.probeText =
+      Line(scene, card, "Probe Reading", "", y - 2 * LINE_HEIGHT, CARD_SIZE.x - 2 * TEXT_LEFT);
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ TEST_F(QuizSceneTest, AnswerButtonsAreLargeAndOverlapNothingElse) {
       EXPECT_GE(answer.height, shape.minHeight);
       EXPECT_TRUE(screen.Contains({answer.x, answer.y}));
       EXPECT_TRUE(screen.Contains({answer.x + answer.width, answer.y + answer.height}));
-      for (const std::string& other : others)
-        EXPECT_FALSE(Overlap(answer, RectOf(other))) << other;
+      for (const std::string& other : others) EXPECT_FALSE(Overlap(answer, RectOf(other))) << other;
       for (const char* second : answers) {
         if (std::string(second) != name) {
           EXPECT_FALSE(Overlap(answer, RectOf(second))) << second;

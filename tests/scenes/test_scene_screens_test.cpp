@@ -34,15 +34,19 @@ engine::GameObject* Named(engine::Engine& engine, const char* name) {
   return nullptr;
 }
 
-const char* const PANELS[] = {"Snowfall Control",     "Ocean temperature Control",
-                              "Surface melt Control", "Score Panel",
-                              "Timer Panel",          "Pause Button",
-                              "Skip Tutorial",        "Instruments Button",
+const char* const PANELS[] = {"Snowfall Control",
+                              "Ocean temperature Control",
+                              "Surface melt Control",
+                              "Score Panel",
+                              "Timer Panel",
+                              "Pause Button",
+                              "Skip Tutorial",
+                              "Instruments Button",
                               "Goal Panel"};
 
 TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
-  const Shape shapes[] = {{"4:3", 800, 600},         {"16:9", 1280, 720}, {"portrait", 720, 1280},
-                          {"phone", 360, 640},       {"wide", 2560, 1080}, {"tablet", 1024, 768}};
+  const Shape shapes[] = {{"4:3", 800, 600},   {"16:9", 1280, 720},  {"portrait", 720, 1280},
+                          {"phone", 360, 640}, {"wide", 2560, 1080}, {"tablet", 1024, 768}};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
     engine::Engine engine;
