@@ -157,9 +157,11 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
                                       38, {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
   // A page of the description with the science goal at a size a child reads, the page number
   // under it; a press on either turns the page.
-  const Place description{{0.0f, 0.27f}, {1.0f, 0.635f}, {}, {-60.0f, 0.0f}};
-  const Place pageNumber{{0.0f, 0.21f}, {1.0f, 0.27f}, {}, {-60.0f, 0.0f}};
-  const Place pageArea{{0.0f, 0.21f}, {1.0f, 0.635f}, {}, {-60.0f, 0.0f}};
+  // Inset by a share of the panel's width, so they keep clear of its rim, which grows with the
+  // panel, in a portrait window too.
+  const Place description = Place::Span({0.06f, 0.27f}, {0.94f, 0.635f});
+  const Place pageNumber = Place::Span({0.06f, 0.21f}, {0.94f, 0.27f});
+  const Place pageArea = Place::Span({0.06f, 0.21f}, {0.94f, 0.635f});
   map.levelDescription =
       MenuWidgets::Label(scene, panel, "Level Description", Locale::Text("map.pickLevelHint"),
                          DESCRIPTION_FONT, description, engine::TextAlignment::UPPER_LEFT);
