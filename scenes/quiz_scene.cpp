@@ -54,7 +54,7 @@ constexpr float PORTRAIT_SIDE_TOP = PORTRAIT_ANSWERS_TOP - 3.0f * PORTRAIT_ANSWE
 // Font sizes for the larger portrait boxes; a landscape box shrinks them to what fits, never
 // below the minimum each label has.
 constexpr int QUESTION_FONT = 72;
-constexpr int FEEDBACK_FONT = 56;
+constexpr int FEEDBACK_FONT = 44;
 constexpr int ANSWER_FONT = 64;
 
 Place PortraitTop(float x, float top, Vector2 size) {
@@ -140,7 +140,7 @@ engine::Text* AddTag(engine::Scene& scene, engine::GameObject& button, engine::T
   textPlace->SetAnchoredPosition(textPlace->anchoredPosition() - Vector2{TAG_WIDTH * 0.5f, 0.0f});
   textPlace->SetSizeDelta(textPlace->sizeDelta() - Vector2{TAG_WIDTH, 0.0f});
   return MenuWidgets::Label(
-      scene, &button, button.name() + " Tag", "", 44,
+      scene, &button, button.name() + " Tag", "", 40,
       {{1.0f, 0.0f}, {1.0f, 1.0f}, {-TAG_WIDTH * 0.5f - 20.0f, 4.0f}, {TAG_WIDTH, -30.0f}});
 }
 
