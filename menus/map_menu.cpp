@@ -113,7 +113,10 @@ void MapMenu::ShowNoSelection() {
 void MapMenu::ShowPanel(const std::string& title, const std::string& description,
                         std::shared_ptr<engine::Sprite> picture) {
   if (levelTitle) levelTitle->SetText(title);
-  if (levelDescription) levelDescription->SetText(description);
+  if (descriptionPages)
+    descriptionPages->SetText(description);
+  else if (levelDescription)
+    levelDescription->SetText(description);
   if (levelImage) levelImage->SetSprite(std::move(picture));
   ShowGo();
 }

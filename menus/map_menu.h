@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/paged_text.h"
 #include "play/level.h"
 
 namespace glacium {
@@ -23,6 +24,8 @@ class MapMenu : public engine::Component {
   engine::Ref<engine::Text> StarText;
   engine::Ref<engine::Text> levelTitle;
   engine::Ref<engine::Text> levelDescription;
+  /// Optional: shows the description a page at a time in `levelDescription`'s place.
+  engine::Ref<PagedText> descriptionPages;
   engine::Ref<engine::Image> levelImage;
   /// Shown only while a level is selected; optional.
   engine::Ref<engine::GameObject> goButton;

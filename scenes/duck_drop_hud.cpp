@@ -77,13 +77,14 @@ engine::Slider* BuildTemperatureControl(engine::Scene& scene, GameObject* canvas
 
 GameObject* BuildStartPanel(engine::Scene& scene, GameObject* canvas, DuckDropDirector& director) {
   GameObject* card = nullptr;
-  GameObject* panel = Overlay(scene, canvas, "Start Panel", {1300.0f, 700.0f}, card);
+  // Room for the four lines of how to play at a size a child reads on a small window.
+  GameObject* panel = Overlay(scene, canvas, "Start Panel", {1600.0f, 900.0f}, card);
   MenuWidgets::Label(scene, card, "Title", Locale::Text("duckdrop.title"), 90,
                      Place::At({0.5f, 1.0f}, {0.0f, -100.0f}, {1100.0f, 120.0f}));
   MenuWidgets::Picture(scene, card, "Duck", "art/duck.svg",
                        Place::At({0.0f, 0.5f}, {170.0f, 40.0f}, {200.0f, 200.0f}));
-  MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 34,
-                     Place::At({0.5f, 0.5f}, {120.0f, 40.0f}, {1000.0f, 320.0f}));
+  MenuWidgets::Label(scene, card, "How To Play", Locale::Text("duckdrop.howToPlay"), 42,
+                     Place::At({0.5f, 0.5f}, {150.0f, 30.0f}, {1240.0f, 480.0f}));
   MenuWidgets::Default(
       MenuWidgets::PanelButton(scene, card, "Start Button", Locale::Text("duckdrop.start"),
                                "art/icon_play.svg",

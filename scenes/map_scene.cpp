@@ -9,12 +9,14 @@
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "locale/locale.h"
 #include "menus/escape_key.h"
 #include "menus/level_button.h"
 #include "menus/level_list.h"
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
+#include "menus/paged_text.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
 #include "scenes/content_problem_panel.h"
@@ -33,6 +35,8 @@ using Place = MenuWidgets::Place;
 
 constexpr float BUTTON_SIDE = 120.0f;
 constexpr float STAR_SIDE = 44.0f;
+// 16 pixels at 800x600.
+constexpr int DESCRIPTION_FONT = 40;
 // The map keeps the pictures' 16:9 at the left, under the top bar; the information panel
 // takes the right, 860 high on a 16:9 screen and as high as a taller window lets it be, so a
 // long description has room to be read whole.
@@ -151,12 +155,21 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
   // Room for a title of two lines ("Classroom: Antarctica") above the picture.
   map.levelTitle = MenuWidgets::Label(scene, panel, "Level Title", Locale::Text("map.pickLevel"),
                                       38, {{0.0f, 0.82f}, {1.0f, 0.955f}, {}, {-70.0f, 0.0f}});
-  map.levelDescription = MenuWidgets::Label(
-      scene, panel, "Level Description", Locale::Text("map.pickLevelHint"), 30,
-      {{0.0f, 0.21f}, {1.0f, 0.635f}, {}, {-70.0f, 0.0f}}, engine::TextAlignment::UPPER_LEFT);
-  // Three lines, the last saying what the level teaches, and the science goal: the picture
-  // above is kept small so they have the room, and they shrink to stay clear of Go.
-  map.levelDescription->SetBestFitMinSize(16);
+  // A page of the description with the science goal at a size a child reads, the page number
+  // under it; a press on either turns the page.
+  // Inset by a share of the panel's width, so they keep clear of its rim, which grows with the
+  // panel, in a portrait window too.
+  const Place description = Place::Span({0.06f, 0.27f}, {0.94f, 0.635f});
+  const Place pageNumber = Place::Span({0.06f, 0.21f}, {0.94f, 0.27f});
+  const Place pageArea = Place::Span({0.06f, 0.21f}, {0.94f, 0.635f});
+  map.levelDescription =
+      MenuWidgets::Label(scene, panel, "Level Description", Locale::Text("map.pickLevelHint"),
+                         DESCRIPTION_FONT, description, engine::TextAlignment::UPPER_LEFT);
+  auto* pages = panel->AddComponent<PagedText>();
+  pages->text = map.levelDescription;
+  pages->pageNumber = MenuWidgets::Label(scene, panel, "Description Page", "", DESCRIPTION_FONT,
+                                         pageNumber, engine::TextAlignment::MIDDLE_RIGHT);
+  map.descriptionPages = pages;
   engine::Ref<MapMenu> menu = &map;
   engine::Button* go =
       MenuWidgets::PanelButton(scene, panel, "Go", Locale::Text("map.go"), "art/icon_play.svg",
@@ -165,6 +178,15 @@ void AddInfoPanel(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map
     if (menu) PressGo(*menu);
   });
   map.goButton = &go->gameObject();
+  // After Go, so Tab still goes from the levels straight on to Go.
+  engine::GameObject* turn = MenuWidgets::Node(scene, panel, "Next Page", pageArea);
+  // Clear: the words show through, and the button draws no face of its own over them.
+  turn->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  turn->AddComponent<engine::Button>()->AddListener([pages = engine::Ref<PagedText>(pages)] {
+    if (pages) pages->NextPage();
+  });
+  pages->pageButton = turn;
+  turn->SetActive(false);
 }
 
 void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {

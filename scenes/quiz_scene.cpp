@@ -42,6 +42,24 @@ constexpr float SIDE_X = -260.0f;
 // Room at the right of each answer for "Your answer" / "Right answer".
 constexpr float TAG_WIDTH = 300.0f;
 const engine::Color FEEDBACK_COLOR{0.1f, 0.3f, 0.55f};
+// A portrait window stacks them under the question, each the whole width and tall enough for a
+// thumb on a phone, Next and the follow-up link side by side under the answers.
+const Place QUESTION_PORTRAIT{
+    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {1840.0f, 1000.0f}, {0.5f, 1.0f}};
+constexpr float PORTRAIT_ANSWERS_TOP = -1320.0f;
+constexpr float PORTRAIT_ANSWER_STEP = 400.0f;
+constexpr Vector2 PORTRAIT_ANSWER_SIZE{1840.0f, 360.0f};
+constexpr Vector2 PORTRAIT_SIDE_SIZE{900.0f, 300.0f};
+constexpr float PORTRAIT_SIDE_TOP = PORTRAIT_ANSWERS_TOP - 3.0f * PORTRAIT_ANSWER_STEP;
+// Font sizes for the larger portrait boxes; a landscape box shrinks them to what fits, never
+// below the minimum each label has.
+constexpr int QUESTION_FONT = 72;
+constexpr int FEEDBACK_FONT = 44;
+constexpr int ANSWER_FONT = 64;
+
+Place PortraitTop(float x, float top, Vector2 size) {
+  return {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, top}, size, {0.5f, 1.0f}};
+}
 
 /// Keyboard play: when keys are in use the ring goes on to where the next press is wanted, not
 /// to the first widget (the way out to the map) as it would once its own widget locks.
@@ -101,14 +119,15 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, QuizManager& qu
 void AddQuestionPanel(engine::Scene& scene, engine::GameObject* canvas, QuizManager& quiz) {
   engine::GameObject* panel = MenuWidgets::Panel(
       scene, canvas, "Question Panel", Place::At({0.5f, 0.5f}, {0.0f, 255.0f}, {1840.0f, 330.0f}));
+  MenuWidgets::PortraitPlace(*panel, QUESTION_PORTRAIT);
   panel->GetComponent<engine::Image>()->SetRaycastTarget(false);
   // The question keeps the top while its answer is explained below it.
   quiz.questionText =
-      MenuWidgets::Label(scene, panel, "Question Text", "", 52,
+      MenuWidgets::Label(scene, panel, "Question Text", "", QUESTION_FONT,
                          {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, -14.0f}, {-130.0f, -44.0f}});
   quiz.questionText->SetBestFitMinSize(28);
   quiz.feedbackText =
-      MenuWidgets::Label(scene, panel, "Feedback Text", "", 38,
+      MenuWidgets::Label(scene, panel, "Feedback Text", "", FEEDBACK_FONT,
                          {{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 16.0f}, {-130.0f, -24.0f}});
   quiz.feedbackText->SetColor(FEEDBACK_COLOR);
   quiz.feedbackText->SetBestFitMinSize(22);
@@ -121,7 +140,7 @@ engine::Text* AddTag(engine::Scene& scene, engine::GameObject& button, engine::T
   textPlace->SetAnchoredPosition(textPlace->anchoredPosition() - Vector2{TAG_WIDTH * 0.5f, 0.0f});
   textPlace->SetSizeDelta(textPlace->sizeDelta() - Vector2{TAG_WIDTH, 0.0f});
   return MenuWidgets::Label(
-      scene, &button, button.name() + " Tag", "", 34,
+      scene, &button, button.name() + " Tag", "", 40,
       {{1.0f, 0.0f}, {1.0f, 1.0f}, {-TAG_WIDTH * 0.5f - 20.0f, 4.0f}, {TAG_WIDTH, -30.0f}});
 }
 
@@ -131,8 +150,12 @@ void AddAnswers(engine::Scene& scene, engine::GameObject* canvas, QuizManager& q
     std::string name = "Answer " + std::to_string(i + 1);
     Place place = Place::At({0.5f, 0.5f}, {ANSWER_X, ANSWER_TOP_Y - ANSWER_STEP * float(i)},
                             {ANSWER_WIDTH, ANSWER_HEIGHT});
-    engine::Button* button =
-        MenuWidgets::PanelButton(scene, canvas, name, "", "art/level_button.svg", place, 44);
+    engine::Button* button = MenuWidgets::PanelButton(scene, canvas, name, "",
+                                                      "art/level_button.svg", place, ANSWER_FONT);
+    MenuWidgets::PortraitPlace(
+        button->gameObject(),
+        PortraitTop(0.0f, PORTRAIT_ANSWERS_TOP - PORTRAIT_ANSWER_STEP * float(i),
+                    PORTRAIT_ANSWER_SIZE));
     // A revealed answer keeps its colour at full strength rather than the faded locked look.
     engine::Button::ColorBlock colors = button->colors();
     colors.disabled = engine::Color::White();
@@ -162,6 +185,8 @@ void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManage
       scene, canvas, "Next", Locale::Text("quiz.next"), "art/icon_play.svg",
       Place::At({1.0f, 0.5f}, {SIDE_X, ANSWER_TOP_Y - 2.0f * ANSWER_STEP}, {400.0f, ANSWER_HEIGHT}),
       56);
+  MenuWidgets::PortraitPlace(next->gameObject(),
+                             PortraitTop(470.0f, PORTRAIT_SIDE_TOP, PORTRAIT_SIDE_SIZE));
   next->SetInteractable(false);
   // Once an answer is given, Enter goes on to the next question.
   next->SetDefaultAction(true);
@@ -178,6 +203,8 @@ void AddSideButtons(engine::Scene& scene, engine::GameObject* canvas, QuizManage
   more->AddListener([ref] {
     if (ref) ref->OpenSite();
   });
+  MenuWidgets::PortraitPlace(more->gameObject(),
+                             PortraitTop(-470.0f, PORTRAIT_SIDE_TOP, PORTRAIT_SIDE_SIZE));
   quiz.followUpControl = &more->gameObject();
   more->gameObject().SetActive(false);
 }

@@ -37,10 +37,14 @@ namespace {
 // Above the level's own interface.
 constexpr int CONTROLS_CANVAS_ORDER = 10;
 // One control panel per rate along the bottom edge, sized for a child's thumb on a phone.
-constexpr engine::Vector2 PANEL_SIZE{600, 200};
+constexpr engine::Vector2 PANEL_SIZE{600, 224};
 constexpr float PANEL_MARGIN = 24;
-constexpr engine::Vector2 SLIDER_SIZE{400, 90};
-constexpr float ICON_SIZE = 110;
+constexpr engine::Vector2 SLIDER_SIZE{310, 90};
+constexpr float ICON_SIZE = 100;
+// A portrait window stacks the panels the whole width along the bottom, snowfall lowest, under
+// the ice; tall enough that a slider grown to a finger's height on a phone clears the word.
+constexpr float PORTRAIT_PANEL_HEIGHT = 360;
+constexpr float PORTRAIT_PANEL_STEP = 380;
 constexpr float ICON_PIXELS = 256;
 constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
@@ -90,6 +94,8 @@ engine::Text* Words(engine::Scene& scene, engine::GameObject& parent, const std:
 void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slider& slider) {
   engine::GameObject* tab =
       MenuWidgets::Node(scene, &panel, "Exact Value", Place::Pinned({1, 1}, {0, 56}, {260, 56}));
+  // A stacked panel has the next one right above it: the tab goes inside, over the slider.
+  MenuWidgets::PortraitPlace(*tab, Place::Pinned({1, 1}, {-16, -16}, {260, 56}));
   tab->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   auto* exact = tab->AddComponent<DebugViewSliderValue>();
   exact->slider = &slider;
@@ -100,26 +106,33 @@ void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slid
 /// One rate's panel: icon, word, slider and its value (and the exact value in teacher mode).
 /// Returns the slider.
 engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
-                          const RateControl& control) {
+                          const RateControl& control, int stackIndex) {
   float x = control.anchorX;
   float offset = x == 0.0f ? PANEL_MARGIN : x == 1.0f ? -PANEL_MARGIN : 0.0f;
   engine::GameObject* panel =
       MenuWidgets::Node(scene, &canvas, std::string(control.word) + " Control",
                         Place::Pinned({x, 0}, {offset, PANEL_MARGIN}, PANEL_SIZE));
+  MenuWidgets::PortraitPlace(
+      *panel, {{0, 0},
+               {1, 0},
+               {PANEL_MARGIN, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
+               {-2 * PANEL_MARGIN, PORTRAIT_PANEL_HEIGHT},
+               {0, 0}});
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
-  Icon(scene, *panel, "Icon", control.icon,
-       Place::Pinned({0, 0.5f}, {20, 0}, {ICON_SIZE, ICON_SIZE}));
-  // All the height above the slider (44 pixels tall on a small window), so a caption of two lines
-  // ("Ocean temperature" in a longer language, or at a larger text size) stays large enough to
-  // read.
+  // The word has the panel's whole width above the slider, so one long word ("Meerestemperatur")
+  // or two lines of a longer name stay at a size a child reads; icon, slider and value share the
+  // row under it, the slider taking what the icon and the value leave. The slider grows about
+  // its middle to a finger's height on a small window, still clear of a word of two lines.
   Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        Place::Pinned({0, 1}, {150, -2}, {300, 72}), engine::TextAlignment::MIDDLE_LEFT);
-  engine::GameObject* sliderObject =
-      MenuWidgets::Node(scene, panel, std::string(control.word) + " Slider",
-                        Place::Pinned({0, 0}, {150, 20}, SLIDER_SIZE));
+        {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}}, engine::TextAlignment::MIDDLE_LEFT);
+  Icon(scene, *panel, "Icon", control.icon,
+       Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
+  engine::GameObject* sliderObject = MenuWidgets::Node(
+      scene, panel, std::string(control.word) + " Slider",
+      {{0, 0}, {1, 0}, {128, 65}, {SLIDER_SIZE.x - PANEL_SIZE.x, SLIDER_SIZE.y}, {0, 0.5f}});
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
-      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 1}, {-16, -10}, {130, 60}),
+      Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 0}, {-16, 20}, {136, 90}),
             engine::TextAlignment::MIDDLE_RIGHT);
   auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;
@@ -138,9 +151,11 @@ void ShowAsBar(engine::Slider& slider) {
 }
 
 /// The hand that points at a control, hidden until a step asks for it.
-engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, const Place& place) {
+engine::GameObject* Hand(engine::Scene& scene, engine::GameObject& canvas, const Place& place,
+                         const Place& portrait) {
   engine::GameObject* hand =
       &Icon(scene, canvas, "Pointing Hand", "art/icon_hand_pointer.svg", place)->gameObject();
+  MenuWidgets::PortraitPlace(*hand, portrait);
   hand->SetActive(false);
   return hand;
 }
@@ -242,21 +257,22 @@ engine::GameObject* QuarterHints(engine::Scene& scene, engine::GameObject& canva
 }
 
 void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObject& canvas,
-                   const std::array<Place, 3>& handAt) {
+                   const std::array<Place, 3>& handAt, const std::array<Place, 3>& portraitHands) {
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
       MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));
   auto* tutorial = driver.gameObject().AddComponent<Tutorial>();
   tutorial->messageTemplate = MessageTemplate();
   tutorial->messageParent = messages;
-  tutorial->iceChangeHand = Hand(scene, canvas, handAt[0]);
-  tutorial->meltRateHand = Hand(scene, canvas, handAt[1]);
-  tutorial->surfaceMeltRateHand = Hand(scene, canvas, handAt[2]);
+  tutorial->iceChangeHand = Hand(scene, canvas, handAt[0], portraitHands[0]);
+  tutorial->meltRateHand = Hand(scene, canvas, handAt[1], portraitHands[1]);
+  tutorial->surfaceMeltRateHand = Hand(scene, canvas, handAt[2], portraitHands[2]);
   // Beside the pause button, which keeps the corner.
-  auto* button = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
-                      Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
-                     ->gameObject()
-                     .AddComponent<engine::Button>();
+  engine::GameObject& skip = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
+                                  Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
+                                 ->gameObject();
+  MenuWidgets::PortraitPlace(skip, Place::Pinned({1, 1}, {-270, -40}, {190, 190}));
+  auto* button = skip.AddComponent<engine::Button>();
   engine::Ref<Tutorial> sequencer(tutorial);
   button->AddListener([sequencer] {
     if (sequencer) sequencer->SkipTutorials();
@@ -273,7 +289,7 @@ std::array<engine::Slider*, 3> BuildSliders(engine::Scene& scene, GlaciumSystem&
   auto* visibility = canvas.AddComponent<SliderPanelVisibility>();
   std::array<engine::Slider*, 3> made;
   for (size_t i = 0; i < RATE_CONTROLS.size(); ++i) {
-    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i]);
+    made[i] = RatePanel(scene, canvas, RATE_CONTROLS[i], int(i));
     visibility->panels.push_back({made[i], &made[i]->transform().parent()->gameObject()});
   }
   sliders->inputVolumeRateInput = made[0];
@@ -292,6 +308,7 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
   BuildWater(driver, sea);
   std::array<engine::Slider*, 3> made = BuildSliders(scene, driver, *canvasObject);
   std::array<Place, 3> handAt;
+  std::array<Place, 3> portraitHands;
   if (useScreenSpaceInput) {
     for (engine::Slider* slider : made) ShowAsBar(*slider);
     auto* input = driver.gameObject().AddComponent<ScreenSpaceInput>();
@@ -306,6 +323,8 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     handAt = {Place::At(SNOW_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE),
               Place::At(OCEAN_HINT_AT, {-HAND_FROM_HINT, 0}, HAND_SIZE),
               Place::At(SURFACE_HINT_AT, {0, -HAND_FROM_HINT}, HAND_SIZE)};
+    // The hints sit at fractions of the screen, which serve a tall one too.
+    portraitHands = handAt;
   } else {
     auto* keys = canvasObject->AddComponent<RateKeys>();
     for (size_t i = 0; i < made.size(); ++i) {
@@ -318,8 +337,12 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
     handAt = {Place::Pinned({0, 0}, {PANEL_MARGIN + 240, above}, HAND_SIZE),
               Place::Pinned({0.5f, 0}, {0, above}, HAND_SIZE),
               Place::Pinned({1, 0}, {-PANEL_MARGIN - 200, above}, HAND_SIZE)};
+    // Stacked, each hand stands in its own panel, over the slider.
+    for (std::size_t i = 0; i < handAt.size(); ++i)
+      portraitHands[i] = Place::Pinned(
+          {0.5f, 0}, {0, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(i) + 130}, HAND_SIZE);
   }
-  BuildTutorial(scene, driver, *canvasObject, handAt);
+  BuildTutorial(scene, driver, *canvasObject, handAt, portraitHands);
   driver.GetComponent<Tutorial>()->useTouchMessages = useScreenSpaceInput;
 }
 

@@ -98,6 +98,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   // Classroom levels have no creatures and no clock: no score and no timer either.
   GameObject* score =
       Panel(scene, canvas, "Score Panel", Place::Pinned({0, 1}, {30, -30}, {520, 130}));
+  MenuWidgets::PortraitPlace(*score, Place::Pinned({0, 1}, {30, -40}, {700, 190}));
   Icon(scene, *score, "Coin Icon", "art/icon_coin.svg", Place::At({0, 0.5f}, {75, 4}, ICON_SIZE));
   GameObject* greenlandCoin = &Icon(scene, *score, "Greenland Coin Icon", "art/coin_greenland.svg",
                                     Place::At({0, 0.5f}, {75, 4}, ICON_SIZE))
@@ -111,6 +112,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 
   GameObject* clock =
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
+  MenuWidgets::PortraitPlace(*clock, Place::Pinned({0.5f, 1}, {0, -40}, {380, 210}));
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
   clock->AddComponent<DisableInClassroomMode>();
@@ -119,7 +121,10 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 /// The goal line just above the rate controls, clear of the tutorial messages at the top.
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
-      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 240}, {1380, 250}));
+      Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 256}, {1380, 250}));
+  // In a portrait window: in the sky under the top bar, left of the instruments button, so the
+  // ice between it and the stacked rate controls stays in view.
+  MenuWidgets::PortraitPlace(*panel, {{0, 1}, {1, 1}, {40, -300}, {-325, 330}, {0, 1}});
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
   // Room for five lines of a long goal (German, French) that stay large enough to read on a
@@ -135,7 +140,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   GameObject* menu = MenuWidgets::Node(scene, &canvas, "Pause Menu", FILL);
   menu->AddComponent<engine::Image>()->SetColor(SHADE);
   GameObject* card =
-      Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {900, 1020}));
+      Panel(scene, *menu, "Pause Card", Place::At({0.5f, 0.5f}, {0, 0}, {1000, 1020}));
   MenuWidgets::Label(scene, card, "Title", Locale::Text("pause.title"), 80,
                      Place::At({0.5f, 1}, {0, -90}, {800, 110}));
 
@@ -174,23 +179,24 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
   });
 
   MenuWidgets::Default(HudButton(scene, *card, "Resume Button",
-                                 Place::At({0.5f, 0}, {-160, 320}, {380, 130}), "art/icon_play.svg",
+                                 Place::At({0.5f, 0}, {-235, 320}, {460, 130}), "art/icon_play.svg",
                                  Locale::Text("pause.resume")))
       ->AddListener([ui, menu = engine::Ref<GameObject>(menu)] {
         if (menu) menu->SetActive(false);
         if (ui) ui->OnToggleMenu(false);
       });
-  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-160, 150}, {380, 130}),
+  HudButton(scene, *card, "Map Button", Place::At({0.5f, 0}, {-235, 150}, {460, 130}),
             "art/icon_map.svg", Locale::Text("pause.map"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMap();
       });
-  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {230, 150}, {380, 130}),
+  HudButton(scene, *card, "Main Menu Button", Place::At({0.5f, 0}, {235, 150}, {460, 130}),
             "art/icon_back.svg", Locale::Text("pause.menu"))
       ->AddListener([ui] {
         if (ui) ui->OnQuitToMainMenu();
       });
-  SettingsPanel::Build(scene, *menu, *card, Place::At({0.5f, 0}, {230, 320}, {380, 130}), 52);
+  // Buttons wide enough for the longest caption ("Indstillinger") beside its icon.
+  SettingsPanel::Build(scene, *menu, *card, Place::At({0.5f, 0}, {235, 320}, {460, 130}), 52);
   menu->SetActive(false);
   return menu;
 }
@@ -198,6 +204,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
 GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   GameObject* pause =
       Panel(scene, canvas, "Pause Button", Place::Pinned({1, 1}, {-30, -30}, {150, 150}));
+  MenuWidgets::PortraitPlace(*pause, Place::Pinned({1, 1}, {-30, -40}, {210, 210}));
   Icon(scene, *pause, "Icon", "art/icon_pause.svg", {{0, 0}, {1, 1}, {0, 4}, {-30, -30}});
   return pause;
 }
@@ -353,6 +360,7 @@ LevelSequence MapOrder() {
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
   GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 1}, {0, -30}, {1300, 170}));
+  MenuWidgets::PortraitPlace(*hint, Place::Pinned({0.5f, 1}, {0, -40}, {1840, 300}));
   MenuWidgets::Label(scene, hint, "Text", text, 38, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;

@@ -23,8 +23,9 @@ namespace {
 using engine::GameObject;
 using Place = MenuWidgets::Place;
 
-// With the name cards, under the level's interface, so the pause menu covers the panel.
-constexpr int CANVAS_ORDER = -1;
+// Over the score and the timer, which the open card covers, and under the rate controls, the
+// tutorial and the pause menu.
+constexpr int CANVAS_ORDER = 5;
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> NAMES{
     "Grounding line x", "Ice volume", "Sea level change"};
 constexpr std::array<const char*, InstrumentsPanel::GRAPH_COUNT> CAPTIONS{
@@ -45,39 +46,53 @@ ProbeMarker& BuildNeedle(engine::Scene& scene, GameObject& canvas, engine::Camer
   return *needle;
 }
 
+// Every word of the card at the size a child reads on a small window: each graph's row holds
+// the child's words, the scientific name and the value a line each, beside its graph.
+constexpr int WORDS_FONT = 40;
+constexpr engine::Vector2 CARD_SIZE{1500, 805};
+// Clear of the card's rounded rim.
+constexpr float TEXT_LEFT = 80;
+constexpr float ROWS_TOP = -108;
+constexpr float LINE_HEIGHT = 46;
+constexpr float ROW_HEIGHT = 3 * LINE_HEIGHT + 8;
+constexpr float TEXT_WIDTH = 880;
+constexpr engine::Vector2 GRAPH_SIZE{480, 3 * LINE_HEIGHT - 8};
+
+engine::Text* Line(engine::Scene& scene, GameObject& card, const std::string& name,
+                   const std::string& text, float y, float width, float lines = 1) {
+  return MenuWidgets::Label(scene, &card, name, text, WORDS_FONT,
+                            Place::Pinned({0, 1}, {TEXT_LEFT, y}, {width, lines * LINE_HEIGHT}),
+                            engine::TextAlignment::MIDDLE_LEFT);
+}
+
 void BuildGraphs(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
   for (int g = 0; g < InstrumentsPanel::GRAPH_COUNT; ++g) {
-    const float y = -92.0f - 120.0f * float(g);
+    const float y = ROWS_TOP - ROW_HEIGHT * float(g);
     const std::string name = NAMES[g];
-    // The child's words first, the scientific name under them.
-    MenuWidgets::Label(scene, &card, name + " Caption", Locale::Text(CAPTIONS[g]), 28,
-                       Place::Pinned({0, 1}, {40, y + 14}, {410, 60}),
-                       engine::TextAlignment::LOWER_LEFT);
-    MenuWidgets::Label(scene, &card, name + " Science", Locale::Text(SCIENCE[g]), 24,
-                       Place::Pinned({0, 1}, {40, y - 46}, {410, 28}),
-                       engine::TextAlignment::MIDDLE_LEFT);
-    instruments.values[g] = MenuWidgets::Label(scene, &card, name + " Value", "-", 30,
-                                               Place::Pinned({0, 1}, {40, y - 74}, {410, 36}),
-                                               engine::TextAlignment::MIDDLE_LEFT);
+    Line(scene, card, name + " Caption", Locale::Text(CAPTIONS[g]), y, TEXT_WIDTH);
+    Line(scene, card, name + " Science", Locale::Text(SCIENCE[g]), y - LINE_HEIGHT, TEXT_WIDTH);
+    instruments.values[g] =
+        Line(scene, card, name + " Value", "-", y - 2 * LINE_HEIGHT, TEXT_WIDTH);
     GameObject* graph = MenuWidgets::Node(scene, &card, name + " Graph",
-                                          Place::Pinned({1, 1}, {-30, y + 5}, {480, 120}));
+                                          Place::Pinned({1, 1}, {-40, y - 4}, GRAPH_SIZE));
     auto* line = graph->AddComponent<SeriesGraph>();
     line->SetColor(LINE_COLORS[g]);
     instruments.graphs[g] = line;
   }
 }
 
+// The probe's caption beside its slider, which grows to a finger's height on a small window
+// about its middle; the reading under both.
 void BuildProbe(engine::Scene& scene, GameObject& card, InstrumentsPanel& instruments) {
-  MenuWidgets::Label(scene, &card, "Probe Caption", Locale::Text("instruments.probe"), 30,
-                     Place::Pinned({0, 1}, {60, -452}, {860, 34}),
-                     engine::TextAlignment::MIDDLE_LEFT);
-  GameObject* slider =
-      MenuWidgets::Node(scene, &card, "Probe Slider", Place::Pinned({0, 1}, {50, -488}, {860, 36}));
+  const float y = ROWS_TOP - ROW_HEIGHT * float(InstrumentsPanel::GRAPH_COUNT);
+  Line(scene, card, "Probe Caption", Locale::Text("instruments.probe"), y, 640, 2);
+  GameObject* slider = MenuWidgets::Node(
+      scene, &card, "Probe Slider",
+      {{0, 1}, {0, 1}, {720, y - LINE_HEIGHT}, {CARD_SIZE.x - 780, 40}, {0, 0.5f}});
   instruments.probeSlider = slider->AddComponent<engine::Slider>();
   instruments.probeSlider->SetValue(0.5f);
-  instruments.probeText = MenuWidgets::Label(scene, &card, "Probe Reading", "", 27,
-                                             Place::Pinned({0, 1}, {60, -526}, {860, 34}),
-                                             engine::TextAlignment::MIDDLE_LEFT);
+  instruments.probeText =
+      Line(scene, card, "Probe Reading", "", y - 2 * LINE_HEIGHT, CARD_SIZE.x - 2 * TEXT_LEFT);
 }
 
 }  // namespace
@@ -92,6 +107,7 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
   // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
   GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
                                               Place::Pinned({1, 1}, {-30, -200}, {150, 150}), 256);
+  MenuWidgets::PortraitPlace(*openObject, Place::Pinned({1, 1}, {-30, -300}, {190, 190}));
   MenuWidgets::Picture(scene, openObject, "Icon", "art/icon_teacher.svg", Place::Fill(22), 128.0f);
   auto* open = openObject->AddComponent<engine::Button>();
   open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
@@ -99,23 +115,26 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
   });
   instruments->openButton = &open->gameObject();
 
+  // From the top, left of the skip, pause and instruments buttons, and clear of the rate
+  // controls at the bottom of a 16:9 window.
   GameObject* card = MenuWidgets::Panel(scene, canvas, "Instruments Panel",
-                                        Place::Pinned({1, 1}, {-200, -190}, {960, 650}), 256);
+                                        Place::Pinned({1, 1}, {-360, -30}, CARD_SIZE), 256);
   instruments->panel = card;
   MenuWidgets::Label(scene, card, "Title", Locale::Text("instruments.title"), 44,
-                     Place::Pinned({0, 1}, {110, -22}, {480, 60}),
+                     Place::Pinned({0, 1}, {110, -22}, {420, 70}),
                      engine::TextAlignment::MIDDLE_LEFT);
   BuildGraphs(scene, *card, *instruments);
   BuildProbe(scene, *card, *instruments);
   instruments->probeMarker = &BuildNeedle(scene, *canvas, camera);
   engine::Button* save =
       MenuWidgets::PanelButton(scene, card, "Save Data Button", Locale::Text("instruments.save"),
-                               "", Place::Pinned({1, 1}, {-30, -14}, {300, 72}), 34);
+                               "", Place::Pinned({1, 1}, {-30, -14}, {460, 88}), WORDS_FONT);
   save->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {
     if (panel) panel->SaveData();
   });
-  instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 22,
-                                             Place::Pinned({0, 0}, {60, 56}, {860, 30}),
+  // Between the title and the button that saves, where a child who pressed it looks.
+  instruments->saveText = MenuWidgets::Label(scene, card, "Save Result", "", 36,
+                                             Place::Pinned({0, 1}, {540, -10}, {460, 96}),
                                              engine::TextAlignment::MIDDLE_LEFT);
 }
 

@@ -61,9 +61,11 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
   for (int name = 0; name < ScienceLabels::NAME_COUNT; ++name) {
     const char* text = ScienceLabels::TEXTS[name];
     engine::GameObject* card = MenuWidgets::Panel(scene, canvas, std::string("Label ") + text,
-                                                  Place::At({0.5f, 0.5f}, {0, 0}, {360, 70}), 96);
+                                                  Place::At({0.5f, 0.5f}, {0, 0}, {480, 80}), 96);
     card->GetComponent<engine::Image>()->SetColor(CARD_TINT);
-    MenuWidgets::Label(scene, card, "Text", Locale::Text(ScienceLabels::KEYS[name]), 38,
+    // Wide enough for the longest name ("plateforme de glace") on one line at a size a child
+    // reads on a small window.
+    MenuWidgets::Label(scene, card, "Text", Locale::Text(ScienceLabels::KEYS[name]), 40,
                        Place::Fill(4));
     card->SetActive(false);
     labels->cards[name] = card;

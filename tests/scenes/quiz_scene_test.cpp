@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -19,16 +21,18 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The quiz laid out on a 1280x720 screen: big answer buttons side by side with nothing else,
-// everything on the screen, and texts that shrink rather than spill.
+// The quiz laid out on a screen: big answer buttons with nothing else on them, everything on
+// the screen, and texts that shrink rather than spill.
 class QuizSceneTest : public testing::Test {
  protected:
   void SetUp() override {
     engine_.RegisterScene(QuizScene::NAME, QuizScene::Build);
     ASSERT_TRUE(engine_.LoadSceneNow(QuizScene::NAME));
+    SetScreen({1280.0f, 720.0f});
+  }
+  void SetScreen(engine::Vector2 size) {
     for (const char* name : {"Canvas", "Overlay Canvas"})
-      engine_.activeScene().Find(name)->GetComponent<engine::Canvas>()->SetScreenSize(
-          {1280.0f, 720.0f});
+      engine_.activeScene().Find(name)->GetComponent<engine::Canvas>()->SetScreenSize(size);
   }
   engine::Rect RectOf(const std::string& name) {
     engine::GameObject* object = engine_.activeScene().Find(name);
@@ -39,26 +43,48 @@ class QuizSceneTest : public testing::Test {
   engine::Engine engine_;
 };
 
+// Side by side with Next on a landscape screen; in a portrait one stacked under the question,
+// each the whole width, as a thumb on a phone wants them.
 TEST_F(QuizSceneTest, AnswerButtonsAreLargeAndOverlapNothingElse) {
+  struct Shape {
+    engine::Vector2 size;
+    float minHeight;
+    bool stacked;
+  };
+  const Shape shapes[] = {
+      {{1280, 720}, 96, false}, {{720, 1280}, 120, true}, {{360, 640}, 60, true}};
   const std::vector<std::string> others = {"Quit", "Progress", "Question Panel", "Next"};
-  const engine::Rect screen{0, 0, 1280, 720};
-  for (const char* name : {"Answer 1", "Answer 2", "Answer 3"}) {
-    SCOPED_TRACE(name);
-    engine::Rect answer = RectOf(name);
-    EXPECT_GE(answer.height, 96.0f);
-    EXPECT_TRUE(screen.Contains({answer.x, answer.y}));
-    EXPECT_TRUE(screen.Contains({answer.x + answer.width, answer.y + answer.height}));
-    for (const std::string& other : others) EXPECT_FALSE(Overlap(answer, RectOf(other))) << other;
-    for (const char* second : {"Answer 1", "Answer 2", "Answer 3"}) {
-      if (std::string(second) != name) {
-        EXPECT_FALSE(Overlap(answer, RectOf(second))) << second;
+  const char* const answers[] = {"Answer 1", "Answer 2", "Answer 3"};
+  for (const Shape& shape : shapes) {
+    SetScreen(shape.size);
+    const engine::Rect screen{0, 0, shape.size.x, shape.size.y};
+    float above = RectOf("Question Panel").y;
+    for (const char* name : answers) {
+      SCOPED_TRACE(fmt::format("{0} at {1}x{2}", name, shape.size.x, shape.size.y));
+      engine::Rect answer = RectOf(name);
+      EXPECT_GE(answer.height, shape.minHeight);
+      EXPECT_TRUE(screen.Contains({answer.x, answer.y}));
+      EXPECT_TRUE(screen.Contains({answer.x + answer.width, answer.y + answer.height}));
+      for (const std::string& other : others) EXPECT_FALSE(Overlap(answer, RectOf(other))) << other;
+      for (const char* second : answers) {
+        if (std::string(second) != name) {
+          EXPECT_FALSE(Overlap(answer, RectOf(second))) << second;
+        }
       }
+      if (shape.stacked) {
+        EXPECT_GE(answer.width, 0.9f * shape.size.x);
+        EXPECT_LE(answer.y + answer.height, above) << "under the one before";
+        above = answer.y;
+      }
+      EXPECT_GT(engine_.activeScene()
+                    .Find(std::string(name) + " Label")
+                    ->GetComponent<engine::Text>()
+                    ->bestFitMinSize(),
+                0);
     }
-    EXPECT_GT(engine_.activeScene()
-                  .Find(std::string(name) + " Label")
-                  ->GetComponent<engine::Text>()
-                  ->bestFitMinSize(),
-              0);
+    if (shape.stacked) {
+      EXPECT_LE(RectOf("Next").y + RectOf("Next").height, above);
+    }
   }
   EXPECT_GT(
       engine_.activeScene().Find("Question Text")->GetComponent<engine::Text>()->bestFitMinSize(),

@@ -42,30 +42,6 @@ struct Unfinished {
   const char* label;
 };
 const Unfinished UNFINISHED[] = {
-    // Level HUD: the slider words ("Meerestemperatur" is one long word in a 125 px box), the
-    // instruments card (captions, science names, values, probe caption), the save and settings
-    // buttons and the quarter hints.
-    {"level", "Word"},
-    {"level", "Text"},
-    {"level", "Sea level change "},
-    {"level", "Ice volume "},
-    {"level", "Grounding line x "},
-    {"level", "Probe Caption"},
-    {"level", "Save Data Button Label"},
-    {"level", "Settings Button Label"},
-    {"greenland level", "Word"},
-    {"greenland level", "Text"},
-    {"greenland level", "Sea level change "},
-    {"greenland level", "Ice volume "},
-    {"greenland level", "Grounding line x "},
-    {"greenland level", "Probe Caption"},
-    {"greenland level", "Save Data Button Label"},
-    {"greenland level", "Settings Button Label"},
-    // Map: a level's description with its science goal, four sentences in a panel 220 px wide,
-    // needs a wider or a paged panel.
-    {"map", "Level Description"},
-    // Duck drop: the how-to-play card.
-    {"duck drop", "How To Play"},
     // Shop: the item descriptions and refusals in their cards.
     {"shop", "PenguinItem"},
     // Main menu panels: the settings (privacy, teacher mode), the teachers' panel (current

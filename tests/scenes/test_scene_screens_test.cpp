@@ -27,15 +27,26 @@ bool Overlap(engine::Rect a, engine::Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// The level's panels, shown or hidden, by name.
+engine::GameObject* Named(engine::Engine& engine, const char* name) {
+  for (const auto& object : engine.activeScene().objects())
+    if (object->name() == name) return object.get();
+  return nullptr;
+}
+
+const char* const PANELS[] = {"Snowfall Control",
+                              "Ocean temperature Control",
+                              "Surface melt Control",
+                              "Score Panel",
+                              "Timer Panel",
+                              "Pause Button",
+                              "Skip Tutorial",
+                              "Instruments Button",
+                              "Goal Panel"};
+
 TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
-  const Shape shapes[] = {{"4:3", 800, 600},
-                          {"16:9", 1280, 720},
-                          {"portrait", 720, 1280},
-                          {"wide", 2560, 1080},
-                          {"tablet", 1024, 768}};
-  const char* panels[] = {"Snowfall Control",     "Ocean temperature Control",
-                          "Surface melt Control", "Score Panel",
-                          "Timer Panel",          "Pause Button"};
+  const Shape shapes[] = {{"4:3", 800, 600},   {"16:9", 1280, 720},  {"portrait", 720, 1280},
+                          {"phone", 360, 640}, {"wide", 2560, 1080}, {"tablet", 1024, 768}};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
     engine::Engine engine;
@@ -44,17 +55,23 @@ TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
     for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases())
       canvas->SetScreenSize({shape.width, shape.height});
     std::vector<engine::Rect> rects;
-    for (const char* name : panels) {
-      engine::GameObject* object = engine.activeScene().Find(name);
+    for (const char* name : PANELS) {
+      engine::GameObject* object = Named(engine, name);
       ASSERT_NE(object, nullptr) << name;
       engine::Rect rect = object->GetComponent<engine::RectTransform>()->screenRect();
       EXPECT_TRUE(Inside(rect, shape))
           << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
       rects.push_back(rect);
+      // A tall window has the panels at its top and bottom: the middle, where the camera
+      // frames the ice, stays clear.
+      if (shape.height > shape.width) {
+        engine::Rect middle{0, shape.height * 0.35f, shape.width, shape.height * 0.4f};
+        EXPECT_FALSE(Overlap(rect, middle)) << name << " covers the ice";
+      }
     }
     for (std::size_t i = 0; i < rects.size(); ++i)
       for (std::size_t j = i + 1; j < rects.size(); ++j)
-        EXPECT_FALSE(Overlap(rects[i], rects[j])) << panels[i] << " meets " << panels[j];
+        EXPECT_FALSE(Overlap(rects[i], rects[j])) << PANELS[i] << " meets " << PANELS[j];
   }
 }
 

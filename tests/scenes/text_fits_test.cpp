@@ -40,6 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr engine::Vector2 SCREEN{800.0f, 600.0f};
+/// The smallest text a child reads comfortably on a classroom screen.
+constexpr int CHILD_TEXT_PIXELS = 16;
 // Room for the rounding of the box's edges to whole pixels.
 constexpr float SLACK = 1.0f;
 
@@ -225,7 +227,8 @@ TEST_F(TextFitsTest, EveryLabelFitsAPseudoLanguageFortyPercentLonger) {
   ExpectEveryScreenFits();
 }
 
-// A chosen level's description, the longest text of the map, is shown whole in the panel.
+// A chosen level's description, the longest text of the map, is shown whole in the panel, a
+// page at a time, every page at a size a child reads.
 TEST_F(TextFitsTest, EveryLevelsDescriptionFitsTheMapPanel) {
   for (const char* language : {"en", "de", "fr", "es", "da"}) {
     ASSERT_TRUE(Locale::Use(language));
@@ -236,10 +239,17 @@ TEST_F(TextFitsTest, EveryLevelsDescriptionFitsTheMapPanel) {
       for (const auto& object : engine_.activeScene().objects())
         if (auto* found = object->GetComponent<MapMenu>()) map = found;
       ASSERT_NE(map, nullptr);
+      ASSERT_TRUE(map->descriptionPages && map->levelDescription);
       for (const Level& level : map->levelList) {
-        SCOPED_TRACE(fmt::format("level {0} in {1} at {2} %", level.id, language, scale * 100));
         map->OnShowLevelInfo(level.id);
-        for (const std::string& fault : Overflows()) ADD_FAILURE() << fault;
+        for (int page = 0; page < map->descriptionPages->pageCount(); ++page) {
+          SCOPED_TRACE(fmt::format("level {0} page {1} in {2} at {3} %", level.id, page + 1,
+                                   language, scale * 100));
+          for (const std::string& fault : Overflows()) ADD_FAILURE() << fault;
+          EXPECT_GE(map->levelDescription->Measure().pixelSize, CHILD_TEXT_PIXELS)
+              << map->levelDescription->text();
+          map->descriptionPages->NextPage();
+        }
       }
     }
   }
