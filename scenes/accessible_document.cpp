@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -107,6 +110,11 @@ AccessibleDocument::Control Describe(const engine::Selectable& selectable) {
   return control;
 }
 
+/// The float as the page reads it: its shortest decimals (0.05, not 0.05000000074505806).
+double Shortest(float value) {
+  return std::stod(fmt::format("{}", value));
+}
+
 engine::Selectable* FocusedWithRing() {
   engine::EventSystem* events = engine::EventSystem::Current();
   return events && events->focusVisible() ? events->focused() : nullptr;
@@ -149,10 +157,10 @@ nlohmann::json AccessibleDocument::Document() const {
     nlohmann::json entry = {
         {"id", control.id}, {"role", control.role}, {"name", control.name}, {"help", control.help}};
     if (control.role == "slider") {
-      entry["value"] = control.value;
-      entry["min"] = control.minValue;
-      entry["max"] = control.maxValue;
-      entry["step"] = control.step;
+      entry["value"] = Shortest(control.value);
+      entry["min"] = Shortest(control.minValue);
+      entry["max"] = Shortest(control.maxValue);
+      entry["step"] = Shortest(control.step);
       entry["valueText"] = control.valueText;
     }
     if (control.role == "toggle") entry["on"] = control.on;

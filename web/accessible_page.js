@@ -38,6 +38,10 @@ Module.glaciumAccessible = (function () {
     root.id = 'glacium-accessible';
     root.style.cssText = HIDDEN;
     heading = part('h1', root, 'Glacium');
+    // A region named by the screen's heading, so a screen reader can jump to it.
+    heading.id = 'glacium-screen';
+    root.setAttribute('role', 'region');
+    root.setAttribute('aria-labelledby', heading.id);
     summary = part('p', root);
     live = part('div', root);
     live.setAttribute('aria-live', 'polite');

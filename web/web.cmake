@@ -20,7 +20,8 @@ target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp
 target_link_options(glacium PRIVATE
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
-  --pre-js ${CMAKE_SOURCE_DIR}/web/accessible_page.js
+  # One option with its file: CMake drops a flag that is given twice.
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/accessible_page.js"
   "SHELL:--preload-file ${WEB_PACKED}/assets@${GLACIUM_DATA_ROOT}/assets"
   "SHELL:--preload-file ${WEB_PACKED}/content@${GLACIUM_DATA_ROOT}/content"
   -lidbfs.js
