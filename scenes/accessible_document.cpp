@@ -211,7 +211,7 @@ void AccessibleDocument::Apply(const Request& request) {
   }
 }
 
-void AccessibleDocument::AfterLateUpdate() {
+void AccessibleDocument::Render() {
   if (!page_.show) return;
   std::string document = Document().dump();
   if (document == shown_) return;

@@ -18,9 +18,10 @@ namespace glacium {
 
 /// The screen as a screen reader meets it: the screen's name, the last summary of the scene,
 /// and every widget the keys can reach now, in Tab order, with its name, help text and value.
-/// After each frame it hands the page that document whenever it changed, and each alert the
-/// narrator says as it is said. The page asks back to press a widget, set a slider or move the
-/// focus; those wait for the next frame's input, so they act where a key would.
+/// With each drawn frame it hands the page that document whenever it changed (game frames that
+/// are not drawn skip it, as no one sees them), and each alert the narrator says as it is said. The
+/// page asks back to press a widget, set a slider or move the focus; those wait for the next
+/// frame's input, so they act where a key would.
 class AccessibleDocument : public engine::Subsystem {
  public:
   struct Control {
@@ -71,7 +72,7 @@ class AccessibleDocument : public engine::Subsystem {
   void Focus(std::string id);
 
   void PollInput() override;
-  void AfterLateUpdate() override;
+  void Render() override;
   void OnSceneUnloaded() override;
 
  private:

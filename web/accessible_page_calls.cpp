@@ -8,9 +8,10 @@
 
 namespace {
 
-glacium::AccessibleDocument* TheDocument() {
+/// The game's document, or null before the game runs or when the page sent no id.
+glacium::AccessibleDocument* TheDocument(const char* id) {
   engine::Engine* engine = engine::Engine::Current();
-  return engine ? engine->GetSubsystem<glacium::AccessibleDocument>() : nullptr;
+  return engine && id ? engine->GetSubsystem<glacium::AccessibleDocument>() : nullptr;
 }
 
 }  // namespace
@@ -18,14 +19,14 @@ glacium::AccessibleDocument* TheDocument() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void glacium_accessible_press(const char* id) {
-  if (glacium::AccessibleDocument* document = TheDocument()) document->Press(id);
+  if (glacium::AccessibleDocument* document = TheDocument(id)) document->Press(id);
 }
 
 EMSCRIPTEN_KEEPALIVE void glacium_accessible_set(const char* id, double value) {
-  if (glacium::AccessibleDocument* document = TheDocument()) document->SetValue(id, float(value));
+  if (glacium::AccessibleDocument* document = TheDocument(id)) document->SetValue(id, float(value));
 }
 
 EMSCRIPTEN_KEEPALIVE void glacium_accessible_focus(const char* id) {
-  if (glacium::AccessibleDocument* document = TheDocument()) document->Focus(id);
+  if (glacium::AccessibleDocument* document = TheDocument(id)) document->Focus(id);
 }
 }
