@@ -187,9 +187,12 @@ void AccessibleDocument::Focus(std::string id) {
 }
 
 void AccessibleDocument::PollInput() {
+  if (requests_.empty()) return;
   std::vector<Request> requests = std::move(requests_);
   requests_.clear();
   for (const Request& request : requests) Apply(request);
+  // The reader hears what its press or value did at once.
+  untilLook_ = 0;
 }
 
 void AccessibleDocument::Apply(const Request& request) {
@@ -212,7 +215,8 @@ void AccessibleDocument::Apply(const Request& request) {
 }
 
 void AccessibleDocument::Render() {
-  if (!page_.show) return;
+  if (!page_.show || untilLook_-- > 0) return;
+  untilLook_ = DRAWN_FRAMES_PER_LOOK - 1;
   std::string document = Document().dump();
   if (document == shown_) return;
   shown_ = std::move(document);

@@ -18,12 +18,17 @@ namespace glacium {
 
 /// The screen as a screen reader meets it: the screen's name, the last summary of the scene,
 /// and every widget the keys can reach now, in Tab order, with its name, help text and value.
-/// With each drawn frame it hands the page that document whenever it changed (game frames that
-/// are not drawn skip it, as no one sees them), and each alert the narrator says as it is said. The
+/// Every few drawn frames, and on the frame a request from the page was applied, it hands the
+/// page that document whenever it changed; each alert the narrator says goes to the page as it
+/// is said. The
 /// page asks back to press a widget, set a slider or move the focus; those wait for the next
 /// frame's input, so they act where a key would.
 class AccessibleDocument : public engine::Subsystem {
  public:
+  /// Drawn frames from one look at the screen to the next: listing what keys can reach costs
+  /// as much as the focus's own settling, and a tenth of a second is soon enough for a reader.
+  static constexpr int DRAWN_FRAMES_PER_LOOK = 6;
+
   struct Control {
     /// The widget's object name; a later widget of the same name gets " #2", " #3" after it.
     std::string id;
@@ -90,6 +95,8 @@ class AccessibleDocument : public engine::Subsystem {
   std::vector<Request> requests_;
   // The document last shown, so an unchanged one is not sent again.
   std::string shown_;
+  // Drawn frames until the next look; 0 looks at the next one.
+  int untilLook_ = 0;
 };
 
 }  // namespace glacium

@@ -129,6 +129,7 @@ class AccessibleDocumentTest : public GameFlowTest {
   void Open(const std::string& scene) {
     ASSERT_TRUE(engine_.LoadSceneNow(scene)) << scene;
     Frames(3);
+    Look();
   }
   /// Starts a level as the map's Go does.
   void Play(int id) {
@@ -137,10 +138,13 @@ class AccessibleDocumentTest : public GameFlowTest {
     ASSERT_TRUE(found.level) << found.error;
     engine_.activeScene().CreateGameObject("Launcher")->AddComponent<LevelLauncher>(*found.level);
     Frames(4);
+    Look();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine_.RunFrame(1.0 / 60.0);
   }
+  /// Frames enough for the document to look at the screen once more.
+  void Look() { Frames(AccessibleDocument::DRAWN_FRAMES_PER_LOOK); }
   void Press(const std::string& key) {
     keys_->down.push_back(key);
     Frames(1);
@@ -186,7 +190,7 @@ TEST_F(AccessibleDocumentTest, TheMapIsListedInTheRunsLanguage) {
 
   // Nothing changes on a still screen, so nothing more is sent.
   const std::size_t sent = page_.shown.size();
-  Frames(30);
+  Frames(5 * AccessibleDocument::DRAWN_FRAMES_PER_LOOK);
   EXPECT_EQ(page_.shown.size(), sent);
 }
 
@@ -199,6 +203,7 @@ TEST_F(AccessibleDocumentTest, APressFromThePageActsAsTheKeysDo) {
   // Pressed once a level is chosen, pressed again it starts.
   document_->Press("Level 1");
   Frames(2);
+  Look();
   auto* map = engine_.activeScene().Find("Canvas")->GetComponent<MapMenu>();
   ASSERT_TRUE(map->selectedLevel);
   EXPECT_EQ(map->selectedLevel->id, 1);
@@ -233,6 +238,12 @@ TEST_F(AccessibleDocumentTest, TheLevelsSlidersFollowTheGameAndAreSetFromThePage
   EXPECT_EQ(ended, 1);
   EXPECT_FLOAT_EQ((*ShownControl("Snowfall Slider"))["value"].get<float>(), top);
   EXPECT_EQ((*ShownControl("Snowfall Slider"))["valueText"], "100%");
+  // The game's own change (a drag, a key) is in the document by the next look.
+  const float middle = (slider->minValue() + slider->maxValue()) / 2.0f;
+  slider->SetValue(middle);
+  Look();
+  EXPECT_FLOAT_EQ((*ShownControl("Snowfall Slider"))["value"].get<float>(), middle);
+  EXPECT_EQ((*ShownControl("Snowfall Slider"))["valueText"], "50%");
   // A value past the end is held at it; one that is no number is refused.
   document_->SetValue("Snowfall Slider", slider->minValue() - 50.0f);
   Frames(1);
@@ -252,6 +263,7 @@ TEST_F(AccessibleDocumentTest, TheFocusRingAndThePagesFocusFollowEachOther) {
   Play(1);
   EXPECT_TRUE(Shown()["focus"].is_null()) << "no ring before a key";
   Press("Tab");
+  Look();
   ASSERT_NE(GameFocus(), nullptr);
   EXPECT_EQ(Shown()["focus"], GameFocus()->gameObject().name());
   document_->Focus("Ocean temperature Slider");
@@ -263,6 +275,7 @@ TEST_F(AccessibleDocumentTest, TheFocusRingAndThePagesFocusFollowEachOther) {
   // A press on the pause button from the page pauses the game.
   document_->Press("Pause Button");
   Frames(2);
+  Look();
   EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::PAUSED);
   EXPECT_NE(ShownControl("Resume Button"), nullptr);
 }
