@@ -215,8 +215,13 @@ void AccessibleDocument::Apply(const Request& request) {
 }
 
 void AccessibleDocument::Render() {
-  if (!page_.show || untilLook_-- > 0) return;
+  if (untilLook_-- > 0) return;
   untilLook_ = DRAWN_FRAMES_PER_LOOK - 1;
+  Look();
+}
+
+void AccessibleDocument::Look() {
+  if (!page_.show) return;
   std::string document = Document().dump();
   if (document == shown_) return;
   shown_ = std::move(document);
@@ -228,10 +233,13 @@ void AccessibleDocument::OnSceneUnloaded() {
 }
 
 void AccessibleDocument::Hear(std::string_view kind, const std::string& text) {
-  if (kind == SceneNarrator::SUMMARY)
+  if (kind == SceneNarrator::SUMMARY) {
     summary_ = text;
-  else if (page_.announce)
+  } else if (page_.announce) {
+    // The page has the screen the alert belongs to before it hears the alert.
+    Look();
     page_.announce(text);
+  }
 }
 
 }  // namespace glacium

@@ -88,6 +88,8 @@ class AccessibleDocument : public engine::Subsystem {
   };
 
   void Hear(std::string_view kind, const std::string& text);
+  /// Sends the document when it changed since it was last sent.
+  void Look();
   static void Apply(const Request& request);
 
   Page page_;

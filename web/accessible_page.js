@@ -147,7 +147,11 @@ Module.glaciumAccessible = (function () {
       if (!root) build();
       var page = JSON.parse(text);
       document.documentElement.lang = page.lang;
-      if (heading.textContent !== page.heading) heading.textContent = page.heading;
+      if (heading.textContent !== page.heading) {
+        heading.textContent = page.heading;
+        // The last screen's alerts tell nothing of this one.
+        live.replaceChildren();
+      }
       if (summary.textContent !== page.summary) summary.textContent = page.summary;
       showControls(page.controls);
       followFocus(page.focus);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "engine/input/input.h"
 #include "engine/input/input_subsystem.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -26,7 +26,6 @@
 #include "scenes/build_order.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_content.h"
-#include "scenes/scene_narrator.h"
 #include "tests/engine/ui/key_feed.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/play/game_flow_fixture.h"
@@ -102,6 +101,8 @@ TEST(AccessibleDocumentListing, ListsWhatKeysReachInTabOrderWithNamesRolesAndVal
 struct Page {
   std::vector<nlohmann::json> shown;
   std::vector<std::string> announced;
+  /// The heading the page showed as each alert came.
+  std::vector<std::string> headingAtAlert;
 };
 
 class AccessibleDocumentTest : public GameFlowTest {
@@ -115,7 +116,10 @@ class AccessibleDocumentTest : public GameFlowTest {
     engine_.AddSubsystem(std::move(feed));
     auto document = std::make_unique<AccessibleDocument>(AccessibleDocument::Page{
         [this](const std::string& text) { page_.shown.push_back(nlohmann::json::parse(text)); },
-        [this](const std::string& text) { page_.announced.push_back(text); }});
+        [this](const std::string& text) {
+          page_.announced.push_back(text);
+          page_.headingAtAlert.push_back(page_.shown.empty() ? "" : page_.shown.back()["heading"]);
+        }});
     document_ = document.get();
     engine_.AddSubsystem(std::move(document));
     RegisterScenes(engine_);
@@ -257,6 +261,7 @@ TEST_F(AccessibleDocumentTest, TheLevelsSlidersFollowTheGameAndAreSetFromThePage
   Frames(60);
   ASSERT_FALSE(page_.announced.empty());
   EXPECT_EQ(page_.announced.front(), "An iceberg broke off the ice.");
+  EXPECT_EQ(page_.headingAtAlert.front(), "Level");
 }
 
 TEST_F(AccessibleDocumentTest, TheFocusRingAndThePagesFocusFollowEachOther) {
