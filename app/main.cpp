@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/input/script.h"
 #include "engine/input/script_recorder.h"
+#include "engine/platform/accessible_page.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/documents_folder.h"
@@ -33,6 +34,7 @@
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
 #include "progress/prefs_manager.h"
+#include "scenes/accessible_document.h"
 #include "scenes/build_order.h"
 #include "scenes/content_check.h"
 #include "scenes/describe_file.h"
@@ -444,6 +446,10 @@ int main(int argc, char** argv) {
   }
   glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
+  if (engine::AccessiblePage::Available())
+    runtime.engine().AddSubsystem(
+        std::make_unique<glacium::AccessibleDocument>(glacium::AccessibleDocument::Page{
+            engine::AccessiblePage::Show, engine::AccessiblePage::Announce}));
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
   if (runtime.engine().BuildIndexOf(first) < 0) {
     std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";

@@ -37,6 +37,11 @@ constexpr std::array<ControlDescriptions::Control, 25> LEVEL_SCREEN{{
     {"Import Progress", "importProgress"},
 }};
 
+// The map's level buttons show only their number, which says little when read out.
+constexpr std::array<ControlDescriptions::Control, 1> MAP_SCREEN{{
+    {"Level ", "level", true},
+}};
+
 /// The number after a numbered entry's name, as it stands in `objectName`; none when the name is
 /// not the entry's followed by digits alone.
 std::optional<std::string_view> NumberAfter(std::string_view prefix, std::string_view objectName) {
@@ -52,9 +57,20 @@ std::span<const ControlDescriptions::Control> ControlDescriptions::LevelScreen()
   return LEVEL_SCREEN;
 }
 
+std::span<const ControlDescriptions::Control> ControlDescriptions::MapScreen() {
+  return MAP_SCREEN;
+}
+
 std::optional<ControlDescriptions::Description> ControlDescriptions::Of(
     std::string_view objectName) {
-  for (const Control& control : LEVEL_SCREEN) {
+  for (std::span<const Control> screen : {LevelScreen(), MapScreen()})
+    if (std::optional<Description> found = OfOn(screen, objectName)) return found;
+  return std::nullopt;
+}
+
+std::optional<ControlDescriptions::Description> ControlDescriptions::OfOn(
+    std::span<const Control> screen, std::string_view objectName) {
+  for (const Control& control : screen) {
     if (!control.numbered && control.objectName == objectName)
       return Description{Locale::Text(Key(control, "name")), Locale::Text(Key(control, "help"))};
     if (!control.numbered) continue;

@@ -27,10 +27,16 @@ class ControlDescriptions {
 
   /// Every widget of the level screen.
   static std::span<const Control> LevelScreen();
+  /// The widgets of the level map that need more words than their labels give.
+  static std::span<const Control> MapScreen();
   /// The texts of the widget whose object is `objectName`; none for a widget not listed.
   static std::optional<Description> Of(std::string_view objectName);
   /// The locale key of the widget's name or help text (`part` is "name" or "help").
   static std::string Key(const Control& control, std::string_view part);
+
+ private:
+  static std::optional<Description> OfOn(std::span<const Control> screen,
+                                         std::string_view objectName);
 };
 
 }  // namespace glacium

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { accessibleSteps } from './accessible_test.mjs';
 import { serve } from './serve.mjs';
 
 const [folder = 'build/web', shots = 'build/web-test'] = process.argv.slice(2);
@@ -216,6 +217,7 @@ async function progressGoesOutAndComesBack() {
 }
 
 const figures = {};
+const accessible = accessibleSteps({ page, hook, summary, check, figures });
 const steps = [
   ['the intro appears, drawn', async () => {
     await page.goto(url, { waitUntil: 'domcontentloaded' });
@@ -254,6 +256,7 @@ const steps = [
     await new Promise((done) => setTimeout(done, 700));
     await shot('map');
   }],
+  accessible.map,
   // The level is picked with a finger: Go does nothing until one is picked.
   ['a level picked by touch and started runs 5 s; a dragged slider changes its rate', async () => {
     await tap('Level 1');
@@ -293,6 +296,10 @@ const steps = [
     check(after.scene === 'TestScene', `the level ended while timed: ${after.scene}`);
     check(gaps.length >= 10, `only ${gaps.length} frames in 10 s`);
   }],
+  accessible.level,
+  accessible.calving,
+  accessible.press,
+  accessible.focus,
   ['a reload keeps the stored setting', async () => {
     await page.reload({ waitUntil: 'domcontentloaded' });
     await waitForScene('MainMenu', 30);
@@ -538,6 +545,9 @@ if (figures.framesPerSecond !== undefined) {
     `second over 10 s, slowest frame ${figures.slowestFrameMs.toFixed(1)} ms, ` +
     `${figures.framesOver20Ms} frames over 20 ms`);
 }
+if (figures.mapTree) console.log(`the map's accessibility tree:\n${figures.mapTree}`);
+if (figures.levelTree) console.log(`level 1's accessibility tree:\n${figures.levelTree}`);
+if (figures.alert) console.log(`the live region on a calving: "${figures.alert}"`);
 console.log(`screenshots in ${shots}`);
 await browser.close();
 server.close();

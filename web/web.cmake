@@ -15,10 +15,13 @@ file(GLOB WEB_LOAD_TIME_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/progress/*.cpp ${CMAKE_SOURCE_DIR}/tutorial/*.cpp)
 set_source_files_properties(${WEB_LOAD_TIME_SOURCES} PROPERTIES COMPILE_OPTIONS -Oz)
 target_include_directories(glacium_engine PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
-target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp)
+target_sources(glacium PRIVATE ${CMAKE_SOURCE_DIR}/web/browser_test_hooks.cpp
+                               ${CMAKE_SOURCE_DIR}/web/accessible_page_calls.cpp)
 target_link_options(glacium PRIVATE
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
+  # One option with its file: CMake drops a flag that is given twice.
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/accessible_page.js"
   "SHELL:--preload-file ${WEB_PACKED}/assets@${GLACIUM_DATA_ROOT}/assets"
   "SHELL:--preload-file ${WEB_PACKED}/content@${GLACIUM_DATA_ROOT}/content"
   -lidbfs.js
@@ -32,7 +35,8 @@ target_link_options(glacium PRIVATE
   # The linker's own passes shrink the whole program without slowing a frame.
   -fexceptions -Oz)
 set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
+  ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js
+  ${CMAKE_SOURCE_DIR}/web/accessible_page.js)
 
 # The packed data: what the game reads, with the fonts cut to the letters of its texts.
 file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*

@@ -36,6 +36,12 @@ void Slider::SetValueWithoutNotify(float value) {
   value_ = Constrained(value);
 }
 
+void Slider::SetValueByPlayer(float value) {
+  const float before = value_;
+  SetValue(value);
+  EndChangeFrom(before);
+}
+
 void Slider::SetMinValue(float value) {
   minValue_ = value;
   SetValue(value_);

@@ -34,6 +34,9 @@ class Slider : public Selectable {
   void SetValue(float value);
   /// Sets the value without telling anyone.
   void SetValueWithoutNotify(float value);
+  /// Sets the value as a change the player made at once (a screen reader's): the value
+  /// listeners hear it, and the end listeners too when it moved.
+  void SetValueByPlayer(float value);
   /// The value as 0..1 of the range.
   float normalizedValue() const;
   void SetNormalizedValue(float fraction);

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -53,13 +54,17 @@ TEST_F(ControlDescriptionsTest, EveryControlIsNamedAndExplainedInEveryLanguage) 
     ASSERT_TRUE(file.is_object()) << code;
     std::map<std::string, std::string> texts;
     Flatten(file, "", texts);
-    for (const ControlDescriptions::Control& control : ControlDescriptions::LevelScreen()) {
-      for (const char* part : {"name", "help"}) {
-        std::string key = ControlDescriptions::Key(control, part);
-        ASSERT_TRUE(texts.contains(key)) << code << ": " << key;
-        EXPECT_FALSE(texts[key].empty()) << code << ": " << key;
-        if (control.numbered) {
-          EXPECT_EQ(Placeholders(texts[key]), std::set<std::string>{"{0}"}) << code << ": " << key;
+    for (std::span<const ControlDescriptions::Control> screen :
+         {ControlDescriptions::LevelScreen(), ControlDescriptions::MapScreen()}) {
+      for (const ControlDescriptions::Control& control : screen) {
+        for (const char* part : {"name", "help"}) {
+          std::string key = ControlDescriptions::Key(control, part);
+          ASSERT_TRUE(texts.contains(key)) << code << ": " << key;
+          EXPECT_FALSE(texts[key].empty()) << code << ": " << key;
+          if (control.numbered) {
+            EXPECT_EQ(Placeholders(texts[key]), std::set<std::string>{"{0}"})
+                << code << ": " << key;
+          }
         }
       }
     }
@@ -96,6 +101,8 @@ TEST_F(ControlDescriptionsTest, AWidgetIsFoundByItsObjectsName) {
       {"Text Size 12a", std::nullopt},
       {"Text Size125", std::nullopt},
       {"Sea Water", std::nullopt},
+      {"Level 12", "Level 12"},
+      {"Level ", std::nullopt},
   };
   for (const Case& c : cases) {
     std::optional<ControlDescriptions::Description> found = ControlDescriptions::Of(c.objectName);
