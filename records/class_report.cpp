@@ -193,8 +193,16 @@ std::string ClassReport::Add(const std::string& line) {
 std::vector<ClassReport::Child> ClassReport::Children() const {
   std::vector<Child> children;
   for (const auto& [name, tally] : children_) {
-    Child child{name, int(tally.bestStars.size()), 0, int(tally.goalsMet.size()),
-                tally.quizAnswered, tally.quizRight, tally.quizPoints};
+    const std::size_t slash = name.find('/');
+    Child child{name,
+                slash == std::string::npos ? std::string() : name.substr(0, slash),
+                slash == std::string::npos ? name : name.substr(slash + 1),
+                int(tally.bestStars.size()),
+                0,
+                int(tally.goalsMet.size()),
+                tally.quizAnswered,
+                tally.quizRight,
+                tally.quizPoints};
     for (const auto& level : tally.bestStars) child.stars += level.second;
     children.push_back(child);
   }
@@ -222,15 +230,15 @@ std::string ClassReport::Html() const {
                      std::string(STYLE) + "</style>\n</head>\n<body>\n<h1>Class report</h1>\n";
   page += fmt::format("<p class=\"note\">{0} records from {1} files; {2} lines left out.</p>\n",
                       Statements(), Files(), problems_.size());
-  page += "<h2>Children</h2>\n<table>\n<thead><tr><th>Child</th><th>Levels played</th>"
+  page += "<h2>Children</h2>\n<table>\n<thead><tr><th>Class</th><th>Child</th><th>Levels played</th>"
           "<th>Stars</th><th>Goals met</th><th>Quiz: right of answered</th>"
           "<th>Quiz points</th></tr></thead>\n<tbody>\n";
   for (const Child& child : Children())
     page += fmt::format(
-        "<tr><td>{0}</td><td class=\"n\">{1}</td><td class=\"n\">{2}</td><td class=\"n\">{3}</td>"
-        "<td class=\"n\">{4} of {5}</td><td class=\"n\">{6}</td></tr>\n",
-        Escape(child.name), child.levelsPlayed, child.stars, child.goalsMet, child.quizRight,
-        child.quizAnswered, child.quizPoints);
+        "<tr><td>{7}</td><td>{0}</td><td class=\"n\">{1}</td><td class=\"n\">{2}</td>"
+        "<td class=\"n\">{3}</td><td class=\"n\">{4} of {5}</td><td class=\"n\">{6}</td></tr>\n",
+        Escape(child.player), child.levelsPlayed, child.stars, child.goalsMet, child.quizRight,
+        child.quizAnswered, child.quizPoints, Escape(child.classCode));
   page += "</tbody>\n</table>\n<h2>Questions</h2>\n<table>\n<thead><tr><th>Question</th>"
           "<th>Answered</th><th>Right</th><th>Wrong answer chosen most</th></tr></thead>\n"
           "<tbody>\n";
@@ -253,10 +261,10 @@ std::string ClassReport::Html() const {
 }
 
 std::string ClassReport::Csv() const {
-  std::string csv = Row({"child", "levels played", "stars", "goals met", "quiz answered",
+  std::string csv = Row({"class", "child", "levels played", "stars", "goals met", "quiz answered",
                          "quiz right", "quiz points"});
   for (const Child& child : Children())
-    csv += Row({child.name, std::to_string(child.levelsPlayed), std::to_string(child.stars),
+    csv += Row({child.classCode, child.player, std::to_string(child.levelsPlayed), std::to_string(child.stars),
                 std::to_string(child.goalsMet), std::to_string(child.quizAnswered),
                 std::to_string(child.quizRight), std::to_string(child.quizPoints)});
   csv += "\r\n" + Row({"question id", "question", "answered", "right", "wrong answer chosen most",

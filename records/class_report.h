@@ -16,6 +16,9 @@ class ClassReport {
   struct Child {
     /// The record's account name, "<classCode>/<playerName>".
     std::string name;
+    /// The two parts of the name, split at its first '/'.
+    std::string classCode;
+    std::string player;
     /// Levels played to their end, each level once.
     int levelsPlayed = 0;
     /// The best stars of each level played, added up, as the map counts them.

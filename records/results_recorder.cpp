@@ -1,5 +1,6 @@
 #include "records/results_recorder.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fmt/format.h>
 #include <map>
@@ -116,6 +117,8 @@ void Record(const Statement& statement) {
 bool ResultsRecorder::Start(const std::filesystem::path& folder, const std::string& classCode,
                             const std::string& playerName) {
   Statement::Player player{Clean(classCode), Clean(playerName)};
+  // The class code ends at the first '/' of a record's name.
+  std::replace(player.classCode.begin(), player.classCode.end(), '/', '-');
   const char* missing = folder.empty()               ? "results folder"
                         : player.classCode.empty()   ? "class code"
                         : player.playerName.empty() ? "player name"
