@@ -1,5 +1,7 @@
 #include "records/results_recorder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <fmt/format.h>
@@ -219,10 +221,18 @@ std::string ResultsRecorder::PcId() {
   if (!held.lines.empty() && held.lines.front().size() == PC_ID_LENGTH &&
       ResultsFolder::SafePart(held.lines.front()) == held.lines.front())
     return held.lines.front();
-  std::string id = Uuid::NewV4().substr(0, PC_ID_LENGTH);
-  if (std::string problem = LineFile::Replace(file, id + "\n"); !problem.empty())
-    engine::Log::Error("RESULTS: cannot keep this PC's id in {0}: {1}", file.string(), problem);
-  return id;
+  const std::string id = Uuid::NewV4().substr(0, PC_ID_LENGTH);
+  std::string problem;
+  if (std::error_code error = engine::DataFolder::Create(file.parent_path()))
+    problem = error.message();
+  else
+    problem = LineFile::Replace(file, id + "\n");
+  if (problem.empty()) return id;
+  // A PC that cannot keep its id is named by its host, so its statements still share one file.
+  engine::Log::Error("RESULTS: cannot keep this PC's id in {0}: {1}", file.string(), problem);
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return ResultsFolder::SafePart(host);
 }
 
 }  // namespace glacium
