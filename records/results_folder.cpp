@@ -5,6 +5,22 @@
 
 #include "records/line_file.h"
 
+// How a statement gets into the folder without ever being torn, lost or counted twice.
+//
+// The folder may be a USB stick pulled at any moment, a network share that drops, or a full
+// disk, and the game may be killed mid-write. Writing each file anew (a temporary file, then a
+// rename over the old one) would be atomic on a local disk, but a rename over an existing file is
+// refused or not atomic on some school shares and FAT sticks, and it rewrites the whole day for
+// every answer. So the file is appended to, and each hazard is met where it can be:
+// - a write cut short leaves at worst a torn tail, bytes after the last newline: it is cut off
+//   before the next append, and any reader skips it;
+// - a write the disk does not take (full, gone) is cut back and reported, never taken for done;
+// - the lines are flushed and read back before the statement leaves the queue, so a stick that
+//   claims success for data it lost keeps the statement queued;
+// - a game killed after the copy but before crossing the statement off copies it again next
+//   time, and this file takes each statement id once.
+// Only this PC writes this file (its id is in the name), so no two writers meet in one file.
+
 namespace glacium {
 
 namespace {
