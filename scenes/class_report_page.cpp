@@ -26,6 +26,8 @@ using Place = MenuWidgets::Place;
 
 constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.6f};
 constexpr int PAGE_CANVAS_ORDER = 40;
+// 16 pixels and more on the smallest classroom screen (800x600).
+constexpr int TEXT_SIZE = 44;
 constexpr const char* REPORT_NAME = "class-report.html";
 constexpr const char* DOWNLOADED_RESULTS = "glacium-results.jsonl";
 
@@ -84,11 +86,11 @@ engine::GameObject* ClassReportPage::Build(engine::Scene& scene) {
   engine::GameObject* card = MenuWidgets::Panel(
       scene, shade, "Class Report Card", Place::At({0.5f, 0.5f}, {}, {1400.0f, 640.0f}));
   MenuWidgets::Label(scene, card, "Class Report Heading", Locale::Text("records.reportTitle"),
-                     40, Place::Span({0.05f, 0.82f}, {0.7f, 0.94f}));
+                     TEXT_SIZE, Place::Span({0.05f, 0.82f}, {0.7f, 0.94f}));
   auto* line = shade->AddComponent<FolderLine>();
-  line->folder = MenuWidgets::Label(scene, card, "Class Report Folder", "", 28,
+  line->folder = MenuWidgets::Label(scene, card, "Class Report Folder", "", TEXT_SIZE,
                                     Place::Span({0.05f, 0.56f}, {0.95f, 0.76f}));
-  engine::Text* status = MenuWidgets::Label(scene, card, "Class Report Status", "", 28,
+  engine::Text* status = MenuWidgets::Label(scene, card, "Class Report Status", "", TEXT_SIZE,
                                             Place::Span({0.05f, 0.08f}, {0.95f, 0.3f}));
   line->status = status;
   const bool browser = engine::FileExchange::InBrowser();
@@ -96,7 +98,7 @@ engine::GameObject* ClassReportPage::Build(engine::Scene& scene) {
   engine::Button* make = MenuWidgets::PanelButton(
       scene, card, "Make Class Report",
       Locale::Text(browser ? "records.download" : "records.make"), "art/icon_teacher.svg",
-      Place::At({0.5f, 0.42f}, {}, {560.0f, 96.0f}), 36);
+      Place::At({0.5f, 0.42f}, {}, {640.0f, 104.0f}), TEXT_SIZE);
   make->AddListener([statusRef, browser] {
     const std::string said = browser ? DownloadResults() : MakeReport();
     if (statusRef) statusRef->SetText(said);
@@ -105,7 +107,7 @@ engine::GameObject* ClassReportPage::Build(engine::Scene& scene) {
   engine::Ref<engine::GameObject> self = shade;
   MenuWidgets::PanelButton(scene, card, "Class Report Close", Locale::Text("records.close"),
                            "art/icon_back.svg",
-                           Place::At({1.0f, 1.0f}, {-190.0f, -62.0f}, {320.0f, 84.0f}), 36)
+                           Place::At({1.0f, 1.0f}, {-200.0f, -66.0f}, {340.0f, 96.0f}), TEXT_SIZE)
       ->AddListener([self] {
         if (self) self->SetActive(false);
       });

@@ -106,7 +106,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   engine::Ref<engine::GameObject> report = ClassReportPage::Build(scene);
   MenuWidgets::PanelButton(scene, panel, "Class Report", Locale::Text("records.reportButton"),
                            "art/icon_info.svg",
-                           Place::At({0.5f, 1.0f}, {0.0f, -344.0f}, {480.0f, 84.0f}), 30)
+                           Place::At({0.5f, 1.0f}, {0.0f, -344.0f}, {480.0f, 84.0f}), 40)
       ->AddListener([report] {
         if (report) report->SetActive(true);
       });
