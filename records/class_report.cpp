@@ -56,12 +56,23 @@ std::string Escape(const std::string& text) {
   std::string escaped;
   for (char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -131,9 +142,10 @@ void ClassReport::ReadFile(const std::filesystem::path& file) {
   for (int number = 1; start < bytes.size(); ++number) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) {
-      problems_.push_back(fmt::format("{0}:{1}: the last line is cut off (a write that did not "
-                                      "finish)",
-                                      file.string(), number));
+      problems_.push_back(
+          fmt::format("{0}:{1}: the last line is cut off (a write that did not "
+                      "finish)",
+                      file.string(), number));
       return;
     }
     std::string line = bytes.substr(start, end - start);
@@ -225,23 +237,26 @@ std::vector<ClassReport::QuestionTally> ClassReport::Questions() const {
 }
 
 std::string ClassReport::Html() const {
-  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title>Glacium class report</title>\n<style>" +
-                     std::string(STYLE) + "</style>\n</head>\n<body>\n<h1>Class report</h1>\n";
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Glacium class report</title>\n<style>" +
+      std::string(STYLE) + "</style>\n</head>\n<body>\n<h1>Class report</h1>\n";
   page += fmt::format("<p class=\"note\">{0} records from {1} files; {2} lines left out.</p>\n",
                       Statements(), Files(), problems_.size());
-  page += "<h2>Children</h2>\n<table>\n<thead><tr><th>Class</th><th>Child</th><th>Levels played</th>"
-          "<th>Stars</th><th>Goals met</th><th>Quiz: right of answered</th>"
-          "<th>Quiz points</th></tr></thead>\n<tbody>\n";
+  page +=
+      "<h2>Children</h2>\n<table>\n<thead><tr><th>Class</th><th>Child</th><th>Levels played</th>"
+      "<th>Stars</th><th>Goals met</th><th>Quiz: right of answered</th>"
+      "<th>Quiz points</th></tr></thead>\n<tbody>\n";
   for (const Child& child : Children())
     page += fmt::format(
         "<tr><td>{7}</td><td>{0}</td><td class=\"n\">{1}</td><td class=\"n\">{2}</td>"
         "<td class=\"n\">{3}</td><td class=\"n\">{4} of {5}</td><td class=\"n\">{6}</td></tr>\n",
         Escape(child.player), child.levelsPlayed, child.stars, child.goalsMet, child.quizRight,
         child.quizAnswered, child.quizPoints, Escape(child.classCode));
-  page += "</tbody>\n</table>\n<h2>Questions</h2>\n<table>\n<thead><tr><th>Question</th>"
-          "<th>Answered</th><th>Right</th><th>Wrong answer chosen most</th></tr></thead>\n"
-          "<tbody>\n";
+  page +=
+      "</tbody>\n</table>\n<h2>Questions</h2>\n<table>\n<thead><tr><th>Question</th>"
+      "<th>Answered</th><th>Right</th><th>Wrong answer chosen most</th></tr></thead>\n"
+      "<tbody>\n";
   for (const QuestionTally& question : Questions())
     page += fmt::format(
         "<tr><td>{0}</td><td class=\"n\">{1}</td><td class=\"n\">{2}</td><td>{3}</td></tr>\n",
@@ -264,9 +279,10 @@ std::string ClassReport::Csv() const {
   std::string csv = Row({"class", "child", "levels played", "stars", "goals met", "quiz answered",
                          "quiz right", "quiz points"});
   for (const Child& child : Children())
-    csv += Row({child.classCode, child.player, std::to_string(child.levelsPlayed), std::to_string(child.stars),
-                std::to_string(child.goalsMet), std::to_string(child.quizAnswered),
-                std::to_string(child.quizRight), std::to_string(child.quizPoints)});
+    csv += Row({child.classCode, child.player, std::to_string(child.levelsPlayed),
+                std::to_string(child.stars), std::to_string(child.goalsMet),
+                std::to_string(child.quizAnswered), std::to_string(child.quizRight),
+                std::to_string(child.quizPoints)});
   csv += "\r\n" + Row({"question id", "question", "answered", "right", "wrong answer chosen most",
                        "times chosen"});
   for (const QuestionTally& question : Questions())

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <ctime>
-#include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -106,8 +106,8 @@ void Record(const Statement& statement) {
   if (std::error_code error = engine::DataFolder::Create(queue.parent_path()))
     problem = error.message();
   else
-    problem = LineFile::Append(
-        queue, entry.dump(-1, ' ', false, json::error_handler_t::replace) + "\n");
+    problem =
+        LineFile::Append(queue, entry.dump(-1, ' ', false, json::error_handler_t::replace) + "\n");
   if (!problem.empty())
     engine::Log::Error("RESULTS: cannot keep a statement in {0}: {1}", queue.string(), problem);
   engine::DataFolder::Persist();
@@ -121,10 +121,10 @@ bool ResultsRecorder::Start(const std::filesystem::path& folder, const std::stri
   Statement::Player player{Clean(classCode), Clean(playerName)};
   // The class code ends at the first '/' of a record's name.
   std::replace(player.classCode.begin(), player.classCode.end(), '/', '-');
-  const char* missing = folder.empty()               ? "results folder"
-                        : player.classCode.empty()   ? "class code"
+  const char* missing = folder.empty()              ? "results folder"
+                        : player.classCode.empty()  ? "class code"
                         : player.playerName.empty() ? "player name"
-                                                     : nullptr;
+                                                    : nullptr;
   if (missing) {
     engine::Log::Error("RESULTS: not recording: the {0} is empty", missing);
     return false;
@@ -188,8 +188,7 @@ bool ResultsRecorder::Flush() {
   // Crossed off only now that the folder holds them; a kill before this copies them again, and
   // the folder's file takes each id once.
   if (std::string problem = LineFile::Replace(QueueFile(), kept); !problem.empty())
-    engine::Log::Error("RESULTS: cannot update the queue {0}: {1}", QueueFile().string(),
-                       problem);
+    engine::Log::Error("RESULTS: cannot update the queue {0}: {1}", QueueFile().string(), problem);
   engine::DataFolder::Persist();
   state.waiting = !kept.empty();
   return !state.waiting;

@@ -16,8 +16,8 @@ namespace glacium {
 class ResultsRecorder {
  public:
   /// Turns recording on for `playerName` of `classCode` (both trimmed, at most 64 bytes, no
-  /// control characters; a '/' of the class code becomes '-') into `folder`, and copies what waits. False, with an error line, when
-  /// one of them is empty; recording stays as it was.
+  /// control characters; a '/' of the class code becomes '-') into `folder`, and copies what waits.
+  /// False, with an error line, when one of them is empty; recording stays as it was.
   static bool Start(const std::filesystem::path& folder, const std::string& classCode,
                     const std::string& playerName);
   /// Turns recording off; what waits stays queued for the next start.

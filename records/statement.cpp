@@ -103,10 +103,10 @@ Statement Statement::Completed(const Player& player, const LevelPlay& play) {
 
 Statement Statement::Answered(const Player& player, const QuizChoice& choice) {
   json body = Base(player, ANSWERED, "answered", choice.language);
-  body["object"] = Activity(QuestionIri(choice.questionId), QUESTION_TYPE, choice.questionText,
-                            choice.language);
-  body["context"]["contextActivities"]["parent"] = json::array(
-      {{{"objectType", "Activity"}, {"id", LevelIri(choice.levelId)}}});
+  body["object"] =
+      Activity(QuestionIri(choice.questionId), QUESTION_TYPE, choice.questionText, choice.language);
+  body["context"]["contextActivities"]["parent"] =
+      json::array({{{"objectType", "Activity"}, {"id", LevelIri(choice.levelId)}}});
   const int worth = std::max(choice.difficulty, 0);
   body["result"] = {{"score", {{"raw", choice.correct ? worth : 0}, {"min", 0}, {"max", worth}}},
                     {"success", choice.correct},

@@ -1,29 +1,24 @@
 #include "records/uuid.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
 #include <array>
 #include <cstdint>
-#include <fmt/format.h>
 #include <random>
 
 namespace glacium {
 
 namespace {
 
-// The kernel's source; std::random_device only where it refuses (it reads the same source on
-// Linux, and the browser's crypto through Emscripten).
+// The system's cryptographic source (the kernel's, or the browser's crypto under Emscripten);
+// std::random_device only where it refuses.
 std::array<std::uint8_t, 16> RandomBytes() {
   std::array<std::uint8_t, 16> bytes{};
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got <= 0) break;
-    filled += std::size_t(got);
-  }
-  if (filled < bytes.size()) {
+  if (::getentropy(bytes.data(), bytes.size()) != 0) {
     std::random_device device;
-    for (std::size_t i = filled; i < bytes.size(); ++i) bytes[i] = std::uint8_t(device());
+    for (std::uint8_t& byte : bytes) byte = std::uint8_t(device());
   }
   return bytes;
 }

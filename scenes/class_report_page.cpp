@@ -83,8 +83,8 @@ engine::GameObject* ClassReportPage::Build(engine::Scene& scene) {
   layer->AddComponent<engine::Canvas>()->SetSortingOrder(PAGE_CANVAS_ORDER);
   engine::GameObject* shade = MenuWidgets::Node(scene, layer, "Class Report Page", Place::Fill());
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
-  engine::GameObject* card = MenuWidgets::Panel(
-      scene, shade, "Class Report Card", Place::At({0.5f, 0.5f}, {}, {1400.0f, 640.0f}));
+  engine::GameObject* card = MenuWidgets::Panel(scene, shade, "Class Report Card",
+                                                Place::At({0.5f, 0.5f}, {}, {1400.0f, 640.0f}));
   MenuWidgets::Label(scene, card, "Class Report Heading", Locale::Text("records.reportTitle"),
                      TEXT_SIZE, Place::Span({0.05f, 0.82f}, {0.7f, 0.94f}));
   auto* line = shade->AddComponent<FolderLine>();
@@ -96,9 +96,8 @@ engine::GameObject* ClassReportPage::Build(engine::Scene& scene) {
   const bool browser = engine::FileExchange::InBrowser();
   engine::Ref<engine::Text> statusRef = status;
   engine::Button* make = MenuWidgets::PanelButton(
-      scene, card, "Make Class Report",
-      Locale::Text(browser ? "records.download" : "records.make"), "art/icon_teacher.svg",
-      Place::At({0.5f, 0.42f}, {}, {640.0f, 104.0f}), TEXT_SIZE);
+      scene, card, "Make Class Report", Locale::Text(browser ? "records.download" : "records.make"),
+      "art/icon_teacher.svg", Place::At({0.5f, 0.42f}, {}, {640.0f, 104.0f}), TEXT_SIZE);
   make->AddListener([statusRef, browser] {
     const std::string said = browser ? DownloadResults() : MakeReport();
     if (statusRef) statusRef->SetText(said);

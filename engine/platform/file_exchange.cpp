@@ -24,10 +24,8 @@ bool FileExchange::OfferDownload(const std::string& name, const std::string& tex
              {
                try {
                  var blob = new Blob([UTF8ToString($1)], {
-                   type: [
-                     'application/json', 'text/csv;charset=utf-8',
-                     'text/html;charset=utf-8'
-                   ][$2]
+                   type:
+                     [ 'application/json', 'text/csv;charset=utf-8', 'text/html;charset=utf-8' ][$2]
                  });
                  var link = document.createElement('a');
                  link.href = URL.createObjectURL(blob);

@@ -15,9 +15,9 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
-#include "tests/locale/scratch_locale.h"
 #include "records/line_file.h"
 #include "records/results_recorder.h"
+#include "tests/locale/scratch_locale.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {

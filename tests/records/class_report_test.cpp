@@ -25,10 +25,10 @@ std::string Level(const std::string& player, int level, int stars, std::optional
   return Statement::Completed({"5b", player}, play).Line();
 }
 
-std::string Answer(const std::string& player, int question, const std::string& chosen,
-                   bool right, int difficulty) {
-  Statement::QuizChoice choice{13, question, "Question " + std::to_string(question) + "?",
-                               chosen, right, difficulty, "en"};
+std::string Answer(const std::string& player, int question, const std::string& chosen, bool right,
+                   int difficulty) {
+  Statement::QuizChoice choice{
+      13, question, "Question " + std::to_string(question) + "?", chosen, right, difficulty, "en"};
   return Statement::Answered({"5b", player}, choice).Line();
 }
 
@@ -78,8 +78,8 @@ TEST_F(ClassReportTest, AFolderOfThreePlayersGivesTheHandCountedFigures) {
   const struct {
     const char* name;
     int levels, stars, goals, answered, right, points;
-  } expected[] = {{"5b/Ana", 2, 4, 1, 2, 1, 2}, {"5b/Ben", 1, 1, 0, 3, 0, 0},
-                  {"5b/Cleo", 1, 3, 1, 3, 2, 5}};
+  } expected[] = {
+      {"5b/Ana", 2, 4, 1, 2, 1, 2}, {"5b/Ben", 1, 1, 0, 3, 0, 0}, {"5b/Cleo", 1, 3, 1, 3, 2, 5}};
   for (std::size_t i = 0; i < children.size(); ++i) {
     SCOPED_TRACE(expected[i].name);
     EXPECT_EQ(children[i].name, expected[i].name);
@@ -153,7 +153,8 @@ TEST_F(ClassReportTest, TheCsvKeepsATypedFormulaAsTextAndThePageEscapesNames) {
                     Level("<b>Bo</b>", 1, 2, std::nullopt)});
   ClassReport report = ClassReport::Read(folder_);
   const std::string csv = report.Csv();
-  EXPECT_NE(csv.find("\r\n5b,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",1,1,0,0,0,0\r\n"), std::string::npos)
+  EXPECT_NE(csv.find("\r\n5b,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",1,1,0,0,0,0\r\n"),
+            std::string::npos)
       << csv;
   EXPECT_EQ(csv.find(",=HY"), std::string::npos);
   const std::string page = report.Html();

@@ -28,8 +28,8 @@ TEST_F(StatementSamples, OneOfEachKindReachesTheFolder) {
   play.isQuiz = true;
   play.seconds = 95.25;
   ResultsRecorder::LevelPlayed(play);
-  ResultsRecorder::QuizAnswered({13, 12, "Where does a shelf melt most?", "Underneath", true, 3,
-                                 "en"});
+  ResultsRecorder::QuizAnswered(
+      {13, 12, "Where does a shelf melt most?", "Underneath", true, 3, "en"});
   ResultsRecorder::QuizAnswered({13, 14, "Was ist eine Aufsetzlinie?", "", false, 1, "de"});
   const std::vector<nlohmann::json> written = Statements(ClassFolder());
   ASSERT_EQ(written.size(), 5u);

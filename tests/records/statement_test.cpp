@@ -14,7 +14,8 @@ namespace {
 const Statement::Player PLAYER{"5b", "Søren \"Ice\" O'Neil"};
 
 TEST(UuidTest, IdsAreVersionFourWithTheRfcVariantAndNeverRepeat) {
-  static const std::regex FORM("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  static const std::regex FORM(
+      "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 10000; ++i) {
     std::string id = Uuid::NewV4();
@@ -48,10 +49,10 @@ TEST(StatementTest, ALevelIsCompletedWithStarsAsTheScoreThePointsAndTheTimePlaye
 
 TEST(StatementTest, TheActorIsTheClassAndTheNameGivenAndNothingElse) {
   const nlohmann::json actor = Statement::Completed(PLAYER, {}).Json()["actor"];
-  EXPECT_EQ(actor, nlohmann::json({{"objectType", "Agent"},
-                                   {"account",
-                                    {{"homePage", "urn:glacium"},
-                                     {"name", "5b/Søren \"Ice\" O'Neil"}}}}));
+  EXPECT_EQ(actor,
+            nlohmann::json(
+                {{"objectType", "Agent"},
+                 {"account", {{"homePage", "urn:glacium"}, {"name", "5b/Søren \"Ice\" O'Neil"}}}}));
 }
 
 TEST(StatementTest, ALevelWithoutAGoalHasNoSuccessAndOutOfRangeFiguresAreKeptInRange) {
@@ -65,8 +66,8 @@ TEST(StatementTest, ALevelWithoutAGoalHasNoSuccessAndOutOfRangeFiguresAreKeptInR
   EXPECT_EQ(result["extensions"]["urn:glacium:extension:points"], 0);
   EXPECT_EQ(result["duration"], "PT0S");
   // An untranslated game still names its level in a language map.
-  EXPECT_TRUE(Statement::Completed(PLAYER, play).Json()["object"]["definition"]["name"].contains(
-      "en"));
+  EXPECT_TRUE(
+      Statement::Completed(PLAYER, play).Json()["object"]["definition"]["name"].contains("en"));
 }
 
 TEST(StatementTest, AnAnswerCarriesTheQuestionTheChoiceAndTheQuizAsItsParent) {

@@ -76,9 +76,9 @@ TEST_F(ClassReportPageTest, AFolderThatIsNotThereIsSaidOnThePage) {
   Click("For Teachers");
   Click("Class Report");
   Click("Make Class Report");
-  EXPECT_EQ(Shown("Class Report Status"),
-            Locale::Format("records.failed",
-                           (folder_ / "stick-pulled").string() + ": no such folder"));
+  EXPECT_EQ(
+      Shown("Class Report Status"),
+      Locale::Format("records.failed", (folder_ / "stick-pulled").string() + ": no such folder"));
 }
 
 }  // namespace
