@@ -131,7 +131,10 @@ bool ResultsRecorder::Start(const std::filesystem::path& folder, const std::stri
   }
   Recording& state = State();
   state.active = true;
-  state.folder = folder;
+  // Kept whole: a queued statement may be copied by a later run started from another folder.
+  std::error_code error;
+  state.folder = std::filesystem::absolute(folder, error);
+  if (error) state.folder = folder;
   state.player = std::move(player);
   Flush();
   return true;
