@@ -30,8 +30,9 @@ play: deps
 	  echo "Screenshot of the last frame: $(SCREENSHOT)"; \
 	fi
 
-test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils
+test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils nodejs npm
 test: deps
+	cd tests/records && npm ci --no-audit --no-fund --loglevel=error
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)

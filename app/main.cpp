@@ -34,6 +34,8 @@
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
 #include "progress/prefs_manager.h"
+#include "records/class_report.h"
+#include "records/results_recorder.h"
 #include "scenes/accessible_document.h"
 #include "scenes/build_order.h"
 #include "scenes/content_check.h"
@@ -79,6 +81,8 @@ struct CommandLine {
   std::string record;
   std::string replay;
   std::string describe;
+  std::string classReport;
+  std::string reportOut;
 };
 
 /// Empty when `value` is a size the game can open, else why not.
@@ -146,6 +150,13 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   app.add_option("--describe", line.describe,
                  "Write every summary and alert the game would speak to FILE, with its game "
                  "time, one a line, in the run's language");
+  auto* report = app.add_option("--class-report", line.classReport,
+                                "Read every results file of the class's FOLDER and write one "
+                                "report page and a CSV beside it, then exit")
+                     ->type_name("FOLDER");
+  app.add_option("--out", line.reportOut,
+                 "The class report's page (default: class-report.html in the folder)")
+      ->needs(report);
   app.add_option("--replay", line.replay,
                  "Play a file written by --record again, with its seed and start options")
       ->check(CLI::ExistingFile)
@@ -322,6 +333,25 @@ int CheckContent(const CommandLine& line) {
   return problems.empty() ? 0 : EXIT_BAD_INPUT;
 }
 
+/// `--class-report`: the page and the CSV, each line left out named, exit status 2 when no
+/// report could be written.
+int ClassReport(const CommandLine& line) {
+  const std::filesystem::path folder = line.classReport;
+  const std::filesystem::path page =
+      line.reportOut.empty() ? folder / "class-report.html" : std::filesystem::path(line.reportOut);
+  glacium::ClassReport report;
+  std::string problem = glacium::ClassReport::Write(folder, page, report);
+  for (const std::string& skipped : report.Problems()) std::cerr << skipped << "\n";
+  if (!problem.empty()) {
+    std::cerr << "glacium: --class-report " << problem << "\n";
+    return EXIT_BAD_INPUT;
+  }
+  std::cout << fmt::format("{0} records from {1} files ({2} lines left out): {3}, {4}\n",
+                           report.Statements(), report.Files(), report.Problems().size(),
+                           page.string(), glacium::ClassReport::CsvPath(page).string());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -354,6 +384,7 @@ int main(int argc, char** argv) {
   engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
                                                        : engine::Log::Level::ERROR);
   if (app.count("--check-content")) return CheckContent(line);
+  if (app.count("--class-report")) return ClassReport(line);
   std::optional<engine::Script> script;
   if (!line.replay.empty()) {
     std::string problem;
@@ -382,6 +413,8 @@ int main(int argc, char** argv) {
   const std::uint32_t seed = line.seed.value_or(DEFAULT_SEED);
   engine::Random::InitState(seed);
   if (!line.analytics.empty()) engine::Analytics::SetFile(line.analytics);
+  // Results an earlier lesson left waiting go to their folder now, if it is back.
+  glacium::ResultsRecorder::Flush();
   glacium::SceneContent::SetRoot(ContentFolder(line));
   // The texts of a content folder's fields are in its own locale folder; one without it shows
   // the game's.

@@ -7,6 +7,7 @@
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
+#include "records/results_recorder.h"
 
 namespace glacium {
 
@@ -91,9 +92,12 @@ void GameFeedbackUI::SetGameOver(int numOfStars, std::int32_t points,
 
 void GameFeedbackUI::ShowWhetherSaved() {
   const bool unsaved = PrefsManager::SaveFailed();
+  // One line: a lost save matters more than results that are only late.
   if (gameOverTextNotSaved)
     gameOverTextNotSaved->SetText(
-        unsaved ? Locale::Format("result.notSaved", PrefsManager::Store().file().string()) : "");
+        unsaved ? Locale::Format("result.notSaved", PrefsManager::Store().file().string())
+        : ResultsRecorder::Waiting() ? Locale::Text("records.waiting")
+                                     : "");
   // A best that is not on the disk is no record.
   if (unsaved && gameOverTextBest) gameOverTextBest->SetText("");
 }

@@ -9,11 +9,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "locale/locale.h"
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
 #include "play/load_level_script.h"
 #include "play/scene_change.h"
 #include "progress/prefs_manager.h"
+#include "records/results_recorder.h"
 #include "tutorial/tutorial.h"
 
 namespace glacium {
@@ -143,6 +145,7 @@ void GameManager::StartGoal(const Level& level) {
 
 void GameManager::SetLevelDetails(const Level& level) {
   lastLevel_ = level;
+  levelStartTime_ = engine::Time::time();
   goalJudge.reset();
   currLevelID = level.id;
   scoreSystem = glacium::ScoreSystem({level.bronzeScore, level.silverScore, level.goldScore});
@@ -224,6 +227,7 @@ void GameManager::EnterGameOver() {
   PrefsManager::SetStarsForLevel(currLevelID, scoreSystem.ThresholdsMet());
   if (goalJudge && goalJudge->Met()) PrefsManager::SetGoalMetInLevel(currLevelID);
   const std::int32_t best = PrefsManager::GetPointsForLevel(currLevelID);
+  RecordResult();
   const int levelID = currLevelID;
   currLevelID = -1;
   if (isQuizLevel) return;
@@ -245,6 +249,20 @@ void GameManager::EnterGameOver() {
     glaciumSystem->EndGlaciumSystem();
     glaciumSystem->ResetGlaciumSystem();
   }
+}
+
+void GameManager::RecordResult() const {
+  if (!ResultsRecorder::Active() || !lastLevel_ || lastLevel_->id != currLevelID) return;
+  Statement::LevelPlay play;
+  play.levelId = currLevelID;
+  play.levelName = Locale::Text(lastLevel_->name);
+  play.isQuiz = isQuizLevel;
+  play.points = scoreSystem.CurrentScore();
+  play.stars = scoreSystem.ThresholdsMet();
+  if (lastLevel_->goal) play.goalMet = goalJudge && goalJudge->Met();
+  play.seconds = engine::Time::time() - levelStartTime_;
+  play.language = Locale::Current();
+  ResultsRecorder::LevelPlayed(play);
 }
 
 void GameManager::FollowReduceMotion() {

@@ -134,11 +134,15 @@ class GameManager : public engine::Component {
   void EnterInGame(GameState previous);
   void EnterPaused();
   void EnterGameOver();
+  /// Hands the ending level's result to the results recorder of a lesson that records.
+  void RecordResult() const;
 
   static engine::Ref<GameManager> instance;
 
   GameState currentState = GameState::MENU;
   std::optional<Level> lastLevel_;
+  // Game time at the level's start, for the time played that a lesson's records carry.
+  float levelStartTime_ = 0.0f;
   // The sheet as the level's play began, taken in the first frame of play, once the driver has
   // loaded its snapshot; the result card tells the change from it.
   std::optional<IceRecap::Figures> startFigures_;

@@ -13,6 +13,7 @@
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
+#include "records/results_recorder.h"
 
 namespace glacium {
 
@@ -113,6 +114,20 @@ void QuizManager::AnswerQuestion(QuizAnswer& answer) {
   ShowFollowUp(isLink);
   engine::Analytics::CustomEvent(fmt::format("Question {0} Answered", currentQuestion.ID),
                                  {{CORRECT_ANSWER_KEY, right}});
+  RecordAnswer(answer);
+}
+
+void QuizManager::RecordAnswer(const QuizAnswer& answer) const {
+  if (!ResultsRecorder::Active()) return;
+  Statement::QuizChoice choice;
+  choice.levelId = currentQuestion.level;
+  choice.questionId = currentQuestion.ID;
+  choice.questionText = Locale::Text(currentQuestion.question);
+  choice.chosenAnswer = answer.text ? answer.text->text() : std::string();
+  choice.correct = answer.IsCorrect();
+  choice.difficulty = currentQuestion.difficulty;
+  choice.language = Locale::Current();
+  ResultsRecorder::QuizAnswered(choice);
 }
 
 void QuizManager::OpenSite() {
@@ -148,6 +163,8 @@ void QuizManager::ShowResult() {
   if (gameOverText && PrefsManager::SaveFailed())
     gameOverText->SetText(gameOverText->text() + "\n" +
                           Locale::Format("result.notSaved", PrefsManager::Store().file().string()));
+  else if (gameOverText && ResultsRecorder::Waiting())
+    gameOverText->SetText(gameOverText->text() + "\n" + Locale::Text("records.waiting"));
 }
 
 void QuizManager::ShowReviewPage(int page) {

@@ -101,6 +101,8 @@ class QuizManager : public engine::Component {
   void Start() override;
 
  private:
+  /// Hands the answer to the results recorder of a lesson that records.
+  void RecordAnswer(const QuizAnswer& answer) const;
   void GetAllQuestionsFromLevel(int level);
   void LoadAndRemoveNextQuestion();
   /// Puts `answer` on a random button of `freePositions` and takes that position out.

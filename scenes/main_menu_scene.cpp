@@ -140,9 +140,11 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
       MenuWidgets::PanelButton(scene, canvas, "Privacy", Locale::Text("menu.privacy"), "",
                                Place::At({1.0f, 0.0f}, {-230.0f, 70.0f}, {400.0f, 84.0f}), 36);
   engine::GameObject* text = MenuWidgets::Panel(
-      scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-680.0f, 170.0f}, {480.0f, 300.0f}));
+      scene, canvas, "Privacy Text", Place::At({1.0f, 0.0f}, {-810.0f, 370.0f}, {760.0f, 640.0f}));
+  // Large enough for what a lesson's records hold; the longer languages fit by shrinking a little.
   MenuWidgets::Label(scene, text, "Privacy Words", Locale::Text("menu.privacyText"), 32,
-                     Place::Fill(36.0f));
+                     Place::Fill(36.0f))
+      ->SetBestFitMinSize(20);
   text->SetActive(false);
   menu->dataPrivacyButton = privacy;
   menu->dataPrivacyText = text;

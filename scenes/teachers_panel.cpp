@@ -14,6 +14,7 @@
 #include "menus/level_list.h"
 #include "menus/main_menu.h"
 #include "progress/prefs_manager.h"
+#include "scenes/class_report_page.h"
 #include "scenes/lessons_page.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
@@ -48,7 +49,7 @@ void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel) {
 
 void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
   engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.464f}, {}, {}});
+      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.398f}, {}, {}});
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 28,
                      {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
@@ -85,7 +86,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
   engine::GameObject* panel =
       MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 290.0f}, {560.0f, 560.0f}));
+                         Place::At({1.0f, 0.0f}, {-720.0f, 337.0f}, {560.0f, 654.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
   engine::Button* openLessons = MenuWidgets::PanelButton(
@@ -102,6 +103,13 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
       .AddComponent<ButtonHyperlink>()
       ->url = teachersURL;
   AddOpenAllLevels(scene, panel);
+  engine::Ref<engine::GameObject> report = ClassReportPage::Build(scene);
+  MenuWidgets::PanelButton(scene, panel, "Class Report", Locale::Text("records.reportButton"),
+                           "art/icon_info.svg",
+                           Place::At({0.5f, 1.0f}, {0.0f, -344.0f}, {480.0f, 84.0f}), 40)
+      ->AddListener([report] {
+        if (report) report->SetActive(true);
+      });
   AddDemo(scene, panel);
   panel->SetActive(false);
   engine::Ref<engine::GameObject> panelRef = panel;

@@ -11,7 +11,8 @@ class Scene;
 namespace glacium {
 
 /// The main menu's "For teachers" button and the panel it opens: the page of lessons, the link
-/// to the teachers' web page, the switch that opens every level for the class and, only while
+/// to the teachers' web page, the switch that opens every level for the class, the page that
+/// makes the class report and, only while
 /// teacher mode is on, the cycler that shows the Greenland levels one after
 /// another (previous and next buttons, the A and S keys in a level, the position label).
 class TeachersPanel {

@@ -18,6 +18,7 @@
 #include "locale/locale.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
+#include "records/results_recorder.h"
 #include "scenes/scene_narrator.h"
 #include "scenes/test_scene_controls.h"
 #include "shop/shop_manager.h"
@@ -53,6 +54,8 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::Log::SetQuiet(false);
     engine::Text::SetTextScale(1.0f);
     Locale::Reset();
+    ResultsRecorder::Stop();
+    ResultsRecorder::SetQueueFile({});
   }
 };
 

@@ -18,14 +18,14 @@ bool FileExchange::InBrowser() {
 }
 
 bool FileExchange::OfferDownload(const std::string& name, const std::string& text) {
-  const bool csv = name.ends_with(".csv");
+  const int kind = name.ends_with(".csv") ? 1 : name.ends_with(".html") ? 2 : 0;
   // A link to a blob of the text, clicked once and let go.
   return EM_ASM_INT(
              {
                try {
                  var blob = new Blob([UTF8ToString($1)], {
                    type:
-                     $2 ? 'text/csv;charset=utf-8' : 'application/json'
+                     [ 'application/json', 'text/csv;charset=utf-8', 'text/html;charset=utf-8' ][$2]
                  });
                  var link = document.createElement('a');
                  link.href = URL.createObjectURL(blob);
@@ -41,7 +41,7 @@ bool FileExchange::OfferDownload(const std::string& name, const std::string& tex
                  return 0;
                }
              },
-             name.c_str(), text.c_str(), csv ? 1 : 0) != 0;
+             name.c_str(), text.c_str(), kind) != 0;
 }
 
 void FileExchange::PickFile() {

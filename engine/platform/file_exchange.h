@@ -13,8 +13,8 @@ class FileExchange {
  public:
   /// Whether the game runs in a browser, where files go through downloads and the picker.
   static bool InBrowser();
-  /// Offers `text` as a download named `name` (a CSV or a JSON file, by its extension); true
-  /// when the browser took it. Outside a browser nothing happens and it is false.
+  /// Offers `text` as a download named `name` (a CSV, an HTML or a JSON file, by its extension);
+  /// true when the browser took it. Outside a browser nothing happens and it is false.
   static bool OfferDownload(const std::string& name, const std::string& text);
   /// Opens the file picker for one `.json` file. The picked file is copied into the game's file
   /// system and arrives as a file dropped on the window in a later frame.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "locale/locale.h"
 #include "play/game_feedback_ui.h"
+#include "records/line_file.h"
+#include "records/results_recorder.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {
@@ -117,6 +121,33 @@ TEST_F(ResultCardTest, TheCardTellsTheNextStarTheLevelsOpenedAndWhetherThereIsAN
     }
     EXPECT_EQ(feedback_->gameOverTextGoal->text(), "") << "the goal's line is left to the goal";
   }
+}
+
+TEST_F(ResultCardTest, InALessonThatRecordsTheEndIsAStatementAndLateResultsAreTold) {
+  feedback_->gameOverTextNotSaved = Label("Not Saved");
+  ResultsRecorder::SetQueueFile(folder_ / "data" / "results-queue.jsonl");
+  const std::filesystem::path results = folder_ / "class";
+  ASSERT_TRUE(ResultsRecorder::Start(results, "5b", "Mia"));
+  PlayTo(25);
+  EXPECT_EQ(feedback_->gameOverTextNotSaved->text(), Locale::Text("records.waiting"));
+  std::filesystem::create_directories(results);
+  engine_.RunFrame(1.5);
+  PlayTo(25);
+  EXPECT_EQ(feedback_->gameOverTextNotSaved->text(), "");
+  std::vector<nlohmann::json> statements;
+  for (const auto& entry : std::filesystem::directory_iterator(results))
+    for (const std::string& line : LineFile::Read(entry.path()).lines)
+      statements.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(statements.size(), 2u) << "the one that waited and the second";
+  const nlohmann::json& first = statements[0];
+  EXPECT_EQ(first["object"]["id"], "urn:glacium:level:3");
+  EXPECT_EQ(first["object"]["definition"]["type"],
+            "http://adlnet.gov/expapi/activities/simulation");
+  EXPECT_EQ(first["result"]["score"]["raw"], 2);
+  EXPECT_EQ(first["result"]["extensions"]["urn:glacium:extension:points"], 25);
+  EXPECT_FALSE(first["result"].contains("success")) << "level 3 has no goal here";
+  EXPECT_EQ(first["result"]["duration"], "PT0S");
+  EXPECT_EQ(statements[1]["result"]["duration"], "PT0S");
 }
 
 TEST_F(ResultCardTest, TheLastLevelOnTheMapHasNoNextLevel) {

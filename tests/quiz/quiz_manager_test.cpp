@@ -15,6 +15,8 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "records/line_file.h"
+#include "records/results_recorder.h"
 #include "tests/locale/scratch_locale.h"
 #include "tests/play/game_flow_fixture.h"
 
@@ -485,6 +487,50 @@ TEST_F(QuizManagerTest, QuittingMidQuizGoesToTheMapAndStoresNothing) {
   EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::GameState::MENU);
   EXPECT_EQ(PrefsManager::Points(), 0);
   EXPECT_EQ(PrefsManager::GetPointsForLevel(QUIZ_LEVEL), 0);
+}
+
+TEST_F(QuizManagerTest, InALessonThatRecordsEachAnswerAndTheQuizEndAreStatements) {
+  const std::filesystem::path results = folder_ / "class";
+  std::filesystem::create_directories(results);
+  ResultsRecorder::SetQueueFile(folder_ / "data" / "results-queue.jsonl");
+  ASSERT_TRUE(ResultsRecorder::Start(results, "5b", "Mia"));
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 21, 2), MakeQuestion(QUIZ_LEVEL, 22, 3)});
+  ChooseRight(true);
+  quiz_->NextAnswer();
+  const std::string wrong = ChoiceText(2);
+  Choose(2);
+  quiz_->NextAnswer();
+  std::vector<nlohmann::json> statements;
+  for (const auto& entry : std::filesystem::directory_iterator(results))
+    for (const std::string& line : LineFile::Read(entry.path()).lines)
+      statements.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(statements.size(), 3u);
+  EXPECT_EQ(statements[0]["object"]["id"], "urn:glacium:question:21");
+  EXPECT_EQ(statements[0]["result"]["success"], true);
+  EXPECT_EQ(statements[0]["result"]["response"], "first 21");
+  EXPECT_EQ(statements[0]["result"]["score"]["raw"], 2);
+  EXPECT_EQ(statements[0]["context"]["contextActivities"]["parent"][0]["id"],
+            "urn:glacium:level:13");
+  EXPECT_EQ(statements[1]["object"]["id"], "urn:glacium:question:22");
+  EXPECT_EQ(statements[1]["result"]["success"], false);
+  EXPECT_EQ(statements[1]["result"]["response"], wrong);
+  EXPECT_EQ(statements[2]["verb"]["id"], "http://adlnet.gov/expapi/verbs/completed");
+  EXPECT_EQ(statements[2]["object"]["id"], "urn:glacium:level:13");
+  EXPECT_EQ(statements[2]["object"]["definition"]["type"],
+            "http://adlnet.gov/expapi/activities/assessment");
+  EXPECT_EQ(statements[2]["result"]["extensions"]["urn:glacium:extension:points"], 2);
+  EXPECT_EQ(quiz_->gameOverText->text().find('\n', 24), std::string::npos)
+      << "no line about waiting results";
+}
+
+TEST_F(QuizManagerTest, ResultsThatCannotReachTheClassFolderAreToldUnderTheResult) {
+  ResultsRecorder::SetQueueFile(folder_ / "data" / "results-queue.jsonl");
+  ASSERT_TRUE(ResultsRecorder::Start(folder_ / "stick-pulled", "5b", "Mia"));
+  StartQuiz({MakeQuestion(QUIZ_LEVEL, 1, 1)});
+  ChooseRight(true);
+  quiz_->NextAnswer();
+  const std::string shown = quiz_->gameOverText->text();
+  EXPECT_TRUE(shown.ends_with("\n" + Locale::Text("records.waiting"))) << shown;
 }
 
 }  // namespace

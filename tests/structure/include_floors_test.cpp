@@ -24,7 +24,7 @@ const std::vector<std::vector<std::string>> FLOORS = {
     {"play"},
     {"presentation", "input", "tutorial"},
     {"simulation", "behaviours", "locale"},
-    {"progress"},
+    {"progress", "records"},
     {"engine"},
 };
 
