@@ -15,7 +15,9 @@
 #include "menus/level_list.h"
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
+#include "play/scene_change.h"
 #include "progress/prefs_manager.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/main_menu_scene.h"
@@ -180,6 +182,24 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
                                     Place::At({1.0f, 0.5f}, {-70.0f, 4.0f}, {120.0f, 90.0f}));
 }
 
+/// The open lesson's title over the information panel, and the button that closes the lesson and
+/// brings back the normal map. Hidden while no lesson is open.
+void AddLessonBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
+  engine::GameObject* bar = MenuWidgets::Panel(
+      scene, canvas, "Lesson Bar", Place::At({1.0f, 1.0f}, {-280.0f, -75.0f}, {528.0f, 110.0f}));
+  map.lessonBar = bar;
+  map.lessonTitle =
+      MenuWidgets::Label(scene, bar, "Lesson Title", "", 36,
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {-90.0f, 0.0f}, {-200.0f, -16.0f}});
+  map.lessonTitle->SetBestFitMinSize(16);
+  MenuWidgets::PanelButton(scene, bar, "Close Lesson", Locale::Text("lesson.close"), "",
+                           Place::At({1.0f, 0.5f}, {-94.0f, 0.0f}, {172.0f, 90.0f}), 28)
+      ->AddListener([] {
+        ActiveLesson::Close();
+        SceneChange::Leave(MapScene::NAME, "MAP MENU");
+      });
+}
+
 }  // namespace
 
 void MapScene::Build(engine::Scene& scene) {
@@ -207,6 +227,7 @@ void MapScene::Build(engine::Scene& scene) {
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
+  AddLessonBar(scene, canvas, *map);
   canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
     if (menu) menu->OnOpenScene(MainMenuScene::NAME);
   };
