@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
 #include "locale/locale.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
 #include "scenes/scene_narrator.h"
@@ -52,6 +53,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     engine::Log::SetQuiet(false);
     engine::Text::SetTextScale(1.0f);
     Locale::Reset();
+    ActiveLesson::Close();
   }
 };
 
