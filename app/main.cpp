@@ -32,6 +32,7 @@
 #include "locale/locale.h"
 #include "menus/level_list.h"
 #include "play/active_lesson.h"
+#include "play/lesson_address.h"
 #include "play/lesson_file.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
@@ -83,6 +84,7 @@ struct CommandLine {
   std::string describe;
   std::string lesson;
   std::string checkLesson;
+  std::optional<std::string> lessonAddress;
 };
 
 /// Empty when `value` is a size the game can open, else why not.
@@ -139,6 +141,11 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
   auto* lesson = app.add_option("--lesson", line.lesson,
                                 "Open this lesson file: the map opens with its levels")
                      ->excludes(scene);
+  app.add_option("--lesson-address", line.lessonAddress,
+                 "The browser's ?lesson=NAME.json: the lesson file the page fetched from beside "
+                 "the game; a refused one is logged and the game starts without it")
+      ->excludes(lesson)
+      ->excludes(scene);
   app.add_option("--check-lesson", line.checkLesson,
                  "Read this lesson file, print its problem and exit non-zero on one");
   app.add_option("--renderer", line.renderer,
@@ -455,6 +462,18 @@ int main(int argc, char** argv) {
     glacium::ActiveLesson::Open(std::move(*lesson));
   }
 
+  // The page cannot show an exit status: the child gets the normal game, the console the reason.
+  if (line.lessonAddress) {
+    const std::string& name = *line.lessonAddress;
+    std::string problem = glacium::LessonAddress::NameProblem(name);
+    std::optional<glacium::Lesson> lesson;
+    if (problem.empty()) lesson = ReadLesson(line, glacium::LessonAddress::PathOf(name), problem);
+    if (lesson)
+      glacium::ActiveLesson::Open(std::move(*lesson));
+    else
+      engine::Log::Error("?lesson={0}: {1}", name, problem);
+  }
+
   engine::Runtime::Options options = RuntimeOptions(line);
   if (!line.script.empty()) {
     std::string problem;
@@ -490,9 +509,9 @@ int main(int argc, char** argv) {
   }
   glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
-  std::string first = !line.scene.empty()    ? line.scene
-                      : !line.lesson.empty() ? glacium::MapScene::NAME
-                                             : glacium::FIRST_SCENE;
+  std::string first = !line.scene.empty()                ? line.scene
+                      : glacium::ActiveLesson::Current() ? glacium::MapScene::NAME
+                                                         : glacium::FIRST_SCENE;
   if (runtime.engine().BuildIndexOf(first) < 0) {
     std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";
     return EXIT_BAD_INPUT;
