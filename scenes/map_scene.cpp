@@ -23,6 +23,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/player_name_panel.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
@@ -228,6 +229,8 @@ void MapScene::Build(engine::Scene& scene) {
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
   AddLessonBar(scene, canvas, *map);
+  // A lesson that keeps results needs the child's name before anything is played.
+  PlayerNamePanel::Build(scene);
   canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
     if (menu) menu->OnOpenScene(MainMenuScene::NAME);
   };
