@@ -4,13 +4,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "locale/locale.h"
 #include "play/active_lesson.h"
 #include "progress/prefs_manager.h"
+#include "scenes/key_typing.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -23,14 +23,6 @@ constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.75f};
 // Above the map and its panels: nothing is played before the child has a name.
 constexpr int PANEL_CANVAS_ORDER = 50;
 constexpr std::size_t MAX_TYPED = 24;
-
-/// The keys that type, by their names: letters and digits.
-constexpr const char* TYPING_KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-/// What a typing key types: a small letter, a capital with Shift, or the digit.
-char TypedBy(char key, bool shift) {
-  return key >= 'A' && key <= 'Z' && !shift ? char(key - 'A' + 'a') : key;
-}
 
 void AddAnimals(engine::Scene& scene, engine::GameObject* card, PlayerNamePanel& panel) {
   engine::Ref<PlayerNamePanel> ref = &panel;
@@ -108,17 +100,7 @@ void PlayerNamePanel::Confirm() {
 void PlayerNamePanel::Update() {
   if (!shade || !shade->activeSelf()) return;
   std::string typed = typed_;
-  if (engine::Input::GetKeyDown("Backspace") && !typed.empty()) {
-    // A picked name may end in a letter of two bytes.
-    do typed.pop_back();
-    while (!typed.empty() && (static_cast<unsigned char>(typed.back()) & 0xC0) == 0x80);
-  }
-  const bool shift = engine::Input::GetKey("Left Shift") || engine::Input::GetKey("Right Shift");
-  for (const char* key = TYPING_KEYS; *key; ++key)
-    if (engine::Input::GetKeyDown(std::string(1, *key)) && typed.size() < MAX_TYPED)
-      typed += TypedBy(*key, shift);
-  if (engine::Input::GetKeyDown("Space") && typed.size() < MAX_TYPED) typed += ' ';
-  if (typed != typed_) Pick(typed);
+  if (KeyTyping::Apply(typed, MAX_TYPED)) Pick(typed);
 }
 
 }  // namespace glacium

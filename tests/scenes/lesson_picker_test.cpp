@@ -71,7 +71,7 @@ TEST_F(LessonPickerTest, ListsTheShippedAndTheTeachersLessonsSaysARefusalAndOpen
   ASSERT_TRUE(engine_.LoadSceneNow(MainMenuScene::NAME));
   Press("For Teachers");
   Press("Lessons");
-  Press("Open Lesson");
+  Press("Lesson Open");
   ASSERT_TRUE(Named("Lesson Picker")->activeInHierarchy());
 
   EXPECT_EQ(TextOf("Lesson File 1"), "Greenland's summer melt");
