@@ -95,7 +95,8 @@ void AddRow(engine::Scene& scene, engine::GameObject* card, LessonBuilder& build
     auto* toggle = MenuWidgets::Node(scene, line, name + " Switch " + std::to_string(s + 1),
                                      Place::Span({left, 0.0f}, {left + 0.118f, 1.0f}))
                        ->AddComponent<engine::Toggle>();
-    MenuWidgets::Label(scene, &toggle->gameObject(), "Label", Locale::Text(SWITCH_KEYS[s]), 24,
+    MenuWidgets::Label(scene, &toggle->gameObject(), "Lesson Switch Label",
+                       Locale::Text(SWITCH_KEYS[s]), 24,
                        {{0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 0.0f}, {-80.0f, 0.0f}},
                        engine::TextAlignment::MIDDLE_LEFT)
         ->SetBestFitMinSize(14);

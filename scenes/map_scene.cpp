@@ -186,15 +186,16 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
 /// The open lesson's title over the information panel, and the button that closes the lesson and
 /// brings back the normal map. Hidden while no lesson is open.
 void AddLessonBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
+  // Above the information panel: the title on top, the button under it, each the bar's width.
   engine::GameObject* bar = MenuWidgets::Panel(
-      scene, canvas, "Lesson Bar", Place::At({1.0f, 1.0f}, {-280.0f, -75.0f}, {528.0f, 110.0f}));
+      scene, canvas, "Lesson Bar", Place::At({1.0f, 1.0f}, {-280.0f, -80.0f}, {528.0f, 150.0f}));
   map.lessonBar = bar;
   map.lessonTitle =
-      MenuWidgets::Label(scene, bar, "Lesson Title", "", 36,
-                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {-90.0f, 0.0f}, {-200.0f, -16.0f}});
+      MenuWidgets::Label(scene, bar, "Lesson Title", "", 32,
+                         {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, -6.0f}, {-40.0f, -12.0f}});
   map.lessonTitle->SetBestFitMinSize(16);
   MenuWidgets::PanelButton(scene, bar, "Close Lesson", Locale::Text("lesson.close"), "",
-                           Place::At({1.0f, 0.5f}, {-94.0f, 0.0f}, {172.0f, 90.0f}), 28)
+                           Place::At({0.5f, 0.0f}, {0.0f, 46.0f}, {508.0f, 76.0f}), 40)
       ->AddListener([] {
         ActiveLesson::Close();
         SceneChange::Leave(MapScene::NAME, "MAP MENU");

@@ -28,10 +28,10 @@ void AddAnimals(engine::Scene& scene, engine::GameObject* card, PlayerNamePanel&
   engine::Ref<PlayerNamePanel> ref = &panel;
   for (int i = 0; i < PlayerNamePanel::ANIMALS; ++i) {
     const std::string name = Locale::Text("player.animal." + std::to_string(i + 1));
-    const float x = (float(i % 4) - 1.5f) * 250.0f;
-    const float y = i < 4 ? 60.0f : -40.0f;
+    const float x = i % 2 ? 270.0f : -270.0f;
+    const float y = 150.0f - float(i / 2) * 100.0f;
     MenuWidgets::PanelButton(scene, card, "Player Animal " + std::to_string(i + 1), name, "",
-                             Place::At({0.5f, 0.5f}, {x, y}, {236.0f, 84.0f}), 28)
+                             Place::At({0.5f, 0.5f}, {x, y}, {520.0f, 88.0f}), 40)
         ->AddListener([ref, name] {
           if (ref) ref->Pick(name);
         });
@@ -48,19 +48,20 @@ PlayerNamePanel* PlayerNamePanel::Build(engine::Scene& scene) {
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
   panel->shade = shade;
   engine::GameObject* card = MenuWidgets::Panel(scene, shade, "Player Name Card",
-                                                Place::At({0.5f, 0.5f}, {}, {1100.0f, 760.0f}));
+                                                Place::At({0.5f, 0.5f}, {}, {1200.0f, 1040.0f}));
   MenuWidgets::Label(scene, card, "Player Name Heading", Locale::Text("player.heading"), 44,
                      Place::At({0.5f, 1.0f}, {0.0f, -80.0f}, {1000.0f, 80.0f}));
   engine::GameObject* box = MenuWidgets::Panel(
       scene, card, "Player Name Field", Place::At({0.5f, 1.0f}, {0.0f, -200.0f}, {700.0f, 100.0f}));
   panel->field = MenuWidgets::Label(scene, box, "Player Name Typed", "", 44, Place::Fill(10.0f));
   AddAnimals(scene, card, *panel);
-  panel->status = MenuWidgets::Label(scene, card, "Player Name Status", Locale::Text("player.hint"),
-                                     28, Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 80.0f}));
+  panel->status =
+      MenuWidgets::Label(scene, card, "Player Name Status", Locale::Text("player.hint"), 40,
+                         Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {1100.0f, 110.0f}));
   engine::Ref<PlayerNamePanel> ref = panel;
   panel->ok = MenuWidgets::PanelButton(
       scene, card, "Player Name OK", Locale::Text("player.ok"), "art/icon_play.svg",
-      Place::At({0.5f, 0.0f}, {0.0f, 150.0f}, {360.0f, 110.0f}), 44);
+      Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 110.0f}), 44);
   panel->ok->AddListener([ref] {
     if (ref) ref->Confirm();
   });
