@@ -27,8 +27,8 @@ using Place = MenuWidgets::Place;
 constexpr engine::Color SHADE{0.05f, 0.1f, 0.2f, 0.6f};
 // Above the lessons page, which opens it.
 constexpr int BUILDER_CANVAS_ORDER = 45;
-constexpr float ROWS_TOP = -330.0f;
-constexpr float ROW_STEP = 62.0f;
+constexpr float ROWS_TOP = -315.0f;
+constexpr float ROW_STEP = 72.0f;
 constexpr float LEVEL_SIDE = 70.0f;
 constexpr std::size_t MAX_NAME_BYTES = 48;
 // Room for a long folder, short of what a lesson file takes.
@@ -39,6 +39,16 @@ const char* const FIELD_NAMES[] = {"Lesson Title Field", "Lesson Folder Field",
 const char* const FIELD_KEYS[] = {"lesson.titleField", "lesson.folderField", "lesson.classField"};
 const char* const SWITCH_KEYS[] = {"lesson.snowfall", "lesson.oceanMelt", "lesson.surfaceMelt",
                                    "lesson.labels", "lesson.instruments"};
+
+/// A button whose words fill it nearly to its rim, for a number or a short word.
+engine::Button* SmallButton(engine::Scene& scene, engine::GameObject* parent,
+                            const std::string& name, const std::string& text, const Place& place) {
+  engine::GameObject* face = MenuWidgets::Panel(scene, parent, name, place, 70.0f);
+  auto* button = face->AddComponent<engine::Button>();
+  MenuWidgets::Label(scene, face, name + " Label", text, 30,
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 3.0f}, {-8.0f, -12.0f}});
+  return button;
+}
 
 bool& ControlOf(LessonControls& controls, std::size_t which) {
   return which == 0 ? controls.snowfall : which == 1 ? controls.oceanMelt : controls.surfaceMelt;
@@ -67,11 +77,9 @@ void AddCatalogue(engine::Scene& scene, engine::GameObject* card, LessonBuilder&
   const float middle = (float(builder.catalogue.size()) - 1.0f) * 0.5f;
   for (std::size_t i = 0; i < builder.catalogue.size(); ++i) {
     const int id = builder.catalogue[i].id;
-    MenuWidgets::PanelButton(
-        scene, card, "Lesson Add " + std::to_string(id), std::to_string(id), "",
-        Place::At({0.5f, 1.0f}, {(float(i) - middle) * (LEVEL_SIDE + 8.0f), -240.0f},
-                  {LEVEL_SIDE, LEVEL_SIDE}),
-        30)
+    SmallButton(scene, card, "Lesson Add " + std::to_string(id), std::to_string(id),
+                Place::At({0.5f, 1.0f}, {(float(i) - middle) * (LEVEL_SIDE + 8.0f), -230.0f},
+                          {LEVEL_SIDE, LEVEL_SIDE}))
         ->AddListener([ref, id] {
           if (ref) ref->Add(id);
         });
@@ -83,30 +91,30 @@ void AddRow(engine::Scene& scene, engine::GameObject* card, LessonBuilder& build
   const std::string name = "Lesson Row " + std::to_string(row + 1);
   engine::GameObject* line = MenuWidgets::Node(
       scene, card, name,
-      Place::At({0.5f, 1.0f}, {0.0f, ROWS_TOP - float(row) * ROW_STEP}, {1740.0f, 58.0f}));
+      Place::At({0.5f, 1.0f}, {0.0f, ROWS_TOP - float(row) * ROW_STEP}, {1740.0f, 68.0f}));
   builder.rows[row] = line;
   builder.rowLabels[row] = MenuWidgets::Label(scene, line, name + " Level", "", 26,
-                                              Place::Span({0.0f, 0.0f}, {0.33f, 1.0f}),
+                                              Place::Span({0.0f, 0.0f}, {0.24f, 1.0f}),
                                               engine::TextAlignment::MIDDLE_LEFT);
   builder.rowLabels[row]->SetBestFitMinSize(16);
   engine::Ref<LessonBuilder> ref = &builder;
   for (std::size_t s = 0; s < LessonBuilder::SWITCHES; ++s) {
-    const float left = 0.34f + float(s) * 0.122f;
+    const float left = 0.245f + float(s) * 0.135f;
     auto* toggle = MenuWidgets::Node(scene, line, name + " Switch " + std::to_string(s + 1),
-                                     Place::Span({left, 0.0f}, {left + 0.118f, 1.0f}))
+                                     Place::Span({left, 0.0f}, {left + 0.13f, 1.0f}))
                        ->AddComponent<engine::Toggle>();
     MenuWidgets::Label(scene, &toggle->gameObject(), "Lesson Switch Label",
                        Locale::Text(SWITCH_KEYS[s]), 24,
-                       {{0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 0.0f}, {-80.0f, 0.0f}},
+                       {{0.0f, 0.0f}, {1.0f, 1.0f}, {36.0f, 0.0f}, {-72.0f, 0.0f}},
                        engine::TextAlignment::MIDDLE_LEFT)
-        ->SetBestFitMinSize(14);
+        ->SetBestFitMinSize(12);
     toggle->AddListener([ref, row, s](bool on) {
       if (ref) ref->Switch(row, s, on);
     });
     builder.switches[row][s] = toggle;
   }
-  MenuWidgets::PanelButton(scene, line, name + " Remove", Locale::Text("lesson.remove"), "",
-                           Place::Span({0.955f, 0.0f}, {1.0f, 1.0f}), 24)
+  SmallButton(scene, line, name + " Remove", Locale::Text("lesson.remove"),
+              Place::Span({0.925f, 0.0f}, {1.0f, 1.0f}))
       ->AddListener([ref, row] {
         if (ref) ref->Remove(row);
       });
@@ -128,18 +136,18 @@ engine::GameObject* LessonBuilder::Build(engine::Scene& scene) {
   AddField(*&scene, card, *builder, Field::TITLE, {0.5f, 1.0f}, {100.0f, -150.0f}, 1000.0f);
   AddCatalogue(scene, card, *builder);
   for (std::size_t row = 0; row < MAX_ROWS; ++row) AddRow(scene, card, *builder, row);
-  AddField(scene, card, *builder, Field::FOLDER, {0.5f, 0.0f}, {-150.0f, 280.0f}, 700.0f);
-  AddField(scene, card, *builder, Field::CLASS_CODE, {0.5f, 0.0f}, {640.0f, 280.0f}, 260.0f);
+  AddField(scene, card, *builder, Field::FOLDER, {0.5f, 0.0f}, {-150.0f, 252.0f}, 700.0f);
+  AddField(scene, card, *builder, Field::CLASS_CODE, {0.5f, 0.0f}, {640.0f, 252.0f}, 260.0f);
   engine::Ref<LessonBuilder> ref = builder;
   MenuWidgets::PanelButton(scene, card, "Lesson Save", Locale::Text("lesson.save"),
                            "art/icon_play.svg",
-                           Place::At({0.0f, 0.0f}, {300.0f, 170.0f}, {360.0f, 96.0f}), 36)
+                           Place::At({0.0f, 0.0f}, {300.0f, 150.0f}, {360.0f, 96.0f}), 36)
       ->AddListener([ref] {
         if (ref) ref->Save();
       });
   builder->status =
       MenuWidgets::Label(scene, card, "Lesson Builder Status", Locale::Text("lesson.buildHint"), 26,
-                         Place::At({0.5f, 0.0f}, {190.0f, 170.0f}, {1200.0f, 100.0f}));
+                         Place::At({0.5f, 0.0f}, {190.0f, 150.0f}, {1200.0f, 100.0f}));
   builder->status->SetBestFitMinSize(14);
   engine::Ref<engine::GameObject> self = shade;
   MenuWidgets::PanelButton(scene, card, "Lesson Builder Close", Locale::Text("lessons.close"),

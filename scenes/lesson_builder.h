@@ -25,7 +25,7 @@ namespace glacium {
 class LessonBuilder : public engine::Component {
  public:
   /// The levels one page shows; a longer lesson is written by hand.
-  static constexpr std::size_t MAX_ROWS = 8;
+  static constexpr std::size_t MAX_ROWS = 6;
   /// The switches of a row: the three sliders, labels, instruments.
   static constexpr std::size_t SWITCHES = 5;
   /// The field the keys type into.
