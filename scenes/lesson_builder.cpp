@@ -133,7 +133,7 @@ engine::GameObject* LessonBuilder::Build(engine::Scene& scene) {
   builder->catalogue = LevelList::Load(SceneContent::root()).levels;
   MenuWidgets::Label(scene, card, "Lesson Builder Heading", Locale::Text("lesson.build"), 40,
                      Place::At({0.0f, 1.0f}, {420.0f, -70.0f}, {700.0f, 80.0f}));
-  AddField(*&scene, card, *builder, Field::TITLE, {0.5f, 1.0f}, {100.0f, -150.0f}, 1000.0f);
+  AddField(scene, card, *builder, Field::TITLE, {0.5f, 1.0f}, {100.0f, -150.0f}, 1000.0f);
   AddCatalogue(scene, card, *builder);
   for (std::size_t row = 0; row < MAX_ROWS; ++row) AddRow(scene, card, *builder, row);
   AddField(scene, card, *builder, Field::FOLDER, {0.5f, 0.0f}, {-150.0f, 252.0f}, 700.0f);
