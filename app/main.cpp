@@ -31,6 +31,10 @@
 #include "instruments/series_csv.h"
 #include "locale/language_choice.h"
 #include "locale/locale.h"
+#include "menus/level_list.h"
+#include "play/active_lesson.h"
+#include "play/lesson_address.h"
+#include "play/lesson_file.h"
 #include "play/level_catalog.h"
 #include "play/level_launcher.h"
 #include "progress/prefs_manager.h"
@@ -40,6 +44,7 @@
 #include "scenes/build_order.h"
 #include "scenes/content_check.h"
 #include "scenes/describe_file.h"
+#include "scenes/map_scene.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/run_summary.h"
 #include "scenes/scene_content.h"
@@ -83,6 +88,9 @@ struct CommandLine {
   std::string describe;
   std::string classReport;
   std::string reportOut;
+  std::string lesson;
+  std::string checkLesson;
+  std::optional<std::string> lessonAddress;
 };
 
 /// Empty when `value` is a size the game can open, else why not.
@@ -136,6 +144,16 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
                  "problem and exit non-zero on any")
       ->expected(0, 1)
       ->type_name("[DIR]");
+  auto* lesson = app.add_option("--lesson", line.lesson,
+                                "Open this lesson file: the map opens with its levels")
+                     ->excludes(scene);
+  app.add_option("--lesson-address", line.lessonAddress,
+                 "The browser's ?lesson=NAME.json: the lesson file the page fetched from beside "
+                 "the game; a refused one is logged and the game starts without it")
+      ->excludes(lesson)
+      ->excludes(scene);
+  app.add_option("--check-lesson", line.checkLesson,
+                 "Read this lesson file, print its problem and exit non-zero on one");
   app.add_option("--renderer", line.renderer,
                  "Renderer of the window: accelerated (the GPU's, software where there is none) "
                  "or software; headless runs always draw in software")
@@ -167,6 +185,7 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
       ->excludes(script)
       ->excludes(seed)
       ->excludes(touch)
+      ->excludes(lesson)
       ->excludes(monkey)
       ->excludes(lang);
 }
@@ -194,6 +213,7 @@ std::string RecordFields(const CommandLine& line) {
   if (!line.level.empty()) fields += " level=" + line.level;
   if (!line.scene.empty()) fields += " scene=" + line.scene;
   if (line.touchControls) fields += " touch-controls=1";
+  if (!line.lesson.empty()) fields += " lesson=" + line.lesson;
   return fields;
 }
 
@@ -223,6 +243,8 @@ bool ReadReplay(CommandLine& line, std::optional<engine::Script>& script, std::s
       line.level = value;
     } else if (key == "scene") {
       line.scene = value;
+    } else if (key == "lesson") {
+      line.lesson = value;
     } else if (key == "lang") {
       line.lang = value;
     } else if (key == "touch-controls") {
@@ -322,6 +344,27 @@ bool ApplyLanguage(const CommandLine& line, const CLI::App& app, std::string& er
   return false;
 }
 
+/// The lesson at `file`, read against the content folder's levels; the problem in `error`.
+std::optional<glacium::Lesson> ReadLesson(const CommandLine& line, const std::string& file,
+                                          std::string& error) {
+  const std::vector<glacium::Level> levels = glacium::LevelList::Load(ContentFolder(line)).levels;
+  glacium::LessonFile::Result read = glacium::LessonFile::Read(file, levels);
+  error = read.error;
+  return read.lesson;
+}
+
+/// `--check-lesson`: the lesson's problem, or one line saying it reads; exit status 2 on a problem.
+int CheckLesson(const CommandLine& line) {
+  engine::Log::SetQuiet(true);
+  std::string problem;
+  if (!ReadLesson(line, line.checkLesson, problem)) {
+    std::cout << problem << "\n";
+    return EXIT_BAD_INPUT;
+  }
+  std::cout << line.checkLesson << ": the lesson reads\n";
+  return 0;
+}
+
 /// `--check-content`: every problem on its own line, exit status 2 when there is any.
 int CheckContent(const CommandLine& line) {
   std::string folder = line.checkContent.empty() ? ContentFolder(line) : line.checkContent;
@@ -385,6 +428,7 @@ int main(int argc, char** argv) {
                                                        : engine::Log::Level::ERROR);
   if (app.count("--check-content")) return CheckContent(line);
   if (app.count("--class-report")) return ClassReport(line);
+  if (!line.checkLesson.empty()) return CheckLesson(line);
   std::optional<engine::Script> script;
   if (!line.replay.empty()) {
     std::string problem;
@@ -444,6 +488,28 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!line.lesson.empty()) {
+    std::string problem;
+    std::optional<glacium::Lesson> lesson = ReadLesson(line, line.lesson, problem);
+    if (!lesson) {
+      std::cerr << "glacium: " << Given(line, "lesson", line.lesson) << ": " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+    glacium::ActiveLesson::Open(std::move(*lesson));
+  }
+
+  // The page cannot show an exit status: the child gets the normal game, the console the reason.
+  if (line.lessonAddress) {
+    const std::string& name = *line.lessonAddress;
+    std::string problem = glacium::LessonAddress::NameProblem(name);
+    std::optional<glacium::Lesson> lesson;
+    if (problem.empty()) lesson = ReadLesson(line, glacium::LessonAddress::PathOf(name), problem);
+    if (lesson)
+      glacium::ActiveLesson::Open(std::move(*lesson));
+    else
+      engine::Log::Error("?lesson={0}: {1}", name, problem);
+  }
+
   engine::Runtime::Options options = RuntimeOptions(line);
   if (!line.script.empty()) {
     std::string problem;
@@ -483,7 +549,9 @@ int main(int argc, char** argv) {
     runtime.engine().AddSubsystem(
         std::make_unique<glacium::AccessibleDocument>(glacium::AccessibleDocument::Page{
             engine::AccessiblePage::Show, engine::AccessiblePage::Announce}));
-  std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;
+  std::string first = !line.scene.empty()                ? line.scene
+                      : glacium::ActiveLesson::Current() ? glacium::MapScene::NAME
+                                                         : glacium::FIRST_SCENE;
   if (runtime.engine().BuildIndexOf(first) < 0) {
     std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";
     return EXIT_BAD_INPUT;

@@ -29,7 +29,7 @@ std::string InstrumentsPanel::ProbeCaption(float x,
 }
 
 bool InstrumentsPanel::Offered() {
-  return GameManager::ScienceOffered();
+  return GameManager::InstrumentsOffered();
 }
 
 void InstrumentsPanel::Start() {

@@ -12,6 +12,7 @@
 #include "menus/level_button.h"
 #include "menus/level_preview.h"
 #include "menus/main_menu.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
 #include "play/scene_change.h"
 #include "progress/prefs_manager.h"
@@ -52,6 +53,8 @@ bool MapMenu::LevelIsUnlocked(int levelID) const {
     engine::Log::Error("MAP MENU: no level has the id {0}; its button stays locked", levelID);
     return false;
   }
+  // An open lesson opens exactly its own levels, for teachers too.
+  if (ActiveLesson::Current()) return ActiveLesson::Offers(levelID);
   if (PrefsManager::Stars() >= level->starsRequired || PrefsManager::AllLevelsOpen()) return true;
   GameManager* manager = GameManager::Instance();
   return manager ? manager->TeacherMode() : PrefsManager::TeacherMode();
@@ -75,7 +78,10 @@ void MapMenu::OnShowLevelInfo(int levelID) {
 void MapMenu::OnShowLockedLevel(int levelID) {
   const Level* level = GetLevelWithID(levelID);
   selectedLevel.reset();
-  if (level) {
+  if (level && ActiveLesson::Current()) {
+    ShowPanel(Locale::Text(level->name), Locale::Text("lesson.notInLesson"),
+              engine::ArtLibrary::LoadSprite("art/icon_lock.svg", {4.0f, 4.0f}, 60.0f));
+  } else if (level) {
     // Wide, for a stored total far below zero.
     const std::int64_t missing = std::int64_t(level->starsRequired) - PrefsManager::Stars();
     ShowPanel(Locale::Text(level->name),
@@ -149,8 +155,21 @@ void MapMenu::ForceChangeToGreenlandView(bool setGreenland) {
 void MapMenu::Start() {
   if (StarText) StarText->SetText(std::to_string(PrefsManager::Stars()));
   GameManager* manager = GameManager::Instance();
+  const int last = manager && manager->LastLevel() ? manager->LastLevel()->id : -1;
+  const Lesson* lesson = ActiveLesson::Current();
+  Show(lessonBar, lesson != nullptr);
+  if (lesson) {
+    if (lessonTitle) lessonTitle->SetText(lesson->title);
+    // The map opens where the lesson goes on: the level after the last one played, else its first.
+    const int next = ActiveLesson::NextAfter(last).value_or(
+        ActiveLesson::SettingsOf(last) ? last : lesson->levels.front().level);
+    const Level* level = GetLevelWithID(next);
+    ForceChangeToGreenlandView(level ? level->greenlandMode : false);
+    MarkDefaultLevel(next);
+    return;
+  }
   ForceChangeToGreenlandView(manager && manager->isOnGreenlandSystem);
-  MarkDefaultLevel(manager && manager->LastLevel() ? manager->LastLevel()->id : -1);
+  MarkDefaultLevel(last);
 }
 
 }  // namespace glacium

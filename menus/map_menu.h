@@ -18,7 +18,7 @@ namespace glacium {
 /// The level map: the stored star total, one button per level on the Antarctic or the Greenland
 /// map, and an information panel for the chosen level whose Go button starts it. A level opens
 /// once the star total reaches its `starsRequired`, in teacher mode, or when a teacher opened
-/// every level for the class.
+/// every level for the class; while a lesson is open, exactly the lesson's levels are open.
 class MapMenu : public engine::Component {
  public:
   engine::Ref<engine::Text> StarText;
@@ -34,6 +34,9 @@ class MapMenu : public engine::Component {
   engine::Ref<engine::GameObject> greenlandCamView;
   engine::Ref<engine::GameObject> antarcticButtons;
   engine::Ref<engine::GameObject> greenlandButtons;
+  /// Shown only while a lesson is open: its title and the button that closes it; optional.
+  engine::Ref<engine::GameObject> lessonBar;
+  engine::Ref<engine::Text> lessonTitle;
   /// Every level the map can start.
   std::vector<Level> levelList;
   /// The level whose information shows and which Go starts; empty each time the map loads.

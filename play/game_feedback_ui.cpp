@@ -5,6 +5,7 @@
 #include "engine/core/destroy.h"
 #include "engine/ui/button.h"
 #include "locale/locale.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
 #include "records/results_recorder.h"
@@ -52,14 +53,22 @@ void GameFeedbackUI::ShowNextStar(std::optional<std::int32_t> pointsMissing) {
 void GameFeedbackUI::ShowWhatOpened(int levelID, std::int32_t starsBefore,
                                     std::int32_t starsAfter) {
   const bool teacherMode = PrefsManager::TeacherMode();
-  nextLevel = levelSequence.NextOpen(levelID, starsAfter, teacherMode);
+  // A lesson goes on in its own order, whatever the stars; after its last level, the map.
+  const bool inLesson = ActiveLesson::Current() != nullptr;
+  if (inLesson) {
+    std::optional<int> next = ActiveLesson::NextAfter(levelID);
+    nextLevel = next ? levelSequence.Find(*next) : std::nullopt;
+  } else {
+    nextLevel = levelSequence.NextOpen(levelID, starsAfter, teacherMode);
+  }
   if (nextLevelButton) nextLevelButton->SetActive(nextLevel.has_value());
   // Enter goes on to the next level when there is one, else to the map.
   MarkDefault(nextLevelButton.Get(), nextLevel.has_value());
   MarkDefault(mapButton.Get(), !nextLevel.has_value());
   if (!gameOverTextOpened) return;
   std::vector<std::string> lines;
-  if (!teacherMode)
+  // Within a lesson the map opens only the lesson's levels, so no other level is news.
+  if (!teacherMode && !inLesson)
     for (const Level& opened : levelSequence.OpenedBy(starsBefore, starsAfter))
       lines.push_back(Locale::Format("result.newLevel", Locale::Text(opened.name)));
   gameOverTextOpened->SetText(fmt::format("{}", fmt::join(lines, "\n")));

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "locale/locale.h"
+#include "play/active_lesson.h"
 #include "play/game_feedback_ui.h"
 #include "play/level_start.h"
 #include "play/load_level_script.h"
@@ -41,6 +42,26 @@ GameManager* GameManager::Instance() {
 bool GameManager::ScienceOffered() {
   GameManager* manager = Instance();
   return (manager && manager->isClassroomMode) || PrefsManager::TeacherMode();
+}
+
+namespace {
+
+/// The lesson's choice for the level being played, where it makes one.
+std::optional<bool> LessonChoice(std::optional<bool> LessonLevel::*choice) {
+  GameManager* manager = GameManager::Instance();
+  if (!manager || !manager->LastLevel()) return std::nullopt;
+  const LessonLevel* settings = ActiveLesson::SettingsOf(manager->LastLevel()->id);
+  return settings ? settings->*choice : std::nullopt;
+}
+
+}  // namespace
+
+bool GameManager::LabelsOffered() {
+  return LessonChoice(&LessonLevel::labels).value_or(ScienceOffered());
+}
+
+bool GameManager::InstrumentsOffered() {
+  return LessonChoice(&LessonLevel::instruments).value_or(ScienceOffered());
 }
 
 const std::string& GameManager::MusicVolumeParameter() {
@@ -143,7 +164,9 @@ void GameManager::StartGoal(const Level& level) {
   if (goalMark) goalMark->Show(level.goal);
 }
 
-void GameManager::SetLevelDetails(const Level& level) {
+void GameManager::SetLevelDetails(const Level& authored) {
+  // Every way into a level (the map, Next, Play again, the command line) passes here.
+  const Level level = ActiveLesson::Applied(authored);
   lastLevel_ = level;
   levelStartTime_ = engine::Time::time();
   goalJudge.reset();

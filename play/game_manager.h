@@ -60,6 +60,11 @@ class GameManager : public engine::Component {
   static GameManager* Instance();
   /// Whether the science names and instruments show: on a classroom level or in teacher mode.
   static bool ScienceOffered();
+  /// Whether the science names show on the ice: as the open lesson sets it for the level, else
+  /// as `ScienceOffered`.
+  static bool LabelsOffered();
+  /// Whether the instruments' panel is on offer, the same way.
+  static bool InstrumentsOffered();
   /// The mixer parameter that sets the music level.
   static const std::string& MusicVolumeParameter();
 

@@ -14,6 +14,13 @@ std::optional<Level> LevelSequence::NextOpen(int levelID, std::int32_t stars,
   return next;
 }
 
+std::optional<Level> LevelSequence::Find(int levelID) const {
+  auto found = std::find_if(levels.begin(), levels.end(),
+                            [levelID](const Level& level) { return level.id == levelID; });
+  if (found == levels.end()) return std::nullopt;
+  return *found;
+}
+
 std::vector<Level> LevelSequence::OpenedBy(std::int32_t starsBefore,
                                            std::int32_t starsAfter) const {
   std::vector<Level> opened;

@@ -1,6 +1,7 @@
 #include "progress/prefs_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <memory>
 #include <set>
@@ -29,6 +30,9 @@ std::string KeyFor(const char* prefix, std::int32_t id) {
 }
 
 constexpr const char* LANGUAGE_KEY = "Language";
+// Followed by a lesson's class code: the name a child goes by in that class's results.
+constexpr const char* PLAYER_KEY = "Player";
+constexpr std::size_t MAX_PLAYER_NAME = 24;
 // The store packs a language code into one int, so it keeps only codes of two lowercase letters
 // (which is what the game's languages are named by); English is what a bad value reads as.
 constexpr const char* ENGLISH = "en";
@@ -135,6 +139,7 @@ std::int32_t PrefsManager::ReadInt(const std::string& key, std::int32_t defaultV
     case Type::INT:
       return InRange(key, Store().GetInt(key, defaultValue), defaultValue);
     case Type::FLOAT:
+    case Type::STRING:
       break;
   }
   ReportWrongType(key, "an integer");
@@ -154,6 +159,11 @@ std::int32_t PrefsManager::InRange(const std::string& key, std::int32_t value,
 std::string PrefsManager::StoredValueProblem(const engine::SettingsStore& checked) {
   for (const std::string& key : checked.Keys()) {
     const bool isInt = checked.TypeOf(key) == Type::INT;
+    if (checked.TypeOf(key) == Type::STRING) {
+      if (!key.starts_with(PLAYER_KEY) || !IsPlayerName(checked.GetString(key)))
+        return key + ": the game stores no such text";
+      continue;
+    }
     if (key == "Volume") {
       const float volume = checked.GetFloat(key, -1.0f);
       if (isInt || volume < 0.0f || volume > 1.0f) return key + ": not a float from 0 to 1";
@@ -182,6 +192,7 @@ float PrefsManager::ReadFloat(const std::string& key, float defaultValue) {
     case Type::FLOAT:
       return Store().GetFloat(key, defaultValue);
     case Type::INT:
+    case Type::STRING:
       break;
   }
   ReportWrongType(key, "a float");
@@ -364,6 +375,38 @@ void PrefsManager::SetLanguage(const std::string& code) {
     return;
   }
   WriteInt(LANGUAGE_KEY, (std::int32_t(code[0]) << 8) | std::int32_t(code[1]));
+}
+
+bool PrefsManager::IsPlayerName(const std::string& name) {
+  // Letters of the game's languages (Latin letters, with accents) count one each.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++characters) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (std::isalnum(c) || c == ' ') {
+      ++i;
+      continue;
+    }
+    if (c != 0xC3 && c != 0xC4 && c != 0xC5) return false;
+    if (i + 1 >= name.size()) return false;
+    const unsigned char next = static_cast<unsigned char>(name[i + 1]);
+    // U+00C0 to U+017F, less the multiplication and division signs.
+    if (next < 0x80 || next > 0xBF || (c == 0xC3 && (next == 0x97 || next == 0xB7))) return false;
+    i += 2;
+  }
+  return characters > 0 && characters <= MAX_PLAYER_NAME && name.front() != ' ' &&
+         name.back() != ' ';
+}
+
+std::string PrefsManager::PlayerName(const std::string& classCode) {
+  const std::string stored = Store().GetString(PLAYER_KEY + classCode);
+  return IsPlayerName(stored) ? stored : std::string();
+}
+
+bool PrefsManager::SetPlayerName(const std::string& classCode, const std::string& name) {
+  if (!IsPlayerName(name)) return false;
+  Store().SetString(PLAYER_KEY + classCode, name);
+  Save();
+  return true;
 }
 
 }  // namespace glacium

@@ -114,6 +114,14 @@ class PrefsManager {
   /// Stores a language code and saves; anything but two lowercase letters is refused and logged.
   static void SetLanguage(const std::string& code);
 
+  /// Whether `name` may name a child in a class's results: 1 to 24 letters (accented Latin ones
+  /// too), digits and spaces, not starting or ending with a space.
+  static bool IsPlayerName(const std::string& name);
+  /// The name stored for the class (`Player<classCode>`), empty when none or not a name.
+  static std::string PlayerName(const std::string& classCode);
+  /// Stores and saves the name for the class; false, storing nothing, when it is no name.
+  static bool SetPlayerName(const std::string& classCode, const std::string& name);
+
  private:
   static std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue);
   /// `value` when the game writes such values under `key`, else `defaultValue`, reported once.

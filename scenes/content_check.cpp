@@ -7,6 +7,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/bounded_file.h"
 #include "locale/locale.h"
+#include "menus/level_list.h"
+#include "play/lesson_file.h"
 #include "play/level_file.h"
 #include "quiz/questions_file.h"
 #include "scenes/content_text_keys.h"
@@ -74,6 +76,10 @@ const Kind CONTENT[] = {
        for (const std::string& slip : QuestionsFile::AnswerSlips(path, read.questions))
          lines += (lines.empty() ? "" : "\n") + slip;
        return lines;
+     }},
+    {"lessons/",
+     [](const std::string& path) {
+       return LessonFile::Read(path, LevelList::Load(SceneContent::root()).levels).error;
      }},
     {"duckdrop.json", [](const std::string& path) { return DuckDropLayoutFile::Read(path).error; }},
     {"links.json",

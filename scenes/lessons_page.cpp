@@ -13,6 +13,8 @@
 #include "locale/locale.h"
 #include "menus/main_menu.h"
 #include "play/game_manager.h"
+#include "scenes/lesson_builder.h"
+#include "scenes/lesson_picker.h"
 #include "scenes/menu_widgets.h"
 
 namespace glacium {
@@ -109,6 +111,21 @@ engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<L
     if (self) self->SetActive(false);
   });
   close->SetDefaultAction(true);
+  // One row under the columns: a teacher's lesson opened for the class, or a new one built.
+  engine::Ref<engine::GameObject> picker = LessonPicker::Build(scene);
+  MenuWidgets::PanelButton(scene, page, "Lesson Open", Locale::Text("lesson.open"),
+                           "art/icon_teacher.svg",
+                           Place::At({0.5f, 0.0f}, {-260.0f, 62.0f}, {480.0f, 90.0f}), 34)
+      ->AddListener([picker] {
+        if (picker) picker->SetActive(true);
+      });
+  engine::Ref<engine::GameObject> builder = LessonBuilder::Build(scene);
+  MenuWidgets::PanelButton(scene, page, "Lesson Build", Locale::Text("lesson.build"),
+                           "art/icon_teacher.svg",
+                           Place::At({0.5f, 0.0f}, {260.0f, 62.0f}, {480.0f, 90.0f}), 34)
+      ->AddListener([builder] {
+        if (builder) builder->SetActive(true);
+      });
   shade->SetActive(false);
   return shade;
 }

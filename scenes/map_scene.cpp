@@ -17,12 +17,15 @@
 #include "menus/map_menu.h"
 #include "menus/memory_cleaner.h"
 #include "menus/paged_text.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
+#include "play/scene_change.h"
 #include "progress/prefs_manager.h"
 #include "scenes/content_problem_panel.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_content.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/player_name_panel.h"
 #include "scenes/quiz_scene.h"
 #include "scenes/scene_content.h"
 #include "scenes/shop_managers.h"
@@ -202,6 +205,25 @@ void AddTopBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
                                     Place::At({1.0f, 0.5f}, {-70.0f, 4.0f}, {120.0f, 90.0f}));
 }
 
+/// The open lesson's title over the information panel, and the button that closes the lesson and
+/// brings back the normal map. Hidden while no lesson is open.
+void AddLessonBar(engine::Scene& scene, engine::GameObject* canvas, MapMenu& map) {
+  // Above the information panel: the title on top, the button under it, each the bar's width.
+  engine::GameObject* bar = MenuWidgets::Panel(
+      scene, canvas, "Lesson Bar", Place::At({1.0f, 1.0f}, {-280.0f, -80.0f}, {528.0f, 150.0f}));
+  map.lessonBar = bar;
+  map.lessonTitle =
+      MenuWidgets::Label(scene, bar, "Lesson Title", "", 32,
+                         {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, -6.0f}, {-40.0f, -12.0f}});
+  map.lessonTitle->SetBestFitMinSize(16);
+  MenuWidgets::PanelButton(scene, bar, "Close Lesson", Locale::Text("lesson.close"), "",
+                           Place::At({0.5f, 0.0f}, {0.0f, 46.0f}, {508.0f, 76.0f}), 40)
+      ->AddListener([] {
+        ActiveLesson::Close();
+        SceneChange::Leave(MapScene::NAME, "MAP MENU");
+      });
+}
+
 }  // namespace
 
 void MapScene::Build(engine::Scene& scene) {
@@ -229,6 +251,9 @@ void MapScene::Build(engine::Scene& scene) {
   AddRegion(scene, canvas, *map, true, layout);
   AddInfoPanel(scene, canvas, *map);
   AddTopBar(scene, canvas, *map);
+  AddLessonBar(scene, canvas, *map);
+  // A lesson that keeps results needs the child's name before anything is played.
+  PlayerNamePanel::Build(scene);
   canvas->AddComponent<EscapeKey>()->onEscape = [menu = engine::Ref<MapMenu>(map)] {
     if (menu) menu->OnOpenScene(MainMenuScene::NAME);
   };

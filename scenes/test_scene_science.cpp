@@ -54,7 +54,7 @@ void TestSceneScience::Build(engine::Scene& scene, GlaciumSystem& system, engine
   labels->system = &system;
   labels->camera = &camera;
   labels->marker = &marker;
-  labels->offered = &GameManager::ScienceOffered;
+  labels->offered = &GameManager::LabelsOffered;
   // Made before the cards, so the lines run under them.
   engine::GameObject* lines = MenuWidgets::Node(scene, canvas, "Leader Lines", Place::Fill(0));
   labels->leaders = lines->AddComponent<LeaderLines>();

@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
 #include "locale/locale.h"
+#include "play/active_lesson.h"
 #include "play/game_manager.h"
 #include "play/glacium_resources.h"
 #include "records/results_recorder.h"
@@ -56,6 +57,7 @@ class CleanProcessState : public ::testing::EmptyTestEventListener {
     Locale::Reset();
     ResultsRecorder::Stop();
     ResultsRecorder::SetQueueFile({});
+    ActiveLesson::Close();
   }
 };
 

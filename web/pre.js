@@ -58,3 +58,32 @@ Module.glaciumSoundState = function () {
   var context = Module.SDL2 && Module.SDL2.audioContext;
   return context ? context.state : 'none';
 };
+
+// A lesson named in the address, ?lesson=NAME.json: a plain file beside the game, fetched into
+// the game's file system before it starts. The game checks the name again and logs why one is
+// refused; a name that is no plain file name is never fetched.
+(function glaciumLessonFromAddress() {
+  var name = new URLSearchParams(location.search).get('lesson');
+  if (name === null) return;
+  Module.arguments = (Module.arguments || []).concat(['--lesson-address', name]);
+  if (!/^[A-Za-z0-9_-][A-Za-z0-9._-]{0,58}\.json$/.test(name) || name.indexOf('..') >= 0) return;
+  Module.preRun = (Module.preRun || []).concat(function () {
+    addRunDependency('glacium-lesson');
+    fetch(name, { cache: 'no-cache' })
+      .then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      })
+      .then(function (buffer) {
+        // One byte past the game's limit is enough for it to refuse a larger file by name.
+        FS.mkdirTree('/lesson-address');
+        FS.writeFile('/lesson-address/' + name, new Uint8Array(buffer.slice(0, (8 << 20) + 1)));
+      })
+      .catch(function (error) {
+        console.error('Glacium: cannot fetch the lesson ' + name + ': ' + error);
+      })
+      .finally(function () {
+        removeRunDependency('glacium-lesson');
+      });
+  });
+})();

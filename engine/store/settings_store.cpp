@@ -66,12 +66,17 @@ std::string ShapeProblem(const json& document) {
     return fmt::format("has version {0}; this game reads version {1}", Shown(version),
                        FILE_VERSION);
   }
-  for (const char* section : {"int", "float"}) {
+  for (const char* section : {"int", "float", "string"}) {
     if (document.contains(section) && !document[section].is_object()) {
       return fmt::format("has \"{0}\" that is not an object", section);
     }
   }
   return {};
+}
+
+bool IsText(const json& value) {
+  return value.is_string() &&
+         value.get_ref<const std::string&>().size() <= SettingsStore::MAX_STRING_BYTES;
 }
 
 // The first field of a settings file that is not as the game writes it, as "int.KEY: problem";
@@ -82,9 +87,18 @@ std::string EntryProblem(const json& document) {
   const json& version = document["version"];
   if (!version.is_number_integer() || version.get<std::int64_t>() != FILE_VERSION)
     return fmt::format("version: {0}, this game reads version {1}", Shown(version), FILE_VERSION);
-  for (const char* section : {"int", "float"}) {
+  for (const char* section : {"int", "float", "string"}) {
     if (document.contains(section) && !document[section].is_object())
       return fmt::format("{0}: not an object", section);
+  }
+  if (document.contains("string")) {
+    for (const auto& [key, value] : document["string"].items()) {
+      if (!IsText(value))
+        return fmt::format("string.{0}: {1} is not a short text", key, Shown(value));
+      if ((document.contains("int") && document["int"].contains(key)) ||
+          (document.contains("float") && document["float"].contains(key)))
+        return fmt::format("string.{0}: is also stored as a number", key);
+    }
   }
   for (const char* section : {"int", "float"}) {
     if (!document.contains(section)) continue;
@@ -99,7 +113,7 @@ std::string EntryProblem(const json& document) {
     }
   }
   for (const auto& [field, value] : document.items()) {
-    if (field != "version" && field != "int" && field != "float")
+    if (field != "version" && field != "int" && field != "float" && field != "string")
       return fmt::format("{0}: is no field of a settings file", field);
   }
   return {};
@@ -126,6 +140,8 @@ std::optional<SettingsStore> SettingsStore::ReadStrictly(const std::filesystem::
   const json floats = parsed->value("float", json::object());
   for (const auto& [key, value] : ints.items()) store.values_[key] = value.get<std::int32_t>();
   for (const auto& [key, value] : floats.items()) store.values_[key] = float(value.get<double>());
+  const json strings = parsed->value("string", json::object());
+  for (const auto& [key, value] : strings.items()) store.values_[key] = value.get<std::string>();
   return store;
 }
 
@@ -151,6 +167,7 @@ bool SettingsStore::HasKey(const std::string& key) const {
 SettingsStore::Type SettingsStore::TypeOf(const std::string& key) const {
   auto found = values_.find(key);
   if (found == values_.end()) return Type::NONE;
+  if (std::holds_alternative<std::string>(found->second)) return Type::STRING;
   return std::holds_alternative<std::int32_t>(found->second) ? Type::INT : Type::FLOAT;
 }
 
@@ -166,6 +183,23 @@ float SettingsStore::GetFloat(const std::string& key, float defaultValue) const 
   if (found == values_.end()) return defaultValue;
   const float* value = std::get_if<float>(&found->second);
   return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(const std::string& key,
+                                     const std::string& defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  if (value.size() > MAX_STRING_BYTES) {
+    Log::Error("Settings: refused to store a text of {0} bytes under \"{1}\": at most {2}",
+               value.size(), key, MAX_STRING_BYTES);
+    return;
+  }
+  values_[key] = value;
 }
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
@@ -205,14 +239,18 @@ bool SettingsStore::Save() const {
 bool SettingsStore::SaveAs(const std::filesystem::path& file) const {
   json ints = json::object();
   json floats = json::object();
+  json strings = json::object();
   for (const auto& [key, value] : values_) {
-    if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&value))
       ints[key] = *i;
-    } else {
-      floats[key] = ShortestDouble(std::get<float>(value));
-    }
+    else if (const float* f = std::get_if<float>(&value))
+      floats[key] = ShortestDouble(*f);
+    else
+      strings[key] = std::get<std::string>(value);
   }
   json document = {{"version", FILE_VERSION}, {"int", ints}, {"float", floats}};
+  // Written only when there is one, so a store of numbers alone keeps the file it always had.
+  if (!strings.empty()) document["string"] = strings;
   std::string text;
   try {
     text = document.dump(2) + "\n";
@@ -277,6 +315,15 @@ void SettingsStore::Load() {
       continue;
     }
     values_[key] = float(value.get<double>());
+  }
+  const json strings = document.value("string", json::object());
+  for (const auto& [key, value] : strings.items()) {
+    if (!IsText(value) || values_.count(key)) {
+      const char* why = values_.count(key) ? "is also stored as a number" : "is not a short text";
+      Log::Error("Settings file {0}: skipped \"{1}\": {2}", file_.string(), key, why);
+      continue;
+    }
+    values_[key] = value.get<std::string>();
   }
 }
 

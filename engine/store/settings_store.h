@@ -10,12 +10,13 @@
 
 namespace engine {
 
-/// Persistent 32-bit ints and floats under text keys, kept in one JSON file:
-/// `{"version":1,"int":{"Stars":0},"float":{"Volume":1.0}}`. Writes live in memory until `Save`.
+/// Persistent 32-bit ints, floats and short texts under text keys, kept in one JSON file:
+/// `{"version":1,"int":{"Stars":0},"float":{"Volume":1.0}}`, with `"string":{...}` only when a
+/// text is stored. Writes live in memory until `Save`.
 class SettingsStore {
  public:
   /// What a key holds.
-  enum class Type { NONE, INT, FLOAT };
+  enum class Type { NONE, INT, FLOAT, STRING };
 
   /// Reads `file`, never throwing. A missing file gives an empty store. A damaged one (not JSON,
   /// a number out of range, nested too deep, not shaped as a settings file) gives an empty store,
@@ -44,6 +45,13 @@ class SettingsStore {
   std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
   /// The float under `key`, or `defaultValue` when the key is missing or holds an int.
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  /// The text under `key`, or `defaultValue` when the key is missing or holds a number.
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+  /// Stores a text of at most `MAX_STRING_BYTES`, replacing whatever the key held; a longer one
+  /// is refused with one error line.
+  void SetString(const std::string& key, const std::string& value);
+  /// The longest text a key may hold; stored texts are names, not documents.
+  static constexpr std::size_t MAX_STRING_BYTES = 256;
   /// Stores an int, replacing whatever the key held.
   void SetInt(const std::string& key, std::int32_t value);
   /// Stores a float, replacing whatever the key held. A NaN or infinity, which the file cannot
@@ -65,7 +73,7 @@ class SettingsStore {
   bool SaveAs(const std::filesystem::path& file) const;
 
  private:
-  using Value = std::variant<std::int32_t, float>;
+  using Value = std::variant<std::int32_t, float, std::string>;
 
   struct Strict {};
   SettingsStore(std::filesystem::path file, Strict) : file_(std::move(file)) {}

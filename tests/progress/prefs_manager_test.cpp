@@ -366,6 +366,48 @@ TEST_F(PrefsManagerTest, EveryLevelOpenForTheClassIsStoredAtOnceAndOffUntilSet) 
   EXPECT_EQ(OnDisk().GetInt("AllLevelsOpen"), 0);
 }
 
+TEST_F(PrefsManagerTest, APlayerNameIsStoredPerClassAtOnceAndOnlyWhenItIsAName) {
+  struct Case {
+    std::string name;
+    bool taken;
+  } cases[] = {
+      {"Ada", true},
+      {"Søren 2", true},
+      {"Élodie Ñúñez", true},
+      {std::string(24, 'z'), true},
+      {"Ada\xC3", false},  // a lone lead byte is no letter
+      {std::string(25, 'z'), false},
+      {"", false},
+      {" Ada", false},
+      {"Ada ", false},
+      {"Ada-Lou", false},
+      {"Ada\nLou", false},
+      {"a\xC3\x97"
+       "b",
+       false},  // the multiplication sign is no letter
+      {"\xE2\x9C\x93", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrefsManager::IsPlayerName(c.name), c.taken) << c.name;
+  // Accented letters count as one each: 24 of them fit.
+  std::string accented;
+  for (int i = 0; i < 24; ++i) accented += "å";
+  EXPECT_TRUE(PrefsManager::IsPlayerName(accented));
+
+  PrefsManager::Open(file_);
+  EXPECT_EQ(PrefsManager::PlayerName("5B"), "");
+  EXPECT_TRUE(PrefsManager::SetPlayerName("5B", "Søren"));
+  EXPECT_FALSE(PrefsManager::SetPlayerName("7A", "x/../y"));
+  EXPECT_EQ(OnDisk().GetString("Player5B"), "Søren") << "kept for the next lesson of the class";
+  EXPECT_FALSE(OnDisk().HasKey("Player7A"));
+  EXPECT_EQ(PrefsManager::PlayerName("7A"), "");
+  // A name written by hand that is none reads as no name, and an import refuses it.
+  OpenWith(R"({"version":1,"string":{"Player5B":"<script>"}})");
+  EXPECT_EQ(PrefsManager::PlayerName("5B"), "");
+  EXPECT_EQ(PrefsManager::StoredValueProblem(OnDisk()), "Player5B: the game stores no such text");
+  std::ofstream(file_) << R"({"version":1,"string":{"Nickname":"Ada"}})";
+  EXPECT_EQ(PrefsManager::StoredValueProblem(OnDisk()), "Nickname: the game stores no such text");
+}
+
 TEST_F(PrefsManagerTest, TheLanguageIsStoredAsItsTwoLettersPackedIntoAnInt) {
   OpenWith(R"({"version":1,"int":{},"float":{}})");
   EXPECT_EQ(PrefsManager::Language(), std::nullopt);

@@ -212,6 +212,45 @@ TEST_F(SettingsStoreTest, BadEntriesAreSkippedOneLineEachAndGoodOnesKept) {
   EXPECT_FALSE(fs::exists(folder_ / "settings.json.corrupt"));
 }
 
+TEST_F(SettingsStoreTest, TextsSurviveASaveAndOnlyAStoreWithTextsWritesTheirSection) {
+  SettingsStore store(file_);
+  store.SetInt("Stars", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadText(file_).find("\"string\""), std::string::npos) << ReadText(file_);
+
+  store.SetString("Player5B", "Søren \"Snowy\"");
+  store.SetString("TooLong", std::string(SettingsStore::MAX_STRING_BYTES + 1, 'a'));
+  EXPECT_FALSE(store.HasKey("TooLong"));
+  ASSERT_EQ(errors_.size(), 1u);
+  ASSERT_TRUE(store.Save());
+  SettingsStore read(file_);
+  EXPECT_EQ(read.TypeOf("Player5B"), SettingsStore::Type::STRING);
+  EXPECT_EQ(read.GetString("Player5B"), "Søren \"Snowy\"");
+  EXPECT_EQ(read.GetInt("Player5B", -1), -1);
+  EXPECT_EQ(read.GetString("Stars", "none"), "none");
+  std::string problem;
+  EXPECT_TRUE(SettingsStore::ReadStrictly(file_, problem)) << problem;
+}
+
+TEST_F(SettingsStoreTest, ABadTextIsSkippedOrRefusedNamingItsKey) {
+  const std::string longText(SettingsStore::MAX_STRING_BYTES + 1, 'a');
+  WriteText(file_, R"({"version":1,"int":{"Stars":3},
+    "string":{"Name":"Ada","Number":5,"Long":")" +
+                       longText + R"(","Stars":"three"}})");
+  SettingsStore store(file_);
+  EXPECT_EQ(store.GetString("Name"), "Ada");
+  EXPECT_EQ(store.GetInt("Stars"), 3);
+  EXPECT_FALSE(store.HasKey("Number"));
+  EXPECT_FALSE(store.HasKey("Long"));
+  EXPECT_EQ(errors_.size(), 3u);
+  std::string problem;
+  EXPECT_FALSE(SettingsStore::ReadStrictly(file_, problem));
+  EXPECT_EQ(problem.rfind("string.Long: ", 0), 0u) << problem;  // keys in order, "Long" first
+  WriteText(file_, R"({"version":1,"string":[]})");
+  SettingsStore aside(file_);
+  EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
+}
+
 TEST_F(SettingsStoreTest, ASaveCutOffBeforeTheRenameLeavesTheOldFile) {
   // What a crash between writing the temporary file and renaming it leaves behind: the old file
   // and a temporary one, complete or torn.
