@@ -42,6 +42,7 @@
 #include "scenes/scene_narrator.h"
 #include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
+#include "scenes/voicing_subsystem.h"
 
 namespace {
 
@@ -372,10 +373,6 @@ int main(int argc, char** argv) {
       std::cerr << "glacium: --describe " << problem << "\n";
       return EXIT_BAD_INPUT;
     }
-    glacium::SceneNarrator::SetListener(
-        [file = described.get()](float time, std::string_view kind, const std::string& text) {
-          file->Write(time, kind, text);
-        });
   }
   const std::uint32_t seed = line.seed.value_or(DEFAULT_SEED);
   engine::Random::InitState(seed);
@@ -441,6 +438,16 @@ int main(int argc, char** argv) {
     std::cerr << "glacium: " << error << " (" << context << ")\n";
     return 1;
   }
+  // The voice hears the narrator too; it stays silent until voicing is switched on.
+  auto voicingSubsystem = std::make_unique<glacium::VoicingSubsystem>();
+  glacium::VoicingSubsystem* voicing = voicingSubsystem.get();
+  runtime.engine().AddSubsystem(std::move(voicingSubsystem));
+  glacium::SceneNarrator::SetListener([file = described.get(), voicing](float time,
+                                                                        std::string_view kind,
+                                                                        const std::string& text) {
+    if (file) file->Write(time, kind, text);
+    voicing->Narrated(kind, text);
+  });
   glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
   std::string first = line.scene.empty() ? glacium::FIRST_SCENE : line.scene;

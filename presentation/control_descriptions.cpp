@@ -9,7 +9,7 @@ namespace glacium {
 
 namespace {
 
-constexpr std::array<ControlDescriptions::Control, 24> LEVEL_SCREEN{{
+constexpr std::array<ControlDescriptions::Control, 31> LEVEL_SCREEN{{
     {"Snowfall Slider", "snowfall"},
     {"Ocean temperature Slider", "oceanTemperature"},
     {"Surface melt Slider", "surfaceMelt"},
@@ -34,6 +34,13 @@ constexpr std::array<ControlDescriptions::Control, 24> LEVEL_SCREEN{{
     {"Settings Close", "settingsClose"},
     {"Export Progress", "exportProgress"},
     {"Import Progress", "importProgress"},
+    {"Voicing Button", "voicing"},
+    {"Voicing On", "voicingOn"},
+    {"Voicing Details", "voicingDetails"},
+    {"Voicing Changes", "voicingChanges"},
+    {"Voicing Hints", "voicingHints"},
+    {"Voicing Rate", "voicingRate"},
+    {"Voicing Close", "voicingClose"},
 }};
 
 /// The number after a numbered entry's name, as it stands in `objectName`; none when the name is

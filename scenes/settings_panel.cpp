@@ -15,6 +15,7 @@
 #include "menus/escape_key.h"
 #include "progress/prefs_manager.h"
 #include "progress/progress_file.h"
+#include "scenes/voicing_panel.h"
 
 namespace glacium {
 
@@ -109,6 +110,9 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
     if (rootRef) rootRef->SetActive(false);
   };
   root->SetActive(false);
+  // Beside the text size's heading, which leaves the right of its row free.
+  VoicingPanel::Build(scene, panelParent, *root, *card,
+                      Place::At({0.5f, 1.0f}, {250.0f, -200.0f}, {360.0f, 90.0f}));
   return {open, root};
 }
 
