@@ -36,7 +36,8 @@ class SpeechDaemon {
         // No sound leaves the module, but the daemon still wants an audio output it can open.
         << "AudioOutputMethod \"libao\"\n";
     std::ofstream module(folder_ / "conf" / "modules" / "filewriter.conf");
-    module << "GenericExecuteSynth \"printf '%s|%s|%s\\\\n' \\'$LANGUAGE\\' \\'$RATE\\' \\'$DATA\\' >> "
+    module << "GenericExecuteSynth \"printf '%s|%s|%s\\\\n' \\'$LANGUAGE\\' \\'$RATE\\' "
+              "\\'$DATA\\' >> "
            << Spoken().string() << "\"\n"
            << "GenericCmdDependency \"printf\"\n"
            << "GenericRateAdd 100\nGenericRateMultiply 100\nGenericRateForceInteger 1\n";
@@ -44,9 +45,9 @@ class SpeechDaemon {
       module << "GenericLanguage \"" << code << "\" \"" << code << "\" \"utf-8\"\n"
              << "AddVoice \"" << code << "\" \"MALE1\" \"" << code << "\"\n";
     module.close();
-    pid_ = Spawn({"speech-dispatcher", "-s", "-C", (folder_ / "conf").string(), "-c",
-                  "unix_socket", "-S", Socket().string(), "-P", (folder_ / "pid").string(),
-                  "-L", (folder_ / "log").string(), "-t", "0"});
+    pid_ = Spawn({"speech-dispatcher", "-s", "-C", (folder_ / "conf").string(), "-c", "unix_socket",
+                  "-S", Socket().string(), "-P", (folder_ / "pid").string(), "-L",
+                  (folder_ / "log").string(), "-t", "0"});
     for (int i = 0; i < 100 && pid_ > 0 && !std::filesystem::exists(Socket()); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

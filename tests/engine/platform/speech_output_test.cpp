@@ -18,8 +18,8 @@ TEST(SpeechOutput, RatesInPercentMapOntoTheDaemonsRangeAndAreHeldToTheirEnds) {
     int percent;
     int daemon;
   };
-  for (const Case& c : {Case{50, -100}, Case{75, -50}, Case{100, 0}, Case{150, 50},
-                        Case{200, 100}, Case{10, -100}, Case{900, 100}, Case{-5, -100}})
+  for (const Case& c : {Case{50, -100}, Case{75, -50}, Case{100, 0}, Case{150, 50}, Case{200, 100},
+                        Case{10, -100}, Case{900, 100}, Case{-5, -100}})
     EXPECT_EQ(SpeechOutput::DaemonRate(c.percent), c.daemon) << c.percent << " %";
 }
 
