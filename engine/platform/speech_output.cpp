@@ -11,23 +11,12 @@
 #include <libspeechd.h>
 #endif
 
-namespace engine {
-
-int SpeechOutput::DaemonRate(int ratePercent) {
-  const int percent = std::clamp(ratePercent, MIN_RATE, MAX_RATE);
-  // Below the usual rate the steps are twice as large, so that 50 % reaches -100.
-  return percent >= 100 ? (percent - 100) * 100 / (MAX_RATE - 100)
-                        : (percent - 100) * 100 / (100 - MIN_RATE);
-}
-
 #ifdef __EMSCRIPTEN__
-
 // The page's speech synthesis: each text an utterance of its own, queued by the browser.
+// clang-format off
 EM_JS(int, glacium_speech_available, (), {
-  return (typeof speechSynthesis != = 'undefined' &&
-                                      typeof SpeechSynthesisUtterance != = 'undefined')
-             ? 1
-             : 0;
+  return (typeof speechSynthesis !== 'undefined' &&
+          typeof SpeechSynthesisUtterance !== 'undefined') ? 1 : 0;
 });
 
 EM_JS(void, glacium_speech_speak, (const char* text, const char* language, double rate), {
@@ -47,6 +36,19 @@ EM_JS(void, glacium_speech_cancel, (), {
   } catch (error) {
   }
 });
+// clang-format on
+#endif
+
+namespace engine {
+
+int SpeechOutput::DaemonRate(int ratePercent) {
+  const int percent = std::clamp(ratePercent, MIN_RATE, MAX_RATE);
+  // Below the usual rate the steps are twice as large, so that 50 % reaches -100.
+  return percent >= 100 ? (percent - 100) * 100 / (MAX_RATE - 100)
+                        : (percent - 100) * 100 / (100 - MIN_RATE);
+}
+
+#ifdef __EMSCRIPTEN__
 
 struct SpeechOutput::Connection {};
 
