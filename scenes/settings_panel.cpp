@@ -112,7 +112,7 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   root->SetActive(false);
   // Beside the text size's heading, which leaves the right of its row free.
   VoicingPanel::Build(scene, panelParent, *root, *card,
-                      Place::At({0.5f, 1.0f}, {250.0f, -200.0f}, {360.0f, 90.0f}));
+                      Place::At({0.5f, 1.0f}, {265.0f, -200.0f}, {420.0f, 90.0f}));
   return {open, root};
 }
 

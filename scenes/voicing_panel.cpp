@@ -85,8 +85,8 @@ VoicingPanel::Made VoicingPanel::Build(engine::Scene& scene, engine::GameObject&
   // Stored once a change is over, not on every step of a drag.
   rate->AddEndListener([](float value) { PrefsManager::SetVoicingRate(int(std::lround(value))); });
   panel->rate_ = rate;
-  MenuWidgets::Label(scene, card, "Voicing Key", Locale::Text("voicing.key"), 36,
-                     Place::At({0.5f, 1.0f}, {0.0f, -775.0f}, {900.0f, 70.0f}))
+  MenuWidgets::Label(scene, card, "Voicing Key", Locale::Text("voicing.key"), 40,
+                     Place::At({0.5f, 1.0f}, {0.0f, -785.0f}, {900.0f, 100.0f}))
       ->SetBold(false);
 
   engine::Ref<engine::GameObject> rootRef = root;
