@@ -89,15 +89,9 @@ TEST_F(VoicingTest, ARealDaemonHearsThePartsTheStoredSwitchesLetThroughAtTheStor
   for (const Routing& routing : ROUTINGS) {
     Store(routing.switches);
     const std::string n = std::to_string(++round);
-    // Each text heard before the next is said: the file-writing module is no real voice and
-    // may lose a text that reaches it while it is still writing the last.
-    const auto say = [&](Part part, const std::string& text, bool expected) {
-      EXPECT_EQ(voicing.Say(part, text, false), expected) << text;
-      if (expected) daemon.HeardOnceSaid(text);
-    };
-    say(Part::DETAILS, "details " + n + ".", routing.details);
-    say(Part::CHANGES, "changes " + n + ".", routing.changes);
-    say(Part::HINTS, "hints " + n + ".", routing.hints);
+    EXPECT_EQ(voicing.Say(Part::DETAILS, "details " + n + ".", false), routing.details);
+    EXPECT_EQ(voicing.Say(Part::CHANGES, "changes " + n + ".", false), routing.changes);
+    EXPECT_EQ(voicing.Say(Part::HINTS, "hints " + n + ".", false), routing.hints);
   }
   // A last text said after the rest, so that once it is heard every earlier one has been too.
   Store({true, true, true, true});
@@ -111,7 +105,9 @@ TEST_F(VoicingTest, ARealDaemonHearsThePartsTheStoredSwitchesLetThroughAtTheStor
     EXPECT_EQ(heard.find("changes " + n + ".") != std::string::npos, routing.changes) << heard;
     EXPECT_EQ(heard.find("hints " + n + ".") != std::string::npos, routing.hints) << heard;
   }
-  EXPECT_NE(daemon.Lines().find("en|150|the end."), std::string::npos) << daemon.Lines();
+  // The newest text waiting is the one the module speaks next, so the last one reaches it.
+  const std::string written = daemon.LinesOnceWritten("the end.");
+  EXPECT_NE(written.find("en|150|the end."), std::string::npos) << written;
   EXPECT_FALSE(voicing.TakeUnavailableNotice());
   EXPECT_TRUE(errors_.empty());
 }

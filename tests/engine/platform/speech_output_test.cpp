@@ -44,16 +44,20 @@ TEST(SpeechOutput, ARealDaemonSpeaksEachTextInItsLanguageAtItsRate) {
   SpeechOutput speech;
   std::string problem;
   ASSERT_TRUE(speech.Open(&problem)) << problem;
-  speech.Speak("Hello ice", "en", 100);
-  daemon.HeardOnceSaid("Hello ice");
-  speech.Speak("Das Eis schmilzt", "de", 200);
-  daemon.HeardOnceSaid("Das Eis schmilzt");
-  speech.Speak("Lentement", "fr", 50);
-  EXPECT_NE(daemon.HeardOnceSaid("Lentement"), "");
-  const std::string lines = daemon.Lines();
-  EXPECT_NE(lines.find("en|100|Hello ice"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("de|200|Das Eis schmilzt"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("fr|0|Lentement"), std::string::npos) << lines;
+  // Each written before the next is sent: the module drops a text still waiting for it.
+  struct Case {
+    const char* text;
+    const char* language;
+    int percent;
+    const char* written;
+  };
+  for (const Case& c : {Case{"Hello ice", "en", 100, "en|100|Hello ice"},
+                        Case{"Das Eis schmilzt", "de", 200, "de|200|Das Eis schmilzt"},
+                        Case{"Lentement", "fr", 50, "fr|0|Lentement"}}) {
+    speech.Speak(c.text, c.language, c.percent);
+    const std::string lines = daemon.LinesOnceWritten(c.text);
+    EXPECT_NE(lines.find(c.written), std::string::npos) << lines;
+  }
 }
 #endif
 
