@@ -1,7 +1,8 @@
 # The two commands of the README: `make play` and `make test`. Both install what the build needs.
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev
+            libbenchmark-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev \
+            libspeechd-dev
 JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 SCREENSHOT := $(CURDIR)/build/play-screenshot.png
@@ -30,7 +31,7 @@ play: deps
 	  echo "Screenshot of the last frame: $(SCREENSHOT)"; \
 	fi
 
-test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils
+test: PACKAGES += valgrind lintian patchelf debootstrap x11-utils speech-dispatcher espeak-ng
 test: deps
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps PACKAGES="nodejs npm"
 	cd tests/records && npm ci --no-audit --no-fund --loglevel=error

@@ -51,6 +51,7 @@
 #include "scenes/scene_narrator.h"
 #include "scenes/settings_panel.h"
 #include "scenes/test_scene_controls.h"
+#include "scenes/voicing_subsystem.h"
 
 namespace {
 
@@ -449,10 +450,6 @@ int main(int argc, char** argv) {
       std::cerr << "glacium: --describe " << problem << "\n";
       return EXIT_BAD_INPUT;
     }
-    glacium::SceneNarrator::SetListener(
-        [file = described.get()](float time, std::string_view kind, const std::string& text) {
-          file->Write(time, kind, text);
-        });
   }
   const std::uint32_t seed = line.seed.value_or(DEFAULT_SEED);
   engine::Random::InitState(seed);
@@ -543,12 +540,27 @@ int main(int argc, char** argv) {
     std::cerr << "glacium: " << error << " (" << context << ")\n";
     return 1;
   }
+  // What the narrator says goes to the --describe file, the voice (silent until voicing is
+  // switched on) and, in a browser, the page's hidden document.
+  auto voicingSubsystem = std::make_unique<glacium::VoicingSubsystem>();
+  glacium::VoicingSubsystem* voicing = voicingSubsystem.get();
+  runtime.engine().AddSubsystem(std::move(voicingSubsystem));
+  glacium::AccessibleDocument* document = nullptr;
+  if (engine::AccessiblePage::Available()) {
+    auto made = std::make_unique<glacium::AccessibleDocument>(glacium::AccessibleDocument::Page{
+        engine::AccessiblePage::Show, engine::AccessiblePage::Announce});
+    document = made.get();
+    runtime.engine().AddSubsystem(std::move(made));
+  }
+  glacium::SceneNarrator::SetListener(
+      [file = described.get(), voicing, document](float time, std::string_view kind,
+                                                  const std::string& text) {
+        if (file) file->Write(time, kind, text);
+        voicing->Narrated(kind, text);
+        if (document) document->Narrated(kind, text);
+      });
   glacium::StateBehaviours::Register();
   glacium::RegisterScenes(runtime.engine());
-  if (engine::AccessiblePage::Available())
-    runtime.engine().AddSubsystem(
-        std::make_unique<glacium::AccessibleDocument>(glacium::AccessibleDocument::Page{
-            engine::AccessiblePage::Show, engine::AccessiblePage::Announce}));
   std::string first = !line.scene.empty()                ? line.scene
                       : glacium::ActiveLesson::Current() ? glacium::MapScene::NAME
                                                          : glacium::FIRST_SCENE;

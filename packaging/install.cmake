@@ -105,4 +105,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The runtime libraries the program links are read from the binary by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# Voicing speaks through the desktop's speech daemon and its usual voice.
+if(SPEECHD_FOUND)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
+endif()
 include(CPack)

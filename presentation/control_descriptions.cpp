@@ -9,7 +9,7 @@ namespace glacium {
 
 namespace {
 
-constexpr std::array<ControlDescriptions::Control, 25> LEVEL_SCREEN{{
+constexpr std::array<ControlDescriptions::Control, 32> LEVEL_SCREEN{{
     {"Snowfall Slider", "snowfall"},
     {"Ocean temperature Slider", "oceanTemperature"},
     {"Surface melt Slider", "surfaceMelt"},
@@ -35,6 +35,13 @@ constexpr std::array<ControlDescriptions::Control, 25> LEVEL_SCREEN{{
     {"Settings Close", "settingsClose"},
     {"Export Progress", "exportProgress"},
     {"Import Progress", "importProgress"},
+    {"Voicing Button", "voicing"},
+    {"Voicing On", "voicingOn"},
+    {"Voicing Details", "voicingDetails"},
+    {"Voicing Changes", "voicingChanges"},
+    {"Voicing Hints", "voicingHints"},
+    {"Voicing Rate", "voicingRate"},
+    {"Voicing Close", "voicingClose"},
 }};
 
 // The map's level buttons show only their number, which says little when read out.

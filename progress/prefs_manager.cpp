@@ -54,6 +54,9 @@ bool IsLevelStars(std::int32_t value) {
 bool IsTextSize(std::int32_t percent) {
   return percent == 100 || percent == 125 || percent == 150;
 }
+bool IsVoicingRate(std::int32_t percent) {
+  return percent >= PrefsManager::MIN_VOICING_RATE && percent <= PrefsManager::MAX_VOICING_RATE;
+}
 
 /// The values the game writes under a key, or under a key made of a prefix and an id
 /// ("Stars12"). A stored value outside them was written by hand or by something else.
@@ -71,6 +74,11 @@ constexpr StoredRange STORED_RANGES[] = {
     {"HighContrast", false, IsFlag, "0 or 1"},
     {"AllLevelsOpen", false, IsFlag, "0 or 1"},
     {"TextSize", false, IsTextSize, "100, 125 or 150"},
+    {"Voicing", false, IsFlag, "0 or 1"},
+    {"VoicingDetails", false, IsFlag, "0 or 1"},
+    {"VoicingChanges", false, IsFlag, "0 or 1"},
+    {"VoicingHints", false, IsFlag, "0 or 1"},
+    {"VoicingRate", false, IsVoicingRate, "50 to 200"},
     {"Stars", false, IsCount, "0 or more"},
     {"Points", false, IsCount, "0 or more"},
     {"DuckDropHighScore", false, IsCount, "0 or more"},
@@ -355,6 +363,46 @@ bool PrefsManager::HighContrast() {
 
 void PrefsManager::SetHighContrast(bool value) {
   WriteInt("HighContrast", value ? 1 : 0);
+}
+
+bool PrefsManager::Voicing() {
+  return ReadInt("Voicing", 0) > 0;
+}
+
+void PrefsManager::SetVoicing(bool value) {
+  WriteInt("Voicing", value ? 1 : 0);
+}
+
+bool PrefsManager::VoicingDetails() {
+  return ReadInt("VoicingDetails", 1) > 0;
+}
+
+void PrefsManager::SetVoicingDetails(bool value) {
+  WriteInt("VoicingDetails", value ? 1 : 0);
+}
+
+bool PrefsManager::VoicingChanges() {
+  return ReadInt("VoicingChanges", 1) > 0;
+}
+
+void PrefsManager::SetVoicingChanges(bool value) {
+  WriteInt("VoicingChanges", value ? 1 : 0);
+}
+
+bool PrefsManager::VoicingHints() {
+  return ReadInt("VoicingHints", 1) > 0;
+}
+
+void PrefsManager::SetVoicingHints(bool value) {
+  WriteInt("VoicingHints", value ? 1 : 0);
+}
+
+std::int32_t PrefsManager::VoicingRate() {
+  return ReadInt("VoicingRate", 100);
+}
+
+void PrefsManager::SetVoicingRate(std::int32_t percent) {
+  WriteInt("VoicingRate", std::clamp(percent, MIN_VOICING_RATE, MAX_VOICING_RATE));
 }
 
 std::optional<std::string> PrefsManager::Language() {

@@ -107,6 +107,26 @@ class PrefsManager {
   /// High contrast: outlined ice, shelf, bed and water, stronger colours and text. Set saves.
   static bool HighContrast();
   static void SetHighContrast(bool value);
+  /// Voicing: the game speaks through the computer's voice. Off until the player turns it on.
+  /// Set saves.
+  static bool Voicing();
+  static void SetVoicing(bool value);
+  /// The parts of voicing, each on until turned off: details (the scene's summary and the
+  /// focused widget's name and help), changes (the alerts) and hints (the tutorial's
+  /// messages). Set saves.
+  static bool VoicingDetails();
+  static void SetVoicingDetails(bool value);
+  static bool VoicingChanges();
+  static void SetVoicingChanges(bool value);
+  static bool VoicingHints();
+  static void SetVoicingHints(bool value);
+  /// The speaking rate in percent of the voice's usual rate.
+  static constexpr std::int32_t MIN_VOICING_RATE = 50;
+  static constexpr std::int32_t MAX_VOICING_RATE = 200;
+  /// From `MIN_VOICING_RATE` to `MAX_VOICING_RATE`, 100 by default (a stored value outside reads
+  /// as 100, with one error line). Set saves; a value outside is held to the range.
+  static std::int32_t VoicingRate();
+  static void SetVoicingRate(std::int32_t percent);
   /// The language the player chose, as its code ("de"); nullopt when none was chosen yet, "en"
   /// when the stored value is no code. Stored as the int "Language", the two letters packed as
   /// (first << 8) | second.

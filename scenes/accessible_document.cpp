@@ -122,14 +122,7 @@ engine::Selectable* FocusedWithRing() {
 
 }  // namespace
 
-AccessibleDocument::AccessibleDocument(Page page) : page_(std::move(page)) {
-  SceneNarrator::SetListener(
-      [this](float, std::string_view kind, const std::string& text) { Hear(kind, text); });
-}
-
-AccessibleDocument::~AccessibleDocument() {
-  SceneNarrator::SetListener({});
-}
+AccessibleDocument::AccessibleDocument(Page page) : page_(std::move(page)) {}
 
 std::vector<AccessibleDocument::Control> AccessibleDocument::Controls() {
   const engine::Selectable* focused = FocusedWithRing();
@@ -232,7 +225,7 @@ void AccessibleDocument::OnSceneUnloaded() {
   summary_.clear();
 }
 
-void AccessibleDocument::Hear(std::string_view kind, const std::string& text) {
+void AccessibleDocument::Narrated(std::string_view kind, const std::string& text) {
   if (kind == SceneNarrator::SUMMARY) {
     summary_ = text;
   } else if (page_.announce) {

@@ -54,9 +54,7 @@ class AccessibleDocument : public engine::Subsystem {
     std::function<void(const std::string& alert)> announce;
   };
 
-  /// Listens to the scene narrator from now on, until it is destroyed.
   explicit AccessibleDocument(Page page);
-  ~AccessibleDocument() override;
   AccessibleDocument(const AccessibleDocument&) = delete;
   AccessibleDocument& operator=(const AccessibleDocument&) = delete;
 
@@ -76,6 +74,9 @@ class AccessibleDocument : public engine::Subsystem {
   void SetValue(std::string id, float value);
   void Focus(std::string id);
 
+  /// What the scene narrator said: a summary stands in the document, an alert goes to the page.
+  void Narrated(std::string_view kind, const std::string& text);
+
   void PollInput() override;
   void Render() override;
   void OnSceneUnloaded() override;
@@ -87,7 +88,6 @@ class AccessibleDocument : public engine::Subsystem {
     float value = 0.0f;
   };
 
-  void Hear(std::string_view kind, const std::string& text);
   /// Sends the document when it changed since it was last sent.
   void Look();
   static void Apply(const Request& request);

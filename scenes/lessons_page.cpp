@@ -58,9 +58,9 @@ void StartButton(engine::Scene& scene, engine::GameObject* page, const Level& le
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 3.0f}, {-8.0f, -12.0f}});
 }
 
-void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
-            const std::string& title, float left, const std::vector<Level>& levels,
-            bool greenland) {
+engine::Text* Column(engine::Scene& scene, engine::GameObject* page, const char* name,
+                     const std::string& title, float left, const std::vector<Level>& levels,
+                     bool greenland) {
   std::vector<const Level*> shown;
   std::string lines;
   for (const Level& level : levels) {
@@ -80,6 +80,7 @@ void Column(engine::Scene& scene, engine::GameObject* page, const char* name,
   for (std::size_t i = 0; i < shown.size(); ++i)
     StartButton(scene, page, *shown[i], anchor,
                 {(float(i) - middle) * (BUTTON_SIDE + BUTTON_GAP), 0.0f});
+  return text;
 }
 
 }  // namespace
@@ -100,8 +101,11 @@ engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<L
   // Close keeps the top right, so the start buttons have the whole bottom of the card.
   MenuWidgets::Label(scene, page, "Lessons Heading", Locale::Text("lessons.heading"), 40,
                      Place::Span({0.05f, 0.897f}, {0.78f, 0.95f}));
-  Column(scene, page, "Antarctica Lessons", Locale::Text("lessons.antarctica"), 0.04f, levels,
-         false);
+  // The voicing key closes the Antarctic lines, which are fewer than Greenland's, for a teacher
+  // setting up a child who listens rather than reads.
+  engine::Text* antarctica = Column(scene, page, "Antarctica Lessons",
+                                    Locale::Text("lessons.antarctica"), 0.04f, levels, false);
+  antarctica->SetText(antarctica->text() + Locale::Text("voicing.key"));
   Column(scene, page, "Greenland Lessons", Locale::Text("lessons.greenland"), 0.51f, levels, true);
   engine::Ref<engine::GameObject> self = shade;
   engine::Button* close = MenuWidgets::PanelButton(

@@ -16,6 +16,7 @@
 #include "menus/escape_key.h"
 #include "progress/prefs_manager.h"
 #include "progress/progress_file.h"
+#include "scenes/voicing_panel.h"
 
 namespace glacium {
 
@@ -44,8 +45,9 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
   MenuWidgets::Label(scene, card, "Settings Title", Locale::Text("settings.title"), 80,
                      Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {880.0f, 110.0f}));
+  // The left half of its row; the voicing button takes the right.
   MenuWidgets::Label(scene, card, "Text Size Label", Locale::Text("settings.text_size"), 52,
-                     Place::At({0.5f, 1.0f}, {0.0f, -200.0f}, {860.0f, 80.0f}),
+                     Place::At({0.5f, 1.0f}, {-200.0f, -200.0f}, {460.0f, 80.0f}),
                      engine::TextAlignment::MIDDLE_LEFT);
 
   auto* panel = root->AddComponent<SettingsPanel>();
@@ -122,6 +124,9 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
     if (rootRef) rootRef->SetActive(false);
   };
   root->SetActive(false);
+  // Beside the text size's heading.
+  VoicingPanel::Build(scene, panelParent, *root, *card,
+                      Place::At({0.5f, 1.0f}, {245.0f, -200.0f}, {410.0f, 90.0f}));
   return {open, root};
 }
 

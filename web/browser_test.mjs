@@ -9,6 +9,7 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { accessibleSteps } from './accessible_test.mjs';
 import { serve } from './serve.mjs';
+import { summaryKeyIsSpoken } from './voicing_browser_test.mjs';
 
 const [folder = 'build/web', shots = 'build/web-test'] = process.argv.slice(2);
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -324,6 +325,8 @@ const steps = [
   }],
   ['one tap starts the sound on a touch screen', soundStartsOnTheFirstTap],
   ['progress exported as a download comes back through the file picker', progressGoesOutAndComesBack],
+  ['voicing switched on speaks the summary key\'s summary',
+    () => summaryKeyIsSpoken({ browser, url, driver, check })],
   ['no error in the console', async () => {
     check(consoleErrors.length === 0, consoleErrors.join('\n'));
   }],

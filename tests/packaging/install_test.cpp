@@ -239,7 +239,8 @@ TEST_F(DebianPackage, NamesItsVersionTheRuntimeLibrariesAndCarriesTheGameAndItsL
   std::string depends = Field("Depends");
   for (const char* library :
        {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0",
-        "libbox2d", "libc6", "libstdc++6", "fonts-dejavu-core"})
+        "libbox2d", "libc6", "libstdc++6", "fonts-dejavu-core", "libspeechd2", "speech-dispatcher",
+        "speech-dispatcher-espeak-ng", "espeak-ng"})
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   // A summary line and a real description under it.
   std::string description = Field("Description");

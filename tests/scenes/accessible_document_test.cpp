@@ -26,6 +26,7 @@
 #include "scenes/build_order.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_content.h"
+#include "scenes/scene_narrator.h"
 #include "tests/engine/ui/key_feed.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/play/game_flow_fixture.h"
@@ -122,6 +123,9 @@ class AccessibleDocumentTest : public GameFlowTest {
         }});
     document_ = document.get();
     engine_.AddSubsystem(std::move(document));
+    SceneNarrator::SetListener([this](float, std::string_view kind, const std::string& text) {
+      document_->Narrated(kind, text);
+    });
     RegisterScenes(engine_);
   }
   void TearDown() override {
