@@ -14,6 +14,7 @@ namespace {
 constexpr float ART_PIXELS_PER_UNIT = 256.0f;
 constexpr const char* PANEL_ART = "art/button_panel.svg";
 constexpr engine::Color INK{0.11f, 0.21f, 0.34f};
+constexpr engine::Color SHEET{0.93f, 0.97f, 1.0f};
 
 std::shared_ptr<engine::Sprite> Art(const std::string& path, engine::Vector2 size) {
   return engine::ArtLibrary::LoadSprite(path, {size.x / 100.0f, size.y / 100.0f},
@@ -81,6 +82,13 @@ engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject*
   return panel;
 }
 
+engine::GameObject* MenuWidgets::Sheet(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const Place& place) {
+  engine::GameObject* sheet = Node(scene, parent, name, place);
+  sheet->AddComponent<engine::Image>()->SetColor(SHEET);
+  return sheet;
+}
+
 engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject* parent,
                                        const std::string& name, const Place& place, float pixels) {
   engine::GameObject* panel = Node(scene, parent, name, place);
@@ -97,6 +105,21 @@ engine::Slider* MenuWidgets::Slider(engine::Scene& scene, engine::GameObject* pa
   slider->SetMaxValue(maxValue);
   slider->SetValueWithoutNotify(minValue);
   return slider;
+}
+
+engine::Toggle* MenuWidgets::Switch(engine::Scene& scene, engine::GameObject* parent,
+                                    const std::string& name, const std::string& words, int fontSize,
+                                    const Place& place) {
+  engine::GameObject* row = Node(scene, parent, name + " Row", place);
+  // The box is as tall as the toggle: a toggle of one box's height keeps it small while the
+  // words take the whole row.
+  auto* toggle = Node(scene, row, name, {{0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, BOX}})
+                     ->AddComponent<engine::Toggle>();
+  const float textLeft = BOX + 24.0f;
+  Label(scene, &toggle->gameObject(), name + " Label", words, fontSize,
+        {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 0.0f}, {-textLeft, place.size.y - BOX}},
+        engine::TextAlignment::MIDDLE_LEFT);
+  return toggle;
 }
 
 engine::Button* MenuWidgets::Default(engine::Button* button) {
