@@ -66,22 +66,6 @@ const Unfinished UNFINISHED[] = {
     {"map", "Level Description"},
     // Duck drop: the how-to-play card.
     {"duck drop", "How To Play"},
-    // Shop: the item descriptions and refusals in their cards.
-    {"shop", "PenguinItem"},
-    // Main menu panels: the settings (privacy, teacher mode), the teachers' panel (current
-    // level, open all levels, demo cycler) and the lessons page (its list and level numbers).
-    {"main menu", "Settings Button Label"},
-    {"main menu", "Privacy "},
-    {"main menu", "Teacher Mode Label"},
-    {"main menu", "For Teachers Label"},
-    {"main menu", "Teachers Page Label"},
-    {"main menu", "Lessons Label"},
-    {"main menu", "Current Level"},
-    {"main menu", "Open All Levels Label"},
-    {"main menu", "Demo "},
-    {"main menu", "Antarctica Lessons"},
-    {"main menu", "Greenland Lessons"},
-    {"main menu", "Lesson "},
 };
 
 /// The smallest pixel height the named label of `screen` must reach at a landscape shape.
