@@ -73,8 +73,7 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
   engine::Button* play = MenuWidgets::PanelButton(
       scene, canvas, "Play", Locale::Text("menu.play"), "art/icon_play.svg",
       Place::At({0.5f, 0.5f}, {-250.0f, 160.0f}, {560.0f, 190.0f}), 96);
-  MenuWidgets::PortraitPlace(play->gameObject(),
-                             Place::At({0.5f, 0.5f}, {0.0f, 520.0f}, {1400.0f, 300.0f}));
+  MenuWidgets::PortraitButton(*play, Place::At({0.5f, 0.5f}, {0.0f, 520.0f}, {1400.0f, 300.0f}));
   play->AddListener([menu] { menu->OnPressPlay(); });
   play->SetDefaultAction(true);
   struct Way {
@@ -95,9 +94,8 @@ void AddWays(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainM
     engine::Button* button =
         MenuWidgets::PanelButton(scene, canvas, way.name, Locale::Text(way.text), way.icon,
                                  Place::At({0.5f, 0.5f}, {way.x, -20.0f}, {way.width, 130.0f}), 48);
-    MenuWidgets::PortraitPlace(
-        button->gameObject(),
-        Place::At({0.5f, 0.5f}, {0.0f, 230.0f - 250.0f * float(i)}, {1400.0f, 220.0f}));
+    MenuWidgets::PortraitButton(
+        *button, Place::At({0.5f, 0.5f}, {0.0f, 230.0f - 250.0f * float(i)}, {1400.0f, 220.0f}));
     button->AddListener(presses[i]);
   }
   engine::Button* quit =
@@ -113,20 +111,22 @@ void AddLanguage(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<M
   engine::Button* language = MenuWidgets::PanelButton(
       scene, canvas, "Language", Locale::Text("language.name"), "art/icon_language.svg",
       Place::At({1.0f, 1.0f}, {-200.0f, -70.0f}, {340.0f, 100.0f}), 44);
-  MenuWidgets::PortraitPlace(language->gameObject(),
-                             Place::Pinned({1.0f, 1.0f}, {-EDGE, -EDGE}, {700.0f, 200.0f}));
+  MenuWidgets::PortraitButton(*language,
+                              Place::Pinned({1.0f, 1.0f}, {-EDGE, -EDGE}, {700.0f, 200.0f}));
   language->AddListener([menu] { menu->OnPressLanguage(); });
 }
 
 /// The sound and teacher switches, a column at the bottom left (the bottom of a portrait
 /// screen).
-/// Returns the column's height.
+/// Returns the column's height in a portrait window.
 float AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<MainMenu> menu) {
   engine::GameObject* panel = MenuWidgets::Sheet(scene, canvas, "Settings", Place::Fill());
   MenuColumn* column =
       MenuColumn::On(*panel, 36.0f, Place::Pinned({0.0f, 0.0f}, {EDGE, EDGE}, {700.0f, 0.0f}),
                      Place::Pinned({0.5f, 0.0f}, {0.0f, EDGE}, {1400.0f, 0.0f}));
-  engine::GameObject* sound = MenuWidgets::Node(scene, panel, "Volume Row", column->Next(70.0f));
+  MenuColumn::Slot row = column->Next(70.0f, 240.0f);
+  engine::GameObject* sound = MenuWidgets::Node(scene, panel, "Volume Row", row.place);
+  MenuWidgets::PortraitPlace(*sound, row.portrait);
   MenuWidgets::Picture(scene, sound, "Volume Icon", "art/icon_volume.svg",
                        Place::Pinned({0.0f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}));
   auto* volume = MenuWidgets::Node(scene, sound, "Volume",
@@ -137,17 +137,19 @@ float AddSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<
   volume->AddEndListener([](float) { PrefsManager::Save(); });
   menu->volumeSlider = volume;
 
+  row = column->Next(80.0f, 240.0f);
   engine::Toggle* music = MenuWidgets::Switch(scene, panel, "Music", Locale::Text("menu.music"), 44,
-                                              column->Next(80.0f));
+                                              row.place, row.portrait);
   engine::Ref<engine::Toggle> musicRef = music;
   music->AddListener([menu, musicRef](bool) { menu->OnSetPlayMusic(*musicRef); });
   menu->playMusicToggle = music;
 
+  row = column->Next(150.0f, 260.0f);
   engine::Toggle* teacher = MenuWidgets::Switch(
-      scene, panel, "Teacher Mode", Locale::Text("menu.teacherMode"), 44, column->Next(150.0f));
+      scene, panel, "Teacher Mode", Locale::Text("menu.teacherMode"), 44, row.place, row.portrait);
   teacher->AddListener([menu](bool on) { menu->OnToggleTeacherMode(on); });
   menu->teacherModeToggle = teacher;
-  return column->height();
+  return column->portraitHeight();
 }
 
 /// About, the teachers' panel and privacy along the bottom right, right of the settings; in a
@@ -170,15 +172,14 @@ void AddLinks(engine::Scene& scene, engine::GameObject* canvas, engine::Ref<Main
   };
   engine::Button* about = MenuWidgets::PanelButton(
       scene, canvas, "About", Locale::Text("menu.about"), "art/icon_info.svg", place(aboutAt), 44);
-  MenuWidgets::PortraitPlace(about->gameObject(), portrait(-480.0f, 440.0f));
+  MenuWidgets::PortraitButton(*about, portrait(-480.0f, 440.0f));
   about->AddListener([menu] { menu->OnPressAbout(); });
-  TeachersPanel::Made teachers =
-      TeachersPanel::Build(scene, canvas, links.teachers, place(teachersAt));
-  MenuWidgets::PortraitPlace(teachers.open->gameObject(), portrait(0.0f, 480.0f));
+  TeachersPanel::Made teachers = TeachersPanel::Build(scene, canvas, links.teachers,
+                                                      place(teachersAt), portrait(0.0f, 480.0f));
 
   engine::Button* privacy = MenuWidgets::PanelButton(
       scene, canvas, "Privacy", Locale::Text("menu.privacy"), "", place(privacyAt), 44);
-  MenuWidgets::PortraitPlace(privacy->gameObject(), portrait(480.0f, 440.0f));
+  MenuWidgets::PortraitButton(*privacy, portrait(480.0f, 440.0f));
   // Over the links it belongs to, as wide as a few words a line need.
   const float over = EDGE + LINK_HEIGHT + 18.0f;
   engine::GameObject* text = MenuWidgets::Panel(
@@ -253,8 +254,8 @@ void MainMenuScene::Build(engine::Scene& scene) {
   // Last, so its shade covers the whole menu.
   SettingsPanel::Made settings = SettingsPanel::Build(
       scene, *canvas, *canvas, Place::Pinned({0.0f, 1.0f}, {EDGE, -EDGE}, {520.0f, 110.0f}), 44);
-  MenuWidgets::PortraitPlace(settings.open->gameObject(),
-                             Place::Pinned({0.0f, 1.0f}, {EDGE, -EDGE}, {800.0f, 200.0f}));
+  MenuWidgets::PortraitButton(*settings.open,
+                              Place::Pinned({0.0f, 1.0f}, {EDGE, -EDGE}, {800.0f, 200.0f}));
 }
 
 }  // namespace glacium

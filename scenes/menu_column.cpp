@@ -15,15 +15,24 @@ MenuColumn* MenuColumn::On(engine::GameObject& panel, float inset, const MenuWid
   return column;
 }
 
-MenuWidgets::Place MenuColumn::Next(float height) {
-  float top = EDGE + used_ + (used_ > 0.0f ? GAP : 0.0f);
-  used_ = top - EDGE + height;
+MenuColumn::Slot MenuColumn::Next(float height, float portraitHeight) {
+  Slot slot{RowPlace(used_, height), RowPlace(portraitUsed_, portraitHeight)};
   Fit();
+  return slot;
+}
+
+MenuWidgets::Place MenuColumn::RowPlace(float& used, float height) const {
+  float top = EDGE + used + (used > 0.0f ? GAP : 0.0f);
+  used = top - EDGE + height;
   return {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -top}, {-2.0f * inset_, height}, {0.5f, 1.0f}};
 }
 
 float MenuColumn::height() const {
   return used_ + 2.0f * EDGE;
+}
+
+float MenuColumn::portraitHeight() const {
+  return portraitUsed_ + 2.0f * EDGE;
 }
 
 void MenuColumn::Fit() {
@@ -36,7 +45,7 @@ void MenuColumn::Fit() {
     rect->SetAnchoredPosition(place_.position);
   }
   if (portrait_) {
-    portrait_->size.y = height();
+    portrait_->size.y = portraitHeight();
     MenuWidgets::PortraitPlace(gameObject(), *portrait_);
   }
 }

@@ -26,17 +26,27 @@ class MenuColumn : public engine::Component {
   static MenuColumn* On(engine::GameObject& panel, float inset, const MenuWidgets::Place& place,
                         std::optional<MenuWidgets::Place> portrait = std::nullopt);
 
-  /// The place of a row `height` units tall under the last one, across the panel; the panel
-  /// grows by it.
-  MenuWidgets::Place Next(float height);
-  /// The panel's height for the rows so far.
+  /// A row's place in a landscape window and in a portrait one.
+  struct Slot {
+    MenuWidgets::Place place;
+    MenuWidgets::Place portrait;
+  };
+  /// The place of a row under the last one, across the panel, `height` units tall, and
+  /// `portraitHeight` in a portrait window (where a phone's fingertip needs more of them); the
+  /// panel grows by it. Give the widget `place`, then `portrait` with `MenuWidgets::PortraitPlace`.
+  Slot Next(float height, float portraitHeight);
+  /// The panel's height for the rows so far, in a landscape window.
   float height() const;
+  /// The same in a portrait window.
+  float portraitHeight() const;
 
  private:
   void Fit();
+  MenuWidgets::Place RowPlace(float& used, float height) const;
 
   float inset_ = 0.0f;
   float used_ = 0.0f;
+  float portraitUsed_ = 0.0f;
   MenuWidgets::Place place_;
   std::optional<MenuWidgets::Place> portrait_;
 };

@@ -70,14 +70,17 @@ class MenuWidgets {
                                      const std::string& name, const std::string& label,
                                      const std::string& icon, const Place& place,
                                      int fontSize = 56);
+  /// Where a `PanelButton` sits instead in a portrait window, its icon and label placed anew
+  /// for that size.
+  static void PortraitButton(engine::Button& button, const Place& place);
   /// Marks `button` as its screen's default action (where the keys' focus starts and what
   /// Enter presses) and hands it back.
   static engine::Button* Default(engine::Button* button);
-  /// A switch in a row at `place`, its box of `BOX` units at the left and its words (as many
-  /// lines as the row's height holds) beside it.
+  /// A switch in a row at `place` (`portrait` in a portrait window), its box of `BOX` units at
+  /// the left and its words (as many lines as the row's height holds) beside it.
   static engine::Toggle* Switch(engine::Scene& scene, engine::GameObject* parent,
                                 const std::string& name, const std::string& words, int fontSize,
-                                const Place& place);
+                                const Place& place, const Place& portrait);
   static constexpr float BOX = 80.0f;
   /// A horizontal slider from `minValue` to `maxValue` filling its place, at `minValue`.
   static engine::Slider* Slider(engine::Scene& scene, engine::GameObject* parent,

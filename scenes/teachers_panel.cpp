@@ -38,36 +38,48 @@ constexpr int FONT = 44;
 /// The switch that opens every level of the map for the class, kept with the progress: classroom
 /// levels award no stars, so stars alone would never open some of them.
 void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
+  MenuColumn::Slot row = column.Next(120.0f, 250.0f);
   engine::Toggle* open =
       MenuWidgets::Switch(scene, panel, "Open All Levels", Locale::Text("teachers.openAllLevels"),
-                          FONT, column.Next(120.0f));
+                          FONT, row.place, row.portrait);
   open->SetIsOnWithoutNotify(PrefsManager::AllLevelsOpen());
   open->AddListener([](bool on) { PrefsManager::SetAllLevelsOpen(on); });
 }
 
 /// The cycler's block: its title, the previous and next buttons, and the level it is at.
 void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
-  engine::GameObject* demo = MenuWidgets::Node(scene, panel, "Greenland Demo", column.Next(350.0f));
+  MenuColumn::Slot row = column.Next(350.0f, 540.0f);
+  engine::GameObject* demo = MenuWidgets::Node(scene, panel, "Greenland Demo", row.place);
+  MenuWidgets::PortraitPlace(*demo, row.portrait);
   panel->AddComponent<TeacherModeView>()->target = demo;
   MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 40,
                      {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
   // The music of the menus stops as for every other way into a level.
-  MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
-                           "art/icon_back.svg",
-                           {{0.0f, 0.5f}, {0.5f, 0.5f}, {-9.0f, 0.0f}, {-18.0f, 120.0f}}, FONT)
-      ->AddListener([ref] {
-        MainMenu::EndMenuMusic();
-        ref->LoadPreviousLevel();
-      });
-  MenuWidgets::PanelButton(scene, demo, "Demo Next", Locale::Text("teachers.next"),
-                           "art/icon_play.svg",
-                           {{0.5f, 0.5f}, {1.0f, 0.5f}, {9.0f, 0.0f}, {-18.0f, 120.0f}}, FONT)
-      ->AddListener([ref] {
-        MainMenu::EndMenuMusic();
-        ref->LoadNextLevel();
-      });
+  // Side by side in the middle of the block, taller in a portrait window for a fingertip.
+  auto half = [](float side, float height) -> Place {
+    return {{side * 0.5f, 0.5f},
+            {0.5f + side * 0.5f, 0.5f},
+            {side * 18.0f - 9.0f, 0.0f},
+            {-18.0f, height}};
+  };
+  engine::Button* previous =
+      MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
+                               "art/icon_back.svg", half(0.0f, 120.0f), FONT);
+  MenuWidgets::PortraitButton(*previous, half(0.0f, 240.0f));
+  previous->AddListener([ref] {
+    MainMenu::EndMenuMusic();
+    ref->LoadPreviousLevel();
+  });
+  engine::Button* next =
+      MenuWidgets::PanelButton(scene, demo, "Demo Next", Locale::Text("teachers.next"),
+                               "art/icon_play.svg", half(1.0f, 120.0f), FONT);
+  MenuWidgets::PortraitButton(*next, half(1.0f, 240.0f));
+  next->AddListener([ref] {
+    MainMenu::EndMenuMusic();
+    ref->LoadNextLevel();
+  });
   changer->levelIndexText =
       MenuWidgets::Label(scene, demo, "Current Level", Locale::Text("teachers.noLevel"), 40,
                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 50.0f}, {0.0f, 100.0f}});
@@ -76,7 +88,8 @@ void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column
 }  // namespace
 
 TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObject* canvas,
-                                         const std::string& teachersURL, const Place& buttonPlace) {
+                                         const std::string& teachersURL, const Place& buttonPlace,
+                                         const Place& portraitPlace) {
   const std::vector<Level> levels = LevelList::Load(SceneContent::root()).levels;
   auto* demo = scene.CreateGameObject("Greenlands Demo")->AddComponent<GreenlandsDemo>();
   demo->levelDetails = GreenlandLevels(levels);
@@ -84,27 +97,32 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   engine::Button* open =
       MenuWidgets::PanelButton(scene, canvas, "For Teachers", Locale::Text("teachers.open"),
                                "art/icon_teacher.svg", buttonPlace, FONT);
+  MenuWidgets::PortraitButton(*open, portraitPlace);
   // Right over the button it opens from, growing upwards as rows come; in a portrait window
   // across the middle of the screen.
   const float over = buttonPlace.position.y + buttonPlace.size.y + 18.0f;
+  const float portraitOver = portraitPlace.position.y + portraitPlace.size.y + 18.0f;
   engine::GameObject* panel = MenuWidgets::Sheet(scene, canvas, "Teachers Panel", Place::Fill());
   MenuColumn* column =
       MenuColumn::On(*panel, 36.0f, Place::Pinned({1.0f, 0.0f}, {-24.0f, over}, {840.0f, 0.0f}),
-                     Place::Pinned({0.5f, 0.0f}, {0.0f, 700.0f}, {1700.0f, 0.0f}));
+                     Place::Pinned({0.5f, 0.0f}, {0.0f, portraitOver}, {1700.0f, 0.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
+  MenuColumn::Slot row = column->Next(124.0f, 240.0f);
   engine::Button* openLessons =
       MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
-                               "art/icon_teacher.svg", column->Next(124.0f), FONT);
+                               "art/icon_teacher.svg", row.place, FONT);
+  MenuWidgets::PortraitButton(*openLessons, row.portrait);
   openLessons->AddListener([lessons] {
     if (lessons) lessons->SetActive(true);
   });
   openLessons->SetDefaultAction(true);
-  MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
-                           "art/icon_info.svg", column->Next(124.0f), FONT)
-      ->gameObject()
-      .AddComponent<ButtonHyperlink>()
-      ->url = teachersURL;
+  row = column->Next(124.0f, 240.0f);
+  engine::Button* page =
+      MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
+                               "art/icon_info.svg", row.place, FONT);
+  MenuWidgets::PortraitButton(*page, row.portrait);
+  page->gameObject().AddComponent<ButtonHyperlink>()->url = teachersURL;
   AddOpenAllLevels(scene, panel, *column);
   AddDemo(scene, panel, *column);
   panel->SetActive(false);

@@ -26,10 +26,12 @@ class TeachersPanel {
     engine::GameObject* lessons = nullptr;
   };
 
-  /// Adds the button at `buttonPlace` and the hidden panel over it under `canvas`, and the
-  /// cycler to the scene. The panel is a `MenuColumn`: a further row is one more `Next` on it.
+  /// Adds the button at `buttonPlace` (`portraitPlace` in a portrait window) and the hidden
+  /// panel over it under `canvas`, and the cycler to the scene. The panel is a `MenuColumn`: a
+  /// further row is one more `Next` on it. Both places must be pinned at their bottom edge.
   static Made Build(engine::Scene& scene, engine::GameObject* canvas,
-                    const std::string& teachersURL, const MenuWidgets::Place& buttonPlace);
+                    const std::string& teachersURL, const MenuWidgets::Place& buttonPlace,
+                    const MenuWidgets::Place& portraitPlace);
 };
 
 }  // namespace glacium
