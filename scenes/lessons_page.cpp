@@ -31,28 +31,50 @@ std::string FirstSentence(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end + (text[end] == '\n' ? 0 : 1));
 }
 
-// A page: the region's name, then up to `ROWS` levels a row, each its start button and its line.
+// A page: the region's name, then up to `ROWS` levels a row, each its start button and its line,
+// and the page turns under them. A portrait window gives the buttons a phone's fingertip size
+// and the rows room for them.
 constexpr std::size_t ROWS = 4;
-constexpr float TITLE_TOP = 150.0f;
-constexpr float ROWS_TOP = 250.0f;
-constexpr float ROW_HEIGHT = 150.0f;
 constexpr float ROW_GAP = 14.0f;
-constexpr float BUTTON_SIDE = 120.0f;
 constexpr float SIDE = 50.0f;
 constexpr int FONT = 44;
 constexpr int LINE_FONT = 40;
+
+struct Sizes {
+  float buttonHeight;  // of Close and the page turns
+  float titleTop, rowsTop, rowHeight, startSide;
+
+  float RowTop(std::size_t row) const { return rowsTop + float(row) * (rowHeight + ROW_GAP); }
+  float CardHeight() const { return RowTop(ROWS) + buttonHeight + 40.0f; }
+};
+constexpr Sizes LANDSCAPE{110.0f, 150.0f, 250.0f, 150.0f, 120.0f};
+constexpr Sizes PORTRAIT{240.0f, 300.0f, 400.0f, 300.0f, 250.0f};
 
 /// Pinned to the card's top, `top` units down, across it less its sides.
 Place FromTop(float top, float height) {
   return {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -top}, {-2.0f * SIDE, height}, {0.5f, 1.0f}};
 }
 
-/// A button with the level's number that starts it, whatever the stars, and its line beside it.
-void LessonRow(engine::Scene& scene, engine::GameObject* page, const Level& level, float top) {
+Place StartPlace(const Sizes& sizes) {
+  return Place::Pinned({0.0f, 0.5f}, {}, {sizes.startSide, sizes.startSide});
+}
+
+Place LinePlace(const Sizes& sizes) {
+  const float textLeft = sizes.startSide + 30.0f;
+  return {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 0.0f}, {-textLeft, 0.0f}};
+}
+
+/// A button with the level's number that starts it, whatever the stars, and its line beside it;
+/// the `row`th of its page.
+void LessonRow(engine::Scene& scene, engine::GameObject* page, const Level& level,
+               std::size_t row) {
   std::string name = "Lesson " + std::to_string(level.id);
-  engine::GameObject* row = MenuWidgets::Node(scene, page, name + " Row", FromTop(top, ROW_HEIGHT));
-  engine::GameObject* face = MenuWidgets::Panel(
-      scene, row, name, Place::Pinned({0.0f, 0.5f}, {}, {BUTTON_SIDE, BUTTON_SIDE}), BUTTON_SIDE);
+  engine::GameObject* band = MenuWidgets::Node(scene, page, name + " Row",
+                                               FromTop(LANDSCAPE.RowTop(row), LANDSCAPE.rowHeight));
+  MenuWidgets::PortraitPlace(*band, FromTop(PORTRAIT.RowTop(row), PORTRAIT.rowHeight));
+  engine::GameObject* face =
+      MenuWidgets::Panel(scene, band, name, StartPlace(LANDSCAPE), LANDSCAPE.startSide);
+  MenuWidgets::PortraitPlace(*face, StartPlace(PORTRAIT));
   face->AddComponent<engine::Button>()->AddListener([level] {
     GameManager* manager = GameManager::Instance();
     if (!manager) {
@@ -65,11 +87,10 @@ void LessonRow(engine::Scene& scene, engine::GameObject* page, const Level& leve
   });
   MenuWidgets::Label(scene, face, name + " Label", std::to_string(level.id), FONT,
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 3.0f}, {-8.0f, -12.0f}});
-  const float textLeft = BUTTON_SIDE + 30.0f;
   engine::Text* line =
-      MenuWidgets::Label(scene, row, name + " Line", LessonsPage::Line(level), LINE_FONT,
-                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 0.0f}, {-textLeft, 0.0f}},
-                         engine::TextAlignment::MIDDLE_LEFT);
+      MenuWidgets::Label(scene, band, name + " Line", LessonsPage::Line(level), LINE_FONT,
+                         LinePlace(LANDSCAPE), engine::TextAlignment::MIDDLE_LEFT);
+  MenuWidgets::PortraitPlace(line->gameObject(), LinePlace(PORTRAIT));
   line->SetBold(false);
 }
 
@@ -82,32 +103,46 @@ void RegionPages(engine::Scene& scene, engine::GameObject* card, const std::stri
   for (std::size_t first = 0; first < shown.size(); first += ROWS) {
     std::string name = "Lessons Page " + std::to_string(pager.pages.size() + 1);
     engine::GameObject* page = MenuWidgets::Node(scene, card, name, Place::Fill());
-    MenuWidgets::Label(scene, page, name + " Title", title, FONT, FromTop(TITLE_TOP, 80.0f));
+    engine::Text* heading = MenuWidgets::Label(scene, page, name + " Title", title, FONT,
+                                               FromTop(LANDSCAPE.titleTop, 80.0f));
+    MenuWidgets::PortraitPlace(heading->gameObject(), FromTop(PORTRAIT.titleTop, 80.0f));
     for (std::size_t i = first; i < std::min(first + ROWS, shown.size()); ++i)
-      LessonRow(scene, page, *shown[i], ROWS_TOP + float(i - first) * (ROW_HEIGHT + ROW_GAP));
+      LessonRow(scene, page, *shown[i], i - first);
     pager.pages.push_back(page);
   }
+}
+
+/// At `x` (0 left, 0.5 middle, 1 right) under the rows.
+Place TurnPlace(const Sizes& sizes, float x) {
+  return Place::Pinned({x, 1.0f}, {SIDE * (1.0f - 2.0f * x), -sizes.RowTop(ROWS)},
+                       {x == 0.5f ? 400.0f : 500.0f, sizes.buttonHeight});
 }
 
 /// Under the rows: back a page, where the page is, on a page.
 void PageTurns(engine::Scene& scene, engine::GameObject* card, LessonsPager& pager) {
   engine::Ref<LessonsPager> self = &pager;
-  const float top = ROWS_TOP + float(ROWS) * (ROW_HEIGHT + ROW_GAP);
-  const engine::Vector2 size{400.0f, 120.0f};
-  MenuWidgets::PanelButton(scene, card, "Lessons Previous Page", Locale::Text("teachers.back"),
-                           "art/icon_back.svg", Place::Pinned({0.0f, 1.0f}, {SIDE, -top}, size),
-                           FONT)
-      ->AddListener([self] {
-        if (self) self->Turn(-1);
-      });
-  pager.pageNumber = MenuWidgets::Label(scene, card, "Lessons Page Number", "", FONT,
-                                        Place::Pinned({0.5f, 1.0f}, {0.0f, -top}, size));
-  MenuWidgets::PanelButton(scene, card, "Lessons Next Page", Locale::Text("teachers.next"),
-                           "art/icon_play.svg", Place::Pinned({1.0f, 1.0f}, {-SIDE, -top}, size),
-                           FONT)
-      ->AddListener([self] {
-        if (self) self->Turn(1);
-      });
+  engine::Button* previous =
+      MenuWidgets::PanelButton(scene, card, "Lessons Previous Page", Locale::Text("teachers.back"),
+                               "art/icon_back.svg", TurnPlace(LANDSCAPE, 0.0f), FONT);
+  MenuWidgets::PortraitButton(*previous, TurnPlace(PORTRAIT, 0.0f));
+  previous->AddListener([self] {
+    if (self) self->Turn(-1);
+  });
+  pager.pageNumber =
+      MenuWidgets::Label(scene, card, "Lessons Page Number", "", FONT, TurnPlace(LANDSCAPE, 0.5f));
+  MenuWidgets::PortraitPlace(pager.pageNumber->gameObject(), TurnPlace(PORTRAIT, 0.5f));
+  engine::Button* next =
+      MenuWidgets::PanelButton(scene, card, "Lessons Next Page", Locale::Text("teachers.next"),
+                               "art/icon_play.svg", TurnPlace(LANDSCAPE, 1.0f), FONT);
+  MenuWidgets::PortraitButton(*next, TurnPlace(PORTRAIT, 1.0f));
+  next->AddListener([self] {
+    if (self) self->Turn(1);
+  });
+}
+
+Place ClosePlace(const Sizes& sizes) {
+  return Place::Pinned({1.0f, 1.0f}, {-SIDE, -36.0f},
+                       {sizes.buttonHeight * 3.3f, sizes.buttonHeight});
 }
 
 }  // namespace
@@ -126,16 +161,24 @@ engine::GameObject* LessonsPage::Build(engine::Scene& scene, const std::vector<L
   shade->AddComponent<engine::Image>()->SetColor(SHADE);
   // As tall as its rows and the page turns under them need; the rest of a tall window shows the
   // shade.
-  const float height = ROWS_TOP + float(ROWS) * (ROW_HEIGHT + ROW_GAP) + 160.0f;
-  engine::GameObject* card = MenuWidgets::Sheet(scene, shade, "Lessons Card",
-                                                Place::At({0.5f, 0.5f}, {}, {1840.0f, height}));
-  MenuWidgets::Label(scene, card, "Lessons Heading", Locale::Text("lessons.heading"), FONT,
-                     {{0.0f, 1.0f}, {0.78f, 1.0f}, {SIDE, -90.0f}, {-SIDE, 110.0f}},
-                     engine::TextAlignment::MIDDLE_LEFT);
+  engine::GameObject* card = MenuWidgets::Sheet(
+      scene, shade, "Lessons Card", Place::At({0.5f, 0.5f}, {}, {1840.0f, LANDSCAPE.CardHeight()}));
+  MenuWidgets::PortraitPlace(*card, Place::At({0.5f, 0.5f}, {}, {1840.0f, PORTRAIT.CardHeight()}));
+  auto headingPlace = [](const Sizes& sizes) -> Place {
+    return {{0.0f, 1.0f},
+            {0.7f, 1.0f},
+            {SIDE, -36.0f - sizes.buttonHeight * 0.5f},
+            {-SIDE, sizes.buttonHeight}};
+  };
+  engine::Text* heading =
+      MenuWidgets::Label(scene, card, "Lessons Heading", Locale::Text("lessons.heading"), FONT,
+                         headingPlace(LANDSCAPE), engine::TextAlignment::MIDDLE_LEFT);
+  MenuWidgets::PortraitPlace(heading->gameObject(), headingPlace(PORTRAIT));
   engine::Ref<engine::GameObject> self = shade;
-  engine::Button* close = MenuWidgets::PanelButton(
-      scene, card, "Lessons Close", Locale::Text("lessons.close"), "art/icon_back.svg",
-      Place::Pinned({1.0f, 1.0f}, {-SIDE, -36.0f}, {360.0f, 110.0f}), FONT);
+  engine::Button* close =
+      MenuWidgets::PanelButton(scene, card, "Lessons Close", Locale::Text("lessons.close"),
+                               "art/icon_back.svg", ClosePlace(LANDSCAPE), FONT);
+  MenuWidgets::PortraitButton(*close, ClosePlace(PORTRAIT));
   close->AddListener([self] {
     if (self) self->SetActive(false);
   });
