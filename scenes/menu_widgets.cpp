@@ -141,7 +141,7 @@ engine::Toggle* MenuWidgets::Switch(engine::Scene& scene, engine::GameObject* pa
   auto beside = [](float textLeft) -> Place {
     return {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 0.0f}, {-textLeft, 0.0f}};
   };
-  engine::Text* label = Label(scene, row, name + " Label", words, fontSize, beside(BOX + 24.0f),
+  engine::Text* label = Label(scene, row, name + " Label", words, fontSize, beside(BOX + 40.0f),
                               engine::TextAlignment::MIDDLE_LEFT);
   // On a phone the box grows to a fingertip's size, which is about three boxes there.
   PortraitPlace(label->gameObject(), beside(3.0f * BOX + 24.0f));
