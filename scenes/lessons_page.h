@@ -14,8 +14,9 @@ namespace glacium {
 
 /// The teachers' page in the game: every level of each region with what it teaches, the first
 /// sentence of its description, so a teacher can plan a lesson without playing them all first.
-/// Under each column, a button per level with its number starts it, whatever the stars. Under
-/// them, one button opens a teacher's lesson file and one builds a new one.
+/// A row a level, on pages of a few rows per region; the button with its number starts it,
+/// whatever the stars. At its foot, one button opens a teacher's lesson file and one builds a
+/// new one.
 class LessonsPage {
  public:
   /// One line a level: its id, its name and the first sentence of its description.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/render/art_library.h"
 #include "engine/ui/rect_transform.h"
 
@@ -14,10 +15,32 @@ namespace {
 constexpr float ART_PIXELS_PER_UNIT = 256.0f;
 constexpr const char* PANEL_ART = "art/button_panel.svg";
 constexpr engine::Color INK{0.11f, 0.21f, 0.34f};
+constexpr engine::Color SHEET{0.93f, 0.97f, 1.0f};
 
 std::shared_ptr<engine::Sprite> Art(const std::string& path, engine::Vector2 size) {
   return engine::ArtLibrary::LoadSprite(path, {size.x / 100.0f, size.y / 100.0f},
                                         ART_PIXELS_PER_UNIT);
+}
+
+/// A panel button's icon and label for a button of `size`.
+struct ButtonParts {
+  MenuWidgets::Place icon, label;
+};
+
+ButtonParts PartsFor(engine::Vector2 size, bool icon) {
+  float iconSide = size.y * 0.7f;
+  float textLeft = 24.0f;
+  ButtonParts parts;
+  if (icon) {
+    parts.icon =
+        MenuWidgets::Place::At({0.0f, 0.5f}, {24.0f + iconSide * 0.5f, 4.0f}, {iconSide, iconSide});
+    textLeft += iconSide + 12.0f;
+  }
+  // The label fills what the icon leaves, clear of the rim on the right as on the left and a
+  // little above the panel's shadow.
+  parts.label = {
+      {0.0f, 0.0f}, {1.0f, 1.0f}, {(textLeft - 24.0f) * 0.5f, 4.0f}, {-textLeft - 24.0f, -16.0f}};
+  return parts;
 }
 
 }  // namespace
@@ -81,6 +104,13 @@ engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject*
   return panel;
 }
 
+engine::GameObject* MenuWidgets::Sheet(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const Place& place) {
+  engine::GameObject* sheet = Node(scene, parent, name, place);
+  sheet->AddComponent<engine::Image>()->SetColor(SHEET);
+  return sheet;
+}
+
 engine::GameObject* MenuWidgets::Panel(engine::Scene& scene, engine::GameObject* parent,
                                        const std::string& name, const Place& place, float pixels) {
   engine::GameObject* panel = Node(scene, parent, name, place);
@@ -99,6 +129,38 @@ engine::Slider* MenuWidgets::Slider(engine::Scene& scene, engine::GameObject* pa
   return slider;
 }
 
+engine::Toggle* MenuWidgets::Switch(engine::Scene& scene, engine::GameObject* parent,
+                                    const std::string& name, const std::string& words, int fontSize,
+                                    const Place& place, const Place& portrait) {
+  engine::GameObject* row = Node(scene, parent, name + " Row", place);
+  PortraitPlace(*row, portrait);
+  // The box is as tall as the toggle: a toggle of one box's height across the row keeps it
+  // small while the words beside it take the whole row, however tall.
+  auto* toggle = Node(scene, row, name, {{0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, BOX}})
+                     ->AddComponent<engine::Toggle>();
+  auto beside = [](float textLeft) -> Place {
+    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {textLeft * 0.5f, 0.0f}, {-textLeft, 0.0f}};
+  };
+  engine::Text* label = Label(scene, row, name + " Label", words, fontSize, beside(BOX + 40.0f),
+                              engine::TextAlignment::MIDDLE_LEFT);
+  // On a phone the box grows to a fingertip's size, which is about three boxes there.
+  PortraitPlace(label->gameObject(), beside(3.0f * BOX + 24.0f));
+  return toggle;
+}
+
+void MenuWidgets::PortraitButton(engine::Button& button, const Place& place) {
+  engine::GameObject& object = button.gameObject();
+  PortraitPlace(object, place);
+  const std::string& name = object.name();
+  engine::GameObject* icon = nullptr;
+  for (engine::Transform* child : object.transform().children()) {
+    if (child->gameObject().name() == name + " Icon") icon = &child->gameObject();
+    if (child->gameObject().name() == name + " Label")
+      PortraitPlace(child->gameObject(), PartsFor(place.size, icon != nullptr).label);
+  }
+  if (icon) PortraitPlace(*icon, PartsFor(place.size, true).icon);
+}
+
 engine::Button* MenuWidgets::Default(engine::Button* button) {
   button->SetDefaultAction(true);
   return button;
@@ -110,18 +172,9 @@ engine::Button* MenuWidgets::PanelButton(engine::Scene& scene, engine::GameObjec
                                          int fontSize) {
   engine::GameObject* object = Panel(scene, parent, name, place);
   auto* button = object->AddComponent<engine::Button>();
-  float iconSide = place.size.y * 0.7f;
-  float textLeft = 24.0f;
-  if (!icon.empty()) {
-    Picture(scene, object, name + " Icon", icon,
-            Place::At({0.0f, 0.5f}, {24.0f + iconSide * 0.5f, 4.0f}, {iconSide, iconSide}));
-    textLeft += iconSide + 12.0f;
-  }
-  // The label fills what the icon leaves, clear of the rim on the right as on the left and a
-  // little above the panel's shadow.
-  Label(
-      scene, object, name + " Label", label, fontSize,
-      {{0.0f, 0.0f}, {1.0f, 1.0f}, {(textLeft - 24.0f) * 0.5f, 4.0f}, {-textLeft - 24.0f, -16.0f}});
+  ButtonParts parts = PartsFor(place.size, !icon.empty());
+  if (!icon.empty()) Picture(scene, object, name + " Icon", icon, parts.icon);
+  Label(scene, object, name + " Label", label, fontSize, parts.label);
   return button;
 }
 

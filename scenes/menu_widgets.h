@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_painter.h"
 
 namespace engine {
@@ -69,15 +70,28 @@ class MenuWidgets {
                                      const std::string& name, const std::string& label,
                                      const std::string& icon, const Place& place,
                                      int fontSize = 56);
+  /// Where a `PanelButton` sits instead in a portrait window, its icon and label placed anew
+  /// for that size.
+  static void PortraitButton(engine::Button& button, const Place& place);
   /// Marks `button` as its screen's default action (where the keys' focus starts and what
   /// Enter presses) and hands it back.
   static engine::Button* Default(engine::Button* button);
+  /// A switch in a row at `place` (`portrait` in a portrait window), its box of `BOX` units at
+  /// the left and its words (as many lines as the row's height holds) beside it.
+  static engine::Toggle* Switch(engine::Scene& scene, engine::GameObject* parent,
+                                const std::string& name, const std::string& words, int fontSize,
+                                const Place& place, const Place& portrait);
+  static constexpr float BOX = 80.0f;
   /// A horizontal slider from `minValue` to `maxValue` filling its place, at `minValue`.
   static engine::Slider* Slider(engine::Scene& scene, engine::GameObject* parent,
                                 const std::string& name, const Place& place, float minValue = 0.0f,
                                 float maxValue = 1.0f);
   /// A white rounded panel behind other widgets.
   static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,
+                                   const std::string& name, const Place& place);
+  /// A plain pale sheet, for panels too tall or too wide for the rounded art, whose corners
+  /// and rim grow with it.
+  static engine::GameObject* Sheet(engine::Scene& scene, engine::GameObject* parent,
                                    const std::string& name, const Place& place);
   /// The same, its art drawn `pixels` high and twice as wide.
   static engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* parent,

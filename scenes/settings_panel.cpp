@@ -16,6 +16,7 @@
 #include "menus/escape_key.h"
 #include "progress/prefs_manager.h"
 #include "progress/progress_file.h"
+#include "scenes/menu_column.h"
 #include "scenes/voicing_panel.h"
 
 namespace glacium {
@@ -40,24 +41,47 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
   engine::GameObject* root =
       MenuWidgets::Node(scene, &panelParent, "Settings Panel", Place::Fill());
   root->AddComponent<engine::Image>()->SetColor(SHADE);
-  engine::GameObject* card = MenuWidgets::Panel(scene, root, "Settings Card",
-                                                Place::At({0.5f, 0.5f}, {}, {1000.0f, 1000.0f}));
-  card->GetComponent<engine::Image>()->SetColor(engine::Color::White());
-  MenuWidgets::Label(scene, card, "Settings Title", Locale::Text("settings.title"), 80,
-                     Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {880.0f, 110.0f}));
-  // The left half of its row; the voicing button takes the right.
-  MenuWidgets::Label(scene, card, "Text Size Label", Locale::Text("settings.text_size"), 52,
-                     Place::At({0.5f, 1.0f}, {-200.0f, -200.0f}, {460.0f, 80.0f}),
-                     engine::TextAlignment::MIDDLE_LEFT);
+  // A column, so a further setting is one more row: the title with Close, the text sizes, the
+  // switches, the progress buttons and what they said. A portrait window gives each row the
+  // height a phone's fingertip needs.
+  engine::GameObject* card = MenuWidgets::Sheet(scene, root, "Settings Card", Place::Fill());
+  MenuColumn* column = MenuColumn::On(*card, 50.0f, Place::At({0.5f, 0.5f}, {}, {1300.0f, 0.0f}),
+                                      Place::At({0.5f, 0.5f}, {}, {1800.0f, 0.0f}));
+  engine::Ref<engine::GameObject> rootRef = root;
+  MenuColumn::Slot row = column->Next(110.0f, 240.0f);
+  engine::GameObject* top = MenuWidgets::Node(scene, card, "Settings Top", row.place);
+  MenuWidgets::PortraitPlace(*top, row.portrait);
+  MenuWidgets::Label(scene, top, "Settings Title", Locale::Text("settings.title"), 80,
+                     Place::Span({0.0f, 0.0f}, {0.6f, 1.0f}), engine::TextAlignment::MIDDLE_LEFT);
+  engine::Button* close = MenuWidgets::PanelButton(
+      scene, top, "Settings Close", Locale::Text("settings.close"), "art/icon_back.svg",
+      Place::Pinned({1.0f, 0.5f}, {}, {440.0f, 110.0f}), 52);
+  MenuWidgets::PortraitButton(*close, Place::Pinned({1.0f, 0.5f}, {}, {700.0f, 240.0f}));
+  close->AddListener([rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  });
+  close->SetDefaultAction(true);
+
+  // The text size's heading on the left half of its row; the voicing button takes the right.
+  row = column->Next(80.0f, 240.0f);
+  engine::GameObject* sizeRow = MenuWidgets::Node(scene, card, "Text Size Row", row.place);
+  MenuWidgets::PortraitPlace(*sizeRow, row.portrait);
+  MenuWidgets::Label(scene, sizeRow, "Text Size Label", Locale::Text("settings.text_size"), 52,
+                     Place::Span({0.0f, 0.0f}, {0.5f, 1.0f}), engine::TextAlignment::MIDDLE_LEFT);
 
   auto* panel = root->AddComponent<SettingsPanel>();
   engine::Ref<SettingsPanel> self = panel;
+  row = column->Next(120.0f, 240.0f);
+  engine::GameObject* sizes = MenuWidgets::Node(scene, card, "Text Sizes", row.place);
+  MenuWidgets::PortraitPlace(*sizes, row.portrait);
   for (std::size_t i = 0; i < TEXT_SIZES.size(); ++i) {
     std::int32_t percent = TEXT_SIZES[i];
     std::string name = "Text Size " + std::to_string(percent);
+    // A third of the row each, with a gap between them.
+    const float third = 1.0f / float(TEXT_SIZES.size());
     engine::Button* size = MenuWidgets::PanelButton(
-        scene, card, name, Locale::Format("settings.percent", percent), "",
-        Place::At({0.5f, 1.0f}, {(float(i) - 1.0f) * 300.0f, -310.0f}, {280.0f, 120.0f}), 52);
+        scene, sizes, name, Locale::Format("settings.percent", percent), "",
+        {{third * float(i), 0.0f}, {third * float(i + 1), 1.0f}, {}, {-24.0f, 0.0f}}, 52);
     size->AddListener([self, percent] {
       if (self) self->ChooseTextSize(percent);
     });
@@ -71,51 +95,42 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
     panel->sizeFaces_[i] = size->gameObject().GetComponent<engine::Image>();
   }
 
-  auto* motion = MenuWidgets::Node(scene, card, "Reduce Motion",
-                                   Place::At({0.5f, 1.0f}, {0.0f, -425.0f}, {860.0f, 100.0f}))
-                     ->AddComponent<engine::Toggle>();
-  MenuWidgets::Label(scene, &motion->gameObject(), "Reduce Motion Label",
-                     Locale::Text("settings.reduce_motion"), 52,
-                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
-                     engine::TextAlignment::MIDDLE_LEFT);
+  row = column->Next(100.0f, 250.0f);
+  engine::Toggle* motion =
+      MenuWidgets::Switch(scene, card, "Reduce Motion", Locale::Text("settings.reduce_motion"), 52,
+                          row.place, row.portrait);
   motion->AddListener([self](bool on) {
     if (self) self->ChooseReduceMotion(on);
   });
   panel->reduceMotion_ = motion;
 
-  auto* contrast = MenuWidgets::Node(scene, card, "High Contrast",
-                                     Place::At({0.5f, 1.0f}, {0.0f, -535.0f}, {860.0f, 100.0f}))
-                       ->AddComponent<engine::Toggle>();
-  MenuWidgets::Label(scene, &contrast->gameObject(), "High Contrast Label",
-                     Locale::Text("settings.high_contrast"), 52,
-                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
-                     engine::TextAlignment::MIDDLE_LEFT);
+  row = column->Next(100.0f, 250.0f);
+  engine::Toggle* contrast =
+      MenuWidgets::Switch(scene, card, "High Contrast", Locale::Text("settings.high_contrast"), 52,
+                          row.place, row.portrait);
   contrast->AddListener([self](bool on) {
     if (self) self->ChooseHighContrast(on);
   });
   panel->highContrast_ = contrast;
 
-  MenuWidgets::PanelButton(scene, card, "Export Progress", Locale::Text("settings.export"), "",
-                           Place::At({0.5f, 1.0f}, {-230.0f, -645.0f}, {440.0f, 110.0f}), 44)
+  row = column->Next(110.0f, 240.0f);
+  engine::GameObject* exchange = MenuWidgets::Node(scene, card, "Progress Exchange", row.place);
+  MenuWidgets::PortraitPlace(*exchange, row.portrait);
+  MenuWidgets::PanelButton(scene, exchange, "Export Progress", Locale::Text("settings.export"), "",
+                           {{0.0f, 0.0f}, {0.5f, 1.0f}, {-9.0f, 0.0f}, {-18.0f, 0.0f}}, 44)
       ->AddListener([self] {
         if (self) self->ExportProgress();
       });
-  MenuWidgets::PanelButton(scene, card, "Import Progress", Locale::Text("settings.import"), "",
-                           Place::At({0.5f, 1.0f}, {230.0f, -645.0f}, {440.0f, 110.0f}), 44)
+  MenuWidgets::PanelButton(scene, exchange, "Import Progress", Locale::Text("settings.import"), "",
+                           {{0.5f, 0.0f}, {1.0f, 1.0f}, {9.0f, 0.0f}, {-18.0f, 0.0f}}, 44)
       ->AddListener([self] {
         if (self) self->ImportNewestExport();
       });
-  panel->status_ = MenuWidgets::Label(scene, card, "Progress Status", "", 36,
-                                      Place::At({0.5f, 1.0f}, {0.0f, -750.0f}, {900.0f, 100.0f}));
+  row = column->Next(190.0f, 300.0f);
+  panel->status_ = MenuWidgets::Label(scene, card, "Progress Status", "", 40, row.place);
+  panel->status_->SetBold(false);
+  MenuWidgets::PortraitPlace(panel->status_->gameObject(), row.portrait);
 
-  engine::Ref<engine::GameObject> rootRef = root;
-  engine::Button* close = MenuWidgets::PanelButton(
-      scene, card, "Settings Close", Locale::Text("settings.close"), "art/icon_back.svg",
-      Place::At({0.5f, 0.0f}, {0.0f, 140.0f}, {420.0f, 120.0f}), 52);
-  close->AddListener([rootRef] {
-    if (rootRef) rootRef->SetActive(false);
-  });
-  close->SetDefaultAction(true);
   open->AddListener([rootRef] {
     if (rootRef) rootRef->SetActive(true);
   });
@@ -124,9 +139,8 @@ SettingsPanel::Made SettingsPanel::Build(engine::Scene& scene, engine::GameObjec
     if (rootRef) rootRef->SetActive(false);
   };
   root->SetActive(false);
-  // Beside the text size's heading.
-  VoicingPanel::Build(scene, panelParent, *root, *card,
-                      Place::At({0.5f, 1.0f}, {245.0f, -200.0f}, {410.0f, 90.0f}));
+  VoicingPanel::Build(scene, panelParent, *root, *sizeRow,
+                      Place::Span({0.52f, 0.0f}, {1.0f, 1.0f}));
   return {open, root};
 }
 

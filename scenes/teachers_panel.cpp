@@ -16,6 +16,7 @@
 #include "progress/prefs_manager.h"
 #include "scenes/class_report_page.h"
 #include "scenes/lessons_page.h"
+#include "scenes/menu_column.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_content.h"
 
@@ -33,84 +34,107 @@ std::vector<Level> GreenlandLevels(const std::vector<Level>& all) {
   return levels;
 }
 
+constexpr int FONT = 44;
+
 /// The switch that opens every level of the map for the class, kept with the progress: classroom
 /// levels award no stars, so stars alone would never open some of them.
-void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel) {
-  auto* open = MenuWidgets::Node(scene, panel, "Open All Levels",
-                                 Place::At({0.5f, 1.0f}, {0.0f, -250.0f}, {480.0f, 84.0f}))
-                   ->AddComponent<engine::Toggle>();
-  MenuWidgets::Label(scene, &open->gameObject(), "Open All Levels Label",
-                     Locale::Text("teachers.openAllLevels"), 30,
-                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-100.0f, 0.0f}},
-                     engine::TextAlignment::MIDDLE_LEFT);
+void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
+  MenuColumn::Slot row = column.Next(120.0f, 250.0f);
+  engine::Toggle* open =
+      MenuWidgets::Switch(scene, panel, "Open All Levels", Locale::Text("teachers.openAllLevels"),
+                          FONT, row.place, row.portrait);
   open->SetIsOnWithoutNotify(PrefsManager::AllLevelsOpen());
   open->AddListener([](bool on) { PrefsManager::SetAllLevelsOpen(on); });
 }
 
-void AddDemo(engine::Scene& scene, engine::GameObject* panel) {
-  engine::GameObject* demo =
-      MenuWidgets::Node(scene, panel, "Greenland Demo", {{0.0f, 0.0f}, {1.0f, 0.398f}, {}, {}});
+/// The cycler's block: its title, the previous and next buttons, and the level it is at.
+void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
+  MenuColumn::Slot row = column.Next(350.0f, 540.0f);
+  engine::GameObject* demo = MenuWidgets::Node(scene, panel, "Greenland Demo", row.place);
+  MenuWidgets::PortraitPlace(*demo, row.portrait);
   panel->AddComponent<TeacherModeView>()->target = demo;
-  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 28,
-                     {{0.0f, 0.76f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f}});
+  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 40,
+                     {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
-  changer->levelIndexText =
-      MenuWidgets::Label(scene, demo, "Current Level", Locale::Text("teachers.noLevel"), 28,
-                         {{0.0f, 0.2f}, {1.0f, 0.38f}, {}, {-40.0f, 0.0f}});
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
   // The music of the menus stops as for every other way into a level.
-  MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
-                           "art/icon_back.svg", Place::At({0.27f, 0.56f}, {}, {250.0f, 84.0f}), 36)
-      ->AddListener([ref] {
-        MainMenu::EndMenuMusic();
-        ref->LoadPreviousLevel();
-      });
-  MenuWidgets::PanelButton(scene, demo, "Demo Next", Locale::Text("teachers.next"),
-                           "art/icon_play.svg", Place::At({0.73f, 0.56f}, {}, {250.0f, 84.0f}), 36)
-      ->AddListener([ref] {
-        MainMenu::EndMenuMusic();
-        ref->LoadNextLevel();
-      });
+  // Side by side in the middle of the block, taller in a portrait window for a fingertip.
+  auto half = [](float side, float height) -> Place {
+    return {{side * 0.5f, 0.5f},
+            {0.5f + side * 0.5f, 0.5f},
+            {side * 18.0f - 9.0f, 0.0f},
+            {-18.0f, height}};
+  };
+  engine::Button* previous =
+      MenuWidgets::PanelButton(scene, demo, "Demo Previous", Locale::Text("teachers.back"),
+                               "art/icon_back.svg", half(0.0f, 120.0f), FONT);
+  MenuWidgets::PortraitButton(*previous, half(0.0f, 240.0f));
+  previous->AddListener([ref] {
+    MainMenu::EndMenuMusic();
+    ref->LoadPreviousLevel();
+  });
+  engine::Button* next =
+      MenuWidgets::PanelButton(scene, demo, "Demo Next", Locale::Text("teachers.next"),
+                               "art/icon_play.svg", half(1.0f, 120.0f), FONT);
+  MenuWidgets::PortraitButton(*next, half(1.0f, 240.0f));
+  next->AddListener([ref] {
+    MainMenu::EndMenuMusic();
+    ref->LoadNextLevel();
+  });
+  changer->levelIndexText =
+      MenuWidgets::Label(scene, demo, "Current Level", Locale::Text("teachers.noLevel"), 40,
+                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 50.0f}, {0.0f, 100.0f}});
 }
 
 }  // namespace
 
 TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObject* canvas,
-                                         const std::string& teachersURL) {
+                                         const std::string& teachersURL, const Place& buttonPlace,
+                                         const Place& portraitPlace) {
   const std::vector<Level> levels = LevelList::Load(SceneContent::root()).levels;
   auto* demo = scene.CreateGameObject("Greenlands Demo")->AddComponent<GreenlandsDemo>();
   demo->levelDetails = GreenlandLevels(levels);
 
-  engine::Button* open = MenuWidgets::PanelButton(
-      scene, canvas, "For Teachers", Locale::Text("teachers.open"), "art/icon_teacher.svg",
-      Place::At({1.0f, 0.0f}, {-230.0f, 172.0f}, {400.0f, 100.0f}), 38);
-  engine::GameObject* panel =
-      MenuWidgets::Panel(scene, canvas, "Teachers Panel",
-                         Place::At({1.0f, 0.0f}, {-720.0f, 337.0f}, {560.0f, 654.0f}));
+  engine::Button* open =
+      MenuWidgets::PanelButton(scene, canvas, "For Teachers", Locale::Text("teachers.open"),
+                               "art/icon_teacher.svg", buttonPlace, FONT);
+  MenuWidgets::PortraitButton(*open, portraitPlace);
+  // Right over the button it opens from, growing upwards as rows come; in a portrait window
+  // across the middle of the screen.
+  const float over = buttonPlace.position.y + buttonPlace.size.y + 18.0f;
+  const float portraitOver = portraitPlace.position.y + portraitPlace.size.y + 18.0f;
+  engine::GameObject* panel = MenuWidgets::Sheet(scene, canvas, "Teachers Panel", Place::Fill());
+  MenuColumn* column =
+      MenuColumn::On(*panel, 36.0f, Place::Pinned({1.0f, 0.0f}, {-24.0f, over}, {840.0f, 0.0f}),
+                     Place::Pinned({0.5f, 0.0f}, {0.0f, portraitOver}, {1700.0f, 0.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
-  engine::Button* openLessons = MenuWidgets::PanelButton(
-      scene, panel, "Lessons", Locale::Text("teachers.lessons"), "art/icon_teacher.svg",
-      Place::At({0.5f, 1.0f}, {0.0f, -62.0f}, {480.0f, 84.0f}), 30);
+  MenuColumn::Slot row = column->Next(124.0f, 240.0f);
+  engine::Button* openLessons =
+      MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
+                               "art/icon_teacher.svg", row.place, FONT);
+  MenuWidgets::PortraitButton(*openLessons, row.portrait);
   openLessons->AddListener([lessons] {
     if (lessons) lessons->SetActive(true);
   });
   openLessons->SetDefaultAction(true);
-  MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
-                           "art/icon_info.svg",
-                           Place::At({0.5f, 1.0f}, {0.0f, -156.0f}, {480.0f, 84.0f}), 30)
-      ->gameObject()
-      .AddComponent<ButtonHyperlink>()
-      ->url = teachersURL;
-  AddOpenAllLevels(scene, panel);
+  row = column->Next(124.0f, 240.0f);
+  engine::Button* page =
+      MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
+                               "art/icon_info.svg", row.place, FONT);
+  MenuWidgets::PortraitButton(*page, row.portrait);
+  page->gameObject().AddComponent<ButtonHyperlink>()->url = teachersURL;
+  AddOpenAllLevels(scene, panel, *column);
   engine::Ref<engine::GameObject> report = ClassReportPage::Build(scene);
-  MenuWidgets::PanelButton(scene, panel, "Class Report", Locale::Text("records.reportButton"),
-                           "art/icon_info.svg",
-                           Place::At({0.5f, 1.0f}, {0.0f, -344.0f}, {480.0f, 84.0f}), 40)
-      ->AddListener([report] {
-        if (report) report->SetActive(true);
-      });
-  AddDemo(scene, panel);
+  row = column->Next(124.0f, 240.0f);
+  engine::Button* openReport =
+      MenuWidgets::PanelButton(scene, panel, "Class Report", Locale::Text("records.reportButton"),
+                               "art/icon_info.svg", row.place, FONT);
+  MenuWidgets::PortraitButton(*openReport, row.portrait);
+  openReport->AddListener([report] {
+    if (report) report->SetActive(true);
+  });
+  AddDemo(scene, panel, *column);
   panel->SetActive(false);
   engine::Ref<engine::GameObject> panelRef = panel;
   open->AddListener([panelRef] { panelRef->SetActive(!panelRef->activeSelf()); });

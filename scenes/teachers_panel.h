@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "scenes/menu_widgets.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -25,9 +27,12 @@ class TeachersPanel {
     engine::GameObject* lessons = nullptr;
   };
 
-  /// Adds the button and the hidden panel under `canvas`, and the cycler to the scene.
+  /// Adds the button at `buttonPlace` (`portraitPlace` in a portrait window) and the hidden
+  /// panel over it under `canvas`, and the cycler to the scene. The panel is a `MenuColumn`: a
+  /// further row is one more `Next` on it. Both places must be pinned at their bottom edge.
   static Made Build(engine::Scene& scene, engine::GameObject* canvas,
-                    const std::string& teachersURL);
+                    const std::string& teachersURL, const MenuWidgets::Place& buttonPlace,
+                    const MenuWidgets::Place& portraitPlace);
 };
 
 }  // namespace glacium

@@ -34,37 +34,15 @@ constexpr float MIN_TARGET_PIXELS = 44.0f;
 /// The smallest text a child reads comfortably on a classroom screen.
 constexpr int CHILD_TEXT_PIXELS = 16;
 
-/// Labels not yet laid out for 16 px at 800x600, which still only have to reach the engine's
-/// own floor; each needs a larger box, fewer words or a paged panel before it leaves this list.
-/// Keyed by screen and the start of the label's object name.
-struct Unfinished {
-  const char* screen;
-  const char* label;
-};
-const Unfinished UNFINISHED[] = {
-    // Shop: the item descriptions and refusals in their cards.
-    {"shop", "PenguinItem"},
-    // Main menu panels: the settings (privacy, teacher mode), the teachers' panel (current
-    // level, open all levels, demo cycler) and the lessons page (its list and level numbers).
-    {"main menu", "Settings Button Label"},
-    {"main menu", "Privacy "},
-    {"main menu", "Teacher Mode Label"},
-    {"main menu", "For Teachers Label"},
-    {"main menu", "Teachers Page Label"},
-    {"main menu", "Lessons Label"},
-    {"main menu", "Current Level"},
-    {"main menu", "Open All Levels Label"},
-    {"main menu", "Demo "},
-    {"main menu", "Antarctica Lessons"},
-    {"main menu", "Greenland Lessons"},
-    {"main menu", "Lesson "},
-};
+/// The teacher's own tools on the lessons page, the lesson picker and builder, are read at a
+/// desk rather than by a child, and so only have to reach the engine's floor.
+const char* const TEACHERS_TOOLS[] = {
+    "Lesson Picker", "Lesson File ",  "Lesson Builder",      "Lesson Title Field", "Lesson Add ",
+    "Lesson Row ",   "Lesson Switch", "Lesson Folder Field", "Lesson Class Field", "Lesson Save"};
 
-/// The smallest pixel height the named label of `screen` must reach at a landscape shape.
-int FloorFor(const std::string& screen, const std::string& label) {
-  for (const Unfinished& left : UNFINISHED)
-    if (screen == left.screen && label.starts_with(left.label))
-      return engine::Text::READABLE_PIXELS;
+int FloorFor(const std::string& label) {
+  for (const char* tool : TEACHERS_TOOLS)
+    if (label.starts_with(tool)) return engine::Text::READABLE_PIXELS;
   return CHILD_TEXT_PIXELS;
 }
 
@@ -167,14 +145,14 @@ class ScreenSizesTest : public GameFlowTest,
   /// Labels drawn smaller than a child reads or than at the smaller text size, or with a short
   /// word broken in two. Returns each label's pixel height.
   std::map<const engine::Text*, int> ExpectReadableTexts(
-      const Screen& screen, const std::map<const engine::Text*, int>& smaller) {
+      const std::map<const engine::Text*, int>& smaller) {
     std::map<const engine::Text*, int> heights;
     Each<engine::Text>([&](engine::GameObject& object, engine::Text& text) {
       if (text.text().empty()) return;
       const engine::TextLayout& layout = text.Measure();
       heights[&text] = layout.pixelSize;
       if (Landscape()) {
-        EXPECT_GE(layout.pixelSize, FloorFor(screen.name, object.name()))
+        EXPECT_GE(layout.pixelSize, FloorFor(object.name()))
             << object.name() << " \"" << text.text() << "\"";
       }
       if (auto before = smaller.find(&text); before != smaller.end()) {
@@ -208,7 +186,7 @@ TEST_P(ScreenSizesTest, EveryTextIsReadableAndEveryTargetFingerSized) {
       SCOPED_TRACE(
           fmt::format("{0} at {1}, text size {2} %", screen.name, shape().name, scale * 100.0f));
       engine::Text::SetTextScale(scale);
-      heights = ExpectReadableTexts(screen, heights);
+      heights = ExpectReadableTexts(heights);
       ExpectFingerSizedTargets();
     }
   }

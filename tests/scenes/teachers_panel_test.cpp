@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -12,12 +14,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "menus/level_button.h"
+#include "menus/level_list.h"
 #include "menus/main_menu_audio.h"
 #include "play/game_manager.h"
 #include "progress/prefs_manager.h"
 #include "scenes/build_order.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
+#include "scenes/scene_content.h"
 #include "tests/play/game_flow_fixture.h"
 
 namespace glacium {
@@ -69,10 +73,35 @@ TEST_F(TeachersPanelTest, ALessonsButtonStartsItsLevelWhateverTheStarsAndEndsThe
   ASSERT_NE(MainMenuAudio::Instance(), nullptr);
   Click("For Teachers");
   Click("Lessons");
-  Click("Lesson 5");  // 8 stars needed on the map; none stored
+  Click("Lessons Next Page");  // the page shows four levels at a time
+  Click("Lesson 5");           // 8 stars needed on the map; none stored
   EXPECT_EQ(engine_.activeScene().name(), "TestScene");
   EXPECT_EQ(GameManager::Instance()->currLevelID, 5);
   EXPECT_EQ(MainMenuAudio::Instance(), nullptr);
+}
+
+// The page turns through every level of both regions once, one page at a time, and comes round.
+TEST_F(TeachersPanelTest, TheLessonsPagesHoldEveryLevelOnceAndTurnRound) {
+  Open(MainMenuScene::NAME);
+  Click("For Teachers");
+  Click("Lessons");
+  const std::vector<Level> levels = LevelList::Load(SceneContent::root()).levels;
+  ASSERT_FALSE(levels.empty());
+  std::map<int, int> seen;
+  std::vector<std::string> numbers;
+  auto* number = Find("Lessons Page Number")->GetComponent<engine::Text>();
+  for (std::size_t turn = 0; turn < levels.size(); ++turn) {
+    numbers.push_back(number->text());
+    for (const Level& level : levels)
+      if (Find("Lesson " + std::to_string(level.id))) ++seen[level.id];
+    Click("Lessons Next Page");
+    if (number->text() == numbers.front()) break;
+  }
+  EXPECT_EQ(number->text(), "1 / " + std::to_string(numbers.size())) << "turning came round";
+  EXPECT_GT(numbers.size(), 1u);
+  for (const Level& level : levels) EXPECT_EQ(seen[level.id], 1) << "level " << level.id;
+  Click("Lessons Previous Page");
+  EXPECT_EQ(number->text(), numbers.back()) << "back from the first page is the last";
 }
 
 TEST_F(TeachersPanelTest, ThePanelNamesTheLevelLastPlayedOrSaysNoneYet) {
