@@ -1,6 +1,10 @@
 // glacium: the game. Parses the command line strictly, brings up the engine, registers the
 // scenes and runs them in a window or headless; a headless run ends with one JSON summary line.
+// A page in the browser has no command line beyond the lesson it names: the game starts at
+// the intro, or at the map with that lesson.
+#ifndef __EMSCRIPTEN__
 #include <CLI/CLI.hpp>
+#endif
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -60,9 +64,6 @@ constexpr int EXIT_BAD_INPUT = 2;
 constexpr std::uint32_t DEFAULT_SEED = 12345;
 // A headless run whose progress could not be saved.
 constexpr int EXIT_NOT_SAVED = 3;
-// A window or frame side; a larger one costs more memory than a classroom PC has.
-constexpr int MAX_SIDE = 8192;
-
 struct CommandLine {
   std::string scene;
   std::string level;
@@ -87,12 +88,17 @@ struct CommandLine {
   std::string record;
   std::string replay;
   std::string describe;
+  bool langGiven = false;
   std::string classReport;
   std::string reportOut;
   std::string lesson;
   std::string checkLesson;
   std::optional<std::string> lessonAddress;
 };
+
+#ifndef __EMSCRIPTEN__
+// A window or frame side; a larger one costs more memory than a classroom PC has.
+constexpr int MAX_SIDE = 8192;
 
 /// Empty when `value` is a size the game can open, else why not.
 std::string SizeProblem(const std::string& value) {
@@ -190,6 +196,7 @@ void DefineOptions(CLI::App& app, CommandLine& line) {
       ->excludes(monkey)
       ->excludes(lang);
 }
+#endif
 
 engine::Runtime::Options RuntimeOptions(const CommandLine& line) {
   engine::Runtime::Options options;
@@ -218,6 +225,7 @@ std::string RecordFields(const CommandLine& line) {
   return fields;
 }
 
+#ifndef __EMSCRIPTEN__
 /// Reads a `--replay` file: its input becomes the run's script and its first line the run's
 /// seed and start options. False, with "FILE:LINE: problem" in `error`, when it cannot be.
 bool ReadReplay(CommandLine& line, std::optional<engine::Script>& script, std::string& error) {
@@ -272,6 +280,7 @@ bool ReadReplay(CommandLine& line, std::optional<engine::Script>& script, std::s
               << "the run may go differently\n";
   return true;
 }
+#endif
 
 /// A replay without a limit of its own runs to the record's quit, or a second past its last
 /// line in a record cut short.
@@ -319,8 +328,8 @@ std::optional<glacium::Level> ChosenLevel(const CommandLine& line, std::string& 
 /// The language of the run: `--lang` when given, else the stored choice or the system's. False,
 /// with the problem in `error`, when `--lang` names no language on offer or one whose file is
 /// refused.
-bool ApplyLanguage(const CommandLine& line, const CLI::App& app, std::string& error) {
-  if (!app.count("--lang")) {
+bool ApplyLanguage(const CommandLine& line, std::string& error) {
+  if (!line.langGiven) {
     glacium::LanguageChoice::ApplyAtStart();
     return true;
   }
@@ -354,6 +363,7 @@ std::optional<glacium::Lesson> ReadLesson(const CommandLine& line, const std::st
   return read.lesson;
 }
 
+#ifndef __EMSCRIPTEN__
 /// `--check-lesson`: the lesson's problem, or one line saying it reads; exit status 2 on a problem.
 int CheckLesson(const CommandLine& line) {
   engine::Log::SetQuiet(true);
@@ -396,48 +406,10 @@ int ClassReport(const CommandLine& line) {
   return 0;
 }
 
-}  // namespace
+#endif
 
-int main(int argc, char** argv) {
-  // Past a file-size limit a write fails with an error the save reports, instead of the signal
-  // ending the game with a half-written file.
-  std::signal(SIGXFSZ, SIG_IGN);
-  CLI::App app("Glacium: an ice sheet flows from its divide to the sea.", "glacium");
-  app.set_version_flag("--version", "glacium " GLACIUM_VERSION, "Print the version and exit");
-  app.footer(
-      "With no options the game opens in a window at the intro.\n"
-      "Progress and settings are kept in $XDG_DATA_HOME/glacium/settings.json\n"
-      "(~/.local/share/glacium/settings.json when XDG_DATA_HOME is not set).\n"
-      "A quick check without a window:\n"
-      "  glacium --headless --level 1 --seconds 70 --size 320x180\n"
-      "The game's frames are 1/60 s at any frame rate; a run recorded with\n"
-      "  glacium --level 12 --record lesson.record\n"
-      "plays the same again with\n"
-      "  glacium --headless --replay lesson.record");
-  CommandLine line;
-  DefineOptions(app, line);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& e) {  // --help or --version
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "glacium: " << e.what() << " (see glacium --help)\n";
-    return EXIT_BAD_INPUT;
-  }
-
-  engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
-                                                       : engine::Log::Level::ERROR);
-  if (app.count("--check-content")) return CheckContent(line);
-  if (app.count("--class-report")) return ClassReport(line);
-  if (!line.checkLesson.empty()) return CheckLesson(line);
-  std::optional<engine::Script> script;
-  if (!line.replay.empty()) {
-    std::string problem;
-    if (!ReadReplay(line, script, problem)) {
-      std::cerr << "glacium: --replay " << problem << "\n";
-      return EXIT_BAD_INPUT;
-    }
-  }
+/// Runs the game as `line` asks, with `script` (a replay's) as its input when given.
+int Play(CommandLine& line, std::optional<engine::Script> script) {
   if (!line.log.empty() && !engine::Log::OpenFile(line.log)) {
     std::cerr << "glacium: --log " << line.log << ": cannot open the file for writing\n";
     return EXIT_BAD_INPUT;
@@ -470,7 +442,7 @@ int main(int argc, char** argv) {
   glacium::SettingsPanel::ApplyStoredTextSize();
   glacium::SettingsPanel::ApplyStoredContrast();
   std::string languageProblem;
-  if (!ApplyLanguage(line, app, languageProblem)) {
+  if (!ApplyLanguage(line, languageProblem)) {
     std::cerr << "glacium: " << languageProblem << "\n";
     return EXIT_BAD_INPUT;
   }
@@ -534,9 +506,9 @@ int main(int argc, char** argv) {
   if (!line.replay.empty()) context += ", replaying " + line.replay;
   engine::Log::SetErrorContext(context);
   engine::Log::Info("glacium {0}: {1}", GLACIUM_VERSION, context);
-  engine::Runtime runtime(std::move(options));
+  auto runtime = std::make_unique<engine::Runtime>(std::move(options));
   std::string error;
-  if (!runtime.Open(&error)) {
+  if (!runtime->Open(&error)) {
     std::cerr << "glacium: " << error << " (" << context << ")\n";
     return 1;
   }
@@ -544,13 +516,13 @@ int main(int argc, char** argv) {
   // switched on) and, in a browser, the page's hidden document.
   auto voicingSubsystem = std::make_unique<glacium::VoicingSubsystem>();
   glacium::VoicingSubsystem* voicing = voicingSubsystem.get();
-  runtime.engine().AddSubsystem(std::move(voicingSubsystem));
+  runtime->engine().AddSubsystem(std::move(voicingSubsystem));
   glacium::AccessibleDocument* document = nullptr;
   if (engine::AccessiblePage::Available()) {
     auto made = std::make_unique<glacium::AccessibleDocument>(glacium::AccessibleDocument::Page{
         engine::AccessiblePage::Show, engine::AccessiblePage::Announce});
     document = made.get();
-    runtime.engine().AddSubsystem(std::move(made));
+    runtime->engine().AddSubsystem(std::move(made));
   }
   glacium::SceneNarrator::SetListener(
       [file = described.get(), voicing, document](float time, std::string_view kind,
@@ -560,23 +532,29 @@ int main(int argc, char** argv) {
         if (document) document->Narrated(kind, text);
       });
   glacium::StateBehaviours::Register();
-  glacium::RegisterScenes(runtime.engine());
+  glacium::RegisterScenes(runtime->engine());
   std::string first = !line.scene.empty()                ? line.scene
                       : glacium::ActiveLesson::Current() ? glacium::MapScene::NAME
                                                          : glacium::FIRST_SCENE;
-  if (runtime.engine().BuildIndexOf(first) < 0) {
+  if (runtime->engine().BuildIndexOf(first) < 0) {
     std::cerr << "glacium: " << Given(line, "scene", first) << ": no scene of that name\n";
     return EXIT_BAD_INPUT;
   }
-  runtime.engine().LoadSceneNow(first);
+  runtime->engine().LoadSceneNow(first);
   // The start scene's game manager takes the level across, as the map's Go button does.
   if (level)
-    runtime.engine()
+    runtime->engine()
         .activeScene()
         .CreateGameObject("LevelLauncher")
         ->AddComponent<glacium::LevelLauncher>(std::move(*level));
-  long long frames = runtime.Run();
-  if (!line.headless) return 0;
+  long long frames = runtime->Run();
+  if (!line.headless) {
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames from here on, after main has returned: the runtime stays.
+    [[maybe_unused]] engine::Runtime* kept = runtime.release();
+#endif
+    return 0;
+  }
   std::cout << glacium::RunSummary::Gather(frames).dump() << std::endl;
   if (glacium::PrefsManager::SaveFailed()) {
     std::cerr << "glacium: progress could not be saved to "
@@ -585,3 +563,60 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+int main(int argc, char** argv) {
+  engine::Log::SetConsoleLevel(engine::Log::Level::ERROR);
+  CommandLine line;
+  // The page passes only the lesson its address names.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "--lesson-address") line.lessonAddress = argv[i + 1];
+  return Play(line, std::nullopt);
+}
+#else
+int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with an error the save reports, instead of the signal
+  // ending the game with a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
+  CLI::App app("Glacium: an ice sheet flows from its divide to the sea.", "glacium");
+  app.set_version_flag("--version", "glacium " GLACIUM_VERSION, "Print the version and exit");
+  app.footer(
+      "With no options the game opens in a window at the intro.\n"
+      "Progress and settings are kept in $XDG_DATA_HOME/glacium/settings.json\n"
+      "(~/.local/share/glacium/settings.json when XDG_DATA_HOME is not set).\n"
+      "A quick check without a window:\n"
+      "  glacium --headless --level 1 --seconds 70 --size 320x180\n"
+      "The game's frames are 1/60 s at any frame rate; a run recorded with\n"
+      "  glacium --level 12 --record lesson.record\n"
+      "plays the same again with\n"
+      "  glacium --headless --replay lesson.record");
+  CommandLine line;
+  DefineOptions(app, line);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help or --version
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "glacium: " << e.what() << " (see glacium --help)\n";
+    return EXIT_BAD_INPUT;
+  }
+
+  engine::Log::SetConsoleLevel(line.logLevel == "info" ? engine::Log::Level::INFO
+                                                       : engine::Log::Level::ERROR);
+  line.langGiven = app.count("--lang") > 0;
+  if (app.count("--check-content")) return CheckContent(line);
+  if (app.count("--class-report")) return ClassReport(line);
+  if (!line.checkLesson.empty()) return CheckLesson(line);
+  std::optional<engine::Script> script;
+  if (!line.replay.empty()) {
+    std::string problem;
+    if (!ReadReplay(line, script, problem)) {
+      std::cerr << "glacium: --replay " << problem << "\n";
+      return EXIT_BAD_INPUT;
+    }
+  }
+  return Play(line, std::move(script));
+}
+#endif

@@ -385,12 +385,14 @@ const MAX_DOWNLOAD_BYTES = 2.0e6;  // all a first visit fetches, compressed as a
 
 const shippingSteps = [
   ['a missing file and a page opened from disk are explained in the browser\'s language', async () => {
-    // Copies of the folder with one file gone, or answered with a host's "not found" page.
+    // Copies of the folder with one file gone, or answered with a host's "not found" page; its
+    // compressed copies are gone with it.
     const scratch = mkdtempSync(join(tmpdir(), 'glacium-missing-'));
     const broken = (kind, replace) => {
       const copy = join(scratch, kind);
       cpSync(folder, copy, { recursive: true });
       const name = readdirSync(copy).find((file) => new RegExp(`^index\\.[0-9a-f]+\\.${kind}$`).test(file));
+      for (const suffix of ['.br', '.gz']) rmSync(join(copy, name + suffix), { force: true });
       if (replace) writeFileSync(join(copy, name), '<html><body>Not found</body></html>');
       else rmSync(join(copy, name));
       return [copy, name];
@@ -536,7 +538,7 @@ for (const [name, run] of [...steps, ...shippingSteps]) {
     ++failed;
   }
 }
-console.log(`first load: ${(figures.firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip); ` +
+console.log(`first load: ${(figures.firstLoadBytes / 1e6).toFixed(2)} MB transferred (as the server sends it); ` +
   `intro drawn ${figures.introSeconds?.toFixed(2)} s after navigation`);
 if (figures.firstFrame) {
   console.log('first frame after navigation: ' + Object.entries(figures.firstFrame)

@@ -12,9 +12,10 @@ mkdir -p "$prefix" "$dir/stamps" "$dir/build"
   nlohmann-json3 fmtlib cli11
 
 # build NAME SOURCE-PACKAGE CMAKE-OPTIONS...
+# The stamp holds the options it was built with, so changed options build the library again.
 build() {
   local name=$1 pkg=$2; shift 2
-  [ -e "$dir/stamps/$name" ] && return 0
+  [ -e "$dir/stamps/$name" ] && [ "$(cat "$dir/stamps/$name")" = "$*" ] && return 0
   local src
   src=$(find "$dir/src" -maxdepth 1 -type d -name "$pkg-[0-9]*" | head -n 1)
   echo "web deps: building $name from $(basename "$src")"
@@ -26,7 +27,7 @@ build() {
   cmake --build "$dir/build/$name" -j "$jobs" >>"$dir/build/$name.log" 2>&1 &&
     cmake --install "$dir/build/$name" >>"$dir/build/$name.log" 2>&1 ||
     { tail -n 30 "$dir/build/$name.log"; return 1; }
-  touch "$dir/stamps/$name"
+  printf '%s\n' "$*" >"$dir/stamps/$name"
 }
 
 build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
@@ -34,10 +35,14 @@ build freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # PNG through the built-in stb decoder and SVG through the built-in rasteriser: no zlib or libpng.
 # With stb nothing vendored is built; the setting only stops the package file from asking for a
-# libjpeg and libpng that are not used.
+# libjpeg and libpng that are not used. The game's pictures are SVG and PNG: the other readers
+# would only add to the download.
 build sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+  -DSDL2IMAGE_XV=OFF
 build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 # The game's sounds are WAV files: the other decoders would only add to the download.
 build sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \

@@ -8,6 +8,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { encodeImaAdpcm, readPcm } from './ima_adpcm.mjs';
 import { unread } from './pack_data.mjs';
 
@@ -81,6 +82,19 @@ test('the page and the worker name the files by their hashes; the licences are k
   assert.ok(manifest.icons.every((icon) => existsSync(join(SERVED, icon.src))));
   for (const licence of ['LICENSE', 'LICENSE-DejaVu.txt'])
     assert.ok(existsSync(join(SERVED, licence)), licence);
+});
+
+test('the page and its three files have brotli and gzip copies that unpack to them', () => {
+  const page = readFileSync(join(SERVED, 'index.html'), 'utf8');
+  const files = JSON.parse(page.match(/var GLACIUM_FILES = (.*);<\/script>/)[1]);
+  for (const name of ['index.html', files.js.name, files.wasm.name, files.data.name]) {
+    const body = readFileSync(join(SERVED, name));
+    const brotli = readFileSync(join(SERVED, `${name}.br`));
+    const gzip = readFileSync(join(SERVED, `${name}.gz`));
+    assert.ok(brotliDecompressSync(brotli).equals(body), `${name}.br`);
+    assert.ok(gunzipSync(gzip).equals(body), `${name}.gz`);
+    assert.ok(brotli.length < gzip.length, `${name}: brotli is no smaller than gzip`);
+  }
 });
 
 // IMA ADPCM decoded as the format's description has it, blocks and nibbles, to check the encoder

@@ -1,5 +1,6 @@
 // Serves a built web folder the way a static host does: the right types for .wasm and .data,
-// and gzip for a browser that asks for it. Only files inside the folder are served.
+// and a file's brotli or gzip copy beside it (FILE.br, FILE.gz) for a browser that takes that
+// encoding; a file without copies is gzipped here. Only files inside the folder are served.
 // Run directly: node serve.mjs FOLDER [HOST]; HOST is 127.0.0.1 unless given (0.0.0.0 for a
 // classroom: every address of the machine).
 import { createServer } from 'node:http';
@@ -20,6 +21,23 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// The copies a build writes beside a file, the better first.
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+/// True when an Accept-Encoding `header` takes `coding`: named, or by "*", with a weight above 0.
+export function accepts(header, coding) {
+  let weight = null, any = null;
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((piece) => piece.trim());
+    const q = params.find((param) => param.startsWith('q='));
+    const value = q === undefined ? 1 : Number(q.slice(2));
+    if (name === coding) weight = value;
+    else if (name === '*') any = value;
+  }
+  const chosen = weight ?? any ?? 0;
+  return Number.isFinite(chosen) && chosen > 0;
+}
+
 /// True when `file` is `root` or lies under it.
 function inside(root, file) {
   return file === root || file.startsWith(root + sep);
@@ -38,11 +56,26 @@ export async function serve(folder, port = 0, host = '127.0.0.1') {
     return zipped;
   }
   const warm = readdir(root, { withFileTypes: true }).then((entries) => Promise.all(entries
-    .filter((entry) => entry.isFile())
+    .filter((entry) => entry.isFile() && !ENCODINGS.some(([, suffix]) => entry.name.endsWith(suffix)))
     .map(async (entry) => {
       const file = join(root, entry.name);
       await gzipped(file, await readFile(file));
     })));
+  // The build's copy of `file` in the best encoding the browser takes, or null. A copy is served
+  // only when it is a regular file inside the folder, as the file itself.
+  async function compressedCopy(file, wanted) {
+    for (const [encoding, suffix] of ENCODINGS) {
+      if (!accepts(wanted, encoding)) continue;
+      try {
+        const real = await realpath(file + suffix);
+        if (inside(root, real) && (await stat(real)).isFile())
+          return { encoding, body: await readFile(real) };
+      } catch {
+        // No such copy: the next encoding, or the file itself.
+      }
+    }
+    return null;
+  }
   async function answer(request, response) {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -76,8 +109,14 @@ export async function serve(folder, port = 0, host = '127.0.0.1') {
     const headers = {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      Vary: 'Accept-Encoding',
     };
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+    const wanted = request.headers['accept-encoding'];
+    const copy = await compressedCopy(file, wanted);
+    if (copy) {
+      body = copy.body;
+      headers['Content-Encoding'] = copy.encoding;
+    } else if (accepts(wanted, 'gzip')) {
       body = await gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }

@@ -1,10 +1,11 @@
 # The browser build of `glacium`: index.html, .js, .wasm and the packed assets and content.
 set_target_properties(glacium PROPERTIES OUTPUT_NAME index SUFFIX .html)
 set(WEB_PACKED ${CMAKE_BINARY_DIR}/packed)
-# The game catches the exceptions of the JSON and command line libraries. (The browser's own wasm
-# exceptions would be smaller, but they run the destructors of main's frame when the main loop
-# hands control to the page.)
-target_compile_options(glacium_engine PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+# The game catches the exceptions of the JSON and command line libraries: with the browser's own
+# wasm exceptions, which cost far less code than JS-emulated ones. (They would run the destructors
+# of main's frame if the main loop unwound it; main returns instead and leaves the runtime alive.)
+target_compile_options(glacium_engine PUBLIC -fwasm-exceptions
+                       -Wno-deprecated-experimental-coroutine)
 # The download is what a pupil waits for: code that runs when a scene, a menu or the content is
 # loaded is built for size. The code of every frame keeps the release build's speed, as -Oz
 # there makes a frame's work half as long again.
@@ -33,7 +34,7 @@ target_link_options(glacium PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   -sENVIRONMENT=web
   # The linker's own passes shrink the whole program without slowing a frame.
-  -fexceptions -Oz)
+  -fwasm-exceptions -Oz)
 set_property(TARGET glacium APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js
   ${CMAKE_SOURCE_DIR}/web/accessible_page.js)

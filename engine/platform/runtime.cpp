@@ -174,12 +174,12 @@ long long Runtime::RunHeadless() {
 
 #ifdef __EMSCRIPTEN__
 // The browser owns the loop: the game frames owed at each animation frame, then control goes
-// back to the page. The call never returns, and the caller's stack stays as it is for the frames
-// that follow.
+// back to the page. The call returns at once and the frames run after main has returned, so the
+// runtime must outlive main's frame.
 long long Runtime::RunWindowed() {
   browserPrevious_ = SDL_GetPerformanceCounter();
   emscripten_set_main_loop_arg([](void* self) { static_cast<Runtime*>(self)->RunBrowserFrame(); },
-                               this, 0, true);
+                               this, 0, false);
   return 0;
 }
 

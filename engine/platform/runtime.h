@@ -52,7 +52,8 @@ class Runtime {
   Engine& engine() { return *engine_; }
   Window& window() { return *window_; }
   /// Runs frames until the run ends; returns the number of game frames run. In a browser the
-  /// page runs game frames each time it draws, and this does not return.
+  /// page runs game frames each time it draws, after this has returned 0: the runtime must then
+  /// live on past main.
   long long Run();
 
  private:
