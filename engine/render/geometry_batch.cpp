@@ -130,8 +130,9 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
         SDL_Rect source = picture.source;
         SDL_FRect target = picture.target;
         // At its own size, solid and clear parts are drawn the cheap way.
-        const bool inParts = picture.color.a == 255 && picture.opacity &&
-                             CopyInParts(renderer, run.texture, source, target, *picture.opacity);
+        const bool inParts =
+            picture.color.a == 255 && picture.opacity &&
+            CopyInParts(renderer, run.texture, source, target, *picture.opacity, view);
         if (!inParts && ClipScaledToView(source, target, view))
           SDL_RenderCopyF(renderer, run.texture, &source, &target);
       } else
@@ -182,21 +183,27 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
 }
 
 bool GeometryBatch::CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
-                                SDL_FRect target, const PictureOpacity& opacity) {
-  if (!opacity.known() || float(source.w) != target.w || float(source.h) != target.h) return false;
+                                SDL_FRect target, const PictureOpacity& opacity, SDL_Rect view) {
+  if (!opacity.known() || source.w < 1 || source.h < 1) return false;
+  // A soft picture is copied at half its size and shown twice as large; any other whole number
+  // of times works alike, each part scaled by it.
+  const int times = int(target.w) / source.w;
+  if (times < 1 || float(source.w * times) != target.w || float(source.h * times) != target.h)
+    return false;
   float scaleX = 1.0f, scaleY = 1.0f;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1.0f || scaleY != 1.0f) return false;
   // The renderer cuts a target's fraction off towards zero; cut once here, so every part lands
   // a whole number of pixels from the first, as the pixels of one copy would.
-  const float left = float(int(target.x)) - float(source.x);
-  const float top = float(int(target.y)) - float(source.y);
+  const float left = float(int(target.x)), top = float(int(target.y));
   for (const PictureOpacity::Part& part : opacity.parts()) {
     const int x0 = std::max(part.x, source.x), x1 = std::min(part.x + part.w, source.x + source.w);
     const int y0 = std::max(part.y, source.y), y1 = std::min(part.y + part.h, source.y + source.h);
     if (x0 >= x1 || y0 >= y1) continue;
-    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    const SDL_FRect onto{left + float(x0), top + float(y0), float(x1 - x0), float(y1 - y0)};
+    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y0 - source.y) * times),
+                   float((x1 - x0) * times), float((y1 - y0) * times)};
+    if (times > 1 && !ClipScaledToView(from, onto, view)) continue;
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, &from, &onto);
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -71,10 +71,10 @@ class GeometryBatch {
   /// Cuts a scaled upright picture that reaches past `view` down to the part in it; false when
   /// none of it is in view.
   static bool ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view);
-  /// Copies an upright picture at its own size a part at a time; false (nothing drawn) where
-  /// that would not give the same pixels as one copy.
+  /// Copies an upright picture at its own size or a whole number of times it a part at a time;
+  /// false (nothing drawn) where that would not give the same pixels as one copy.
   static bool CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
-                          SDL_FRect target, const PictureOpacity& opacity);
+                          SDL_FRect target, const PictureOpacity& opacity, SDL_Rect view);
 
   struct Run {
     SDL_Texture* texture;

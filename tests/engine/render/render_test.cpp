@@ -367,6 +367,37 @@ TEST_F(RenderTest, AWidePictureShowsTheRightPartAllAlongAPan) {
   }
 }
 
+// A soft picture is copied at half its shown size and drawn twice as large: along a pan it
+// shows what the sharp one shows beside it, its solid, clear and see-through bands in place.
+TEST_F(RenderTest, ASoftPictureShowsWhatASharpOneShowsAlongAPan) {
+  constexpr int BANDS = 8, BAND = 8;
+  const Color colours[] = {RED, Color{0, 0, 0, 0}, Color{0, 1, 0, 0.5f}, BLUE};
+  auto bands = std::make_shared<Texture2D>(BANDS * BAND, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < BANDS * BAND; ++x) bands->SetPixel(x, y, colours[(x / BAND) % 4]);
+  bands->Apply();
+  auto sprite = Sprite::Create(bands, {0.5f, 0.5f}, 1.6f);
+  for (bool soft : {false, true}) {
+    auto* scenery =
+        scene().CreateGameObject(soft ? "soft" : "sharp")->AddComponent<SpriteRenderer>();
+    scenery->SetSprite(sprite);
+    scenery->SetSoft(soft);
+    scenery->transform().SetPosition({0, soft ? -2.5f : 2.5f, 0});
+  }
+  for (float cameraX = -13.0f; cameraX <= 13.0f; cameraX += 0.35f) {
+    camera->transform().SetPosition({cameraX, 0, -10});
+    engine->RunFrame(1.0 / 60.0);
+    for (int sx = 2; sx < WIDTH; sx += 11) {
+      const float worldX = cameraX + (float(sx) + 0.5f - WIDTH / 2.0f) / 12.0f;
+      if (std::fabs(std::remainder(worldX, 5.0f)) < 0.5f) continue;
+      const Rgb sharp = PixelAt(sx, 90), soft = PixelAt(sx, 30);
+      EXPECT_NEAR(soft.r, sharp.r, 2) << "screen x " << sx << ", camera x " << cameraX;
+      EXPECT_NEAR(soft.g, sharp.g, 2) << "screen x " << sx << ", camera x " << cameraX;
+      EXPECT_NEAR(soft.b, sharp.b, 2) << "screen x " << sx << ", camera x " << cameraX;
+    }
+  }
+}
+
 TEST(LargePicture, FillsTheScreenWithoutASeam) {
   constexpr int SIDE_X = 1280;
   constexpr int SIDE_Y = 720;
