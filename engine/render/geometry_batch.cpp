@@ -200,12 +200,17 @@ bool GeometryBatch::CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SD
     const int x0 = std::max(part.x, source.x), x1 = std::min(part.x + part.w, source.x + source.w);
     const int y0 = std::max(part.y, source.y), y1 = std::min(part.y + part.h, source.y + source.h);
     if (x0 >= x1 || y0 >= y1) continue;
-    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y0 - source.y) * times),
-                   float((x1 - x0) * times), float((y1 - y0) * times)};
-    if (times > 1 && !ClipScaledToView(from, onto, view)) continue;
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer, texture, &from, &onto);
+    // Scaled, the software renderer stretches a part into a temporary picture of its shown size
+    // first: in bands of a cell's rows, a wide solid part (the sea) costs no screenful of memory.
+    const int band = times > 1 ? PictureOpacity::CELL : y1 - y0;
+    for (int y = y0; y < y1; y += band) {
+      SDL_Rect from{x0, y, x1 - x0, std::min(band, y1 - y)};
+      SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y - source.y) * times),
+                     float(from.w * times), float(from.h * times)};
+      if (times == 1 || ClipScaledToView(from, onto, view))
+        SDL_RenderCopyF(renderer, texture, &from, &onto);
+    }
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   return true;
