@@ -148,7 +148,8 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
   }
 }
 
-bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view) {
+bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view,
+                                     bool toEdge) {
   float left = std::max(target.x, float(view.x));
   float right = std::min(target.x + target.w, float(view.x + view.w));
   float top = std::max(target.y, float(view.y));
@@ -163,9 +164,9 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
   // The cut falls on whole source pixels. Where those are at most about a screen pixel (or one
   // pixel spans the picture) the part is stretched to the view's edge, off by under a pixel;
   // larger ones are cut outside the view and keep their place, leaving SDL a small remainder.
-  auto cut = [](int& from, int& length, float& at, float& size, float low, float high) {
+  auto cut = [toEdge](int& from, int& length, float& at, float& size, float low, float high) {
     const float perPixel = size / float(length);
-    const bool fine = length == 1 || perPixel <= 1.5f;
+    const bool fine = toEdge || length == 1 || perPixel <= 1.5f;
     const float first = (low - at) / perPixel, last = (high - at) / perPixel;
     int begin = fine ? int(std::lround(first)) : int(std::floor(first));
     int end = fine ? int(std::lround(last)) : int(std::ceil(last));
@@ -200,17 +201,15 @@ bool GeometryBatch::CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SD
     const int x0 = std::max(part.x, source.x), x1 = std::min(part.x + part.w, source.x + source.w);
     const int y0 = std::max(part.y, source.y), y1 = std::min(part.y + part.h, source.y + source.h);
     if (x0 >= x1 || y0 >= y1) continue;
+    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y0 - source.y) * times),
+                   float(from.w * times), float(from.h * times)};
+    // Reaching past the screen's edge, a scaled part would first be stretched whole into a
+    // temporary picture (megabytes for the sea, and slow): it is cut to the edge instead, a
+    // shift of under a pixel there, unseen in a soft picture.
+    if (times > 1 && !ClipScaledToView(from, onto, view, true)) continue;
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    // Scaled, the software renderer stretches a part into a temporary picture of its shown size
-    // first: in bands of a cell's rows, a wide solid part (the sea) costs no screenful of memory.
-    const int band = times > 1 ? PictureOpacity::CELL : y1 - y0;
-    for (int y = y0; y < y1; y += band) {
-      SDL_Rect from{x0, y, x1 - x0, std::min(band, y1 - y)};
-      SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y - source.y) * times),
-                     float(from.w * times), float(from.h * times)};
-      if (times == 1 || ClipScaledToView(from, onto, view))
-        SDL_RenderCopyF(renderer, texture, &from, &onto);
-    }
+    SDL_RenderCopyF(renderer, texture, &from, &onto);
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   return true;

@@ -56,7 +56,8 @@ SpriteRenderer::Placed SpriteRenderer::Place(SDL_Rect whole, Vector2 topLeft, in
 }
 
 SpriteRenderer::Placed SpriteRenderer::Halved(Placed part) const {
-  if (!soft_) return part;
+  // A smaller copy costs little memory, and drawn at its own size it is quicker than doubled.
+  if (!soft_ || long(part.width) * long(part.height) < HALVED_FROM_PIXELS) return part;
   part.width = std::max(1, (part.width + 1) / 2);
   part.height = std::max(1, (part.height + 1) / 2);
   const Vector2 topLeft = part.corners[3];
@@ -86,6 +87,9 @@ bool SpriteRenderer::AddShown(GeometryBatch& batch, ::SDL_Renderer* renderer, co
                            ? art.StandInShown(renderer, part.source, flipX_, tint, &width, &height)
                            : art.NativeShownAt(renderer, part.source, width, height, flipX_, tint);
   if (!shown) return false;
+  // Doubled by nearest pixels: the software renderer's linear stretch of a blended or
+  // differently laid out picture goes through temporary copies and costs several times as much.
+  if (soft_ && !standIn) SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);
   batch.AddPicture(shown, {0, 0, width, height}, part.corners, {255, 255, 255, 255}, false,
                    standIn ? nullptr : art.OpacityOf(shown));
   return true;
