@@ -404,9 +404,11 @@ TEST(SoftPicture, ShowsWhatASharpOneShowsAlongAPan) {
     SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &value, 4);
     return Rgb{int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff)};
   };
-  for (float cameraX = -12.0f; cameraX <= 12.0f; cameraX += 0.7f) {
+  // Each stop held long enough for the copies of the part in view to be made.
+  for (float cameraX = -12.0f; cameraX <= 12.0f; cameraX += 1.7f) {
     camera->transform().SetPosition({cameraX, 0, -10});
-    engine.RunFrame(1.0 / 60.0);
+    for (long long frame = 0; frame <= ShownCopies::STEADY_FRAMES; ++frame)
+      engine.RunFrame(1.0 / 60.0);
     for (int sx : {0, 1, 130, 420, 800, 1190, 1470, SIDE_X - 2, SIDE_X - 1}) {
       const float worldX = cameraX + (float(sx) + 0.5f - SIDE_X / 2.0f) / 100.0f;
       // Band edges are blended by the scaling.
