@@ -23,6 +23,12 @@ void WaterFeedbackView::Update() {
   spriteRenderer->SetColor(ColourFor(glaciumSystem->currentMeltRate));
 }
 
+void WaterFeedbackView::Repaint() {
+  if (!spriteRenderer) return;
+  const bool followsMelt = !isUsingScreenSpaceInput && glaciumSystem;
+  spriteRenderer->SetColor(followsMelt ? ColourFor(glaciumSystem->currentMeltRate) : coldColour);
+}
+
 engine::Color WaterFeedbackView::ColourFor(float meltRate) const {
   float low = glaciumSystem ? glaciumSystem->minMeltRate : 0.0f;
   float high = glaciumSystem ? glaciumSystem->maxMeltRate : 1.0f;

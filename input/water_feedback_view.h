@@ -40,6 +40,9 @@ class WaterFeedbackView : public engine::Component {
   void OnEndInput();
   /// The tint for an ocean melt rate, between the driver's lowest and highest.
   engine::Color ColourFor(float meltRate) const;
+  /// Paints the sea in the colour it shows at rest: the one for the melt rate, or cold while the
+  /// fades drive it.
+  void Repaint();
   /// Fades from the colour shown now to `toColor`, one step a frame, then lands on it exactly.
   engine::Routine FadeColor(engine::Color toColor);
 

@@ -13,6 +13,7 @@ void SpriteLayer::ApplyTo(engine::GameObject& object, const char* sortingLayer) 
   renderer->SetColor(color);
   renderer->SetSortingLayerName(sortingLayer);
   renderer->SetSortingOrder(sortingOrder);
+  renderer->SetSoft(soft);
   // Unscaled on purpose: the software renderer maps a stretched quad's texture unevenly.
   object.transform().SetLocalPosition(position);
 }

@@ -28,6 +28,8 @@ struct SpriteLayer {
   float speedY = 0.0f;
   int sortingOrder = 0;
   engine::Color color;
+  /// A soft, distant picture (sky, clouds, far mountains): held at half its shown size.
+  bool soft = false;
 
   /// Places `object` and gives it a sprite renderer with the picture on `sortingLayer`.
   void ApplyTo(engine::GameObject& object, const char* sortingLayer) const;

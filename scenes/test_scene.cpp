@@ -183,7 +183,9 @@ void FollowContrast(engine::Scene& scene, engine::MeshRenderer& ice, engine::Gam
     if (!water) return;
     water->coldColour = high ? CONTRAST_SEA : cold;
     water->hotColour = high ? CONTRAST_WARM_SEA : TestSceneControls::WARM_WATER;
-    if (water->spriteRenderer) water->spriteRenderer->SetColor(water->coldColour);
+    // In the colour for the melt rate, not cold first: the sea's large picture is copied again
+    // for every colour it settles in.
+    water->Repaint();
   });
 }
 

@@ -41,7 +41,7 @@ void ReadSpriteLayer(JsonReader& r, const Json& object, const Path& at, SpriteLa
   if (!r.RequireObject(object, at) ||
       !r.OnlyKeys(object, at,
                   {"name", "art", "position", "size", "pivot", "pixelsPerUnit", "speedX", "speedY",
-                   "sortingOrder", "color"}))
+                   "sortingOrder", "color", "soft"}))
     return;
   r.ReadString(object, at, "name", out.name);
   r.ReadString(object, at, "art", out.art);
@@ -58,6 +58,7 @@ void ReadSpriteLayer(JsonReader& r, const Json& object, const Path& at, SpriteLa
   r.ReadFloat(object, at, "speedY", out.speedY, -MAX_COORDINATE, MAX_COORDINATE);
   r.ReadInt(object, at, "sortingOrder", out.sortingOrder);
   ReadColor(r, object, at, "color", out.color);
+  r.ReadBool(object, at, "soft", out.soft);
   float side = std::max(out.size.x, out.size.y) * out.pixelsPerUnit;
   if (r.ok() && side > MAX_PICTURE_SIDE) {
     r.Fail(JsonReader::Child(at, "size"),

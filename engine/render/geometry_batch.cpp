@@ -130,8 +130,9 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
         SDL_Rect source = picture.source;
         SDL_FRect target = picture.target;
         // At its own size, solid and clear parts are drawn the cheap way.
-        const bool inParts = picture.color.a == 255 && picture.opacity &&
-                             CopyInParts(renderer, run.texture, source, target, *picture.opacity);
+        const bool inParts =
+            picture.color.a == 255 && picture.opacity &&
+            CopyInParts(renderer, run.texture, source, target, *picture.opacity, view);
         if (!inParts && ClipScaledToView(source, target, view))
           SDL_RenderCopyF(renderer, run.texture, &source, &target);
       } else
@@ -147,7 +148,8 @@ void GeometryBatch::Submit(SDL_Renderer* renderer, size_t firstRun, size_t endRu
   }
 }
 
-bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view) {
+bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view,
+                                     bool toEdge) {
   float left = std::max(target.x, float(view.x));
   float right = std::min(target.x + target.w, float(view.x + view.w));
   float top = std::max(target.y, float(view.y));
@@ -162,9 +164,9 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
   // The cut falls on whole source pixels. Where those are at most about a screen pixel (or one
   // pixel spans the picture) the part is stretched to the view's edge, off by under a pixel;
   // larger ones are cut outside the view and keep their place, leaving SDL a small remainder.
-  auto cut = [](int& from, int& length, float& at, float& size, float low, float high) {
+  auto cut = [toEdge](int& from, int& length, float& at, float& size, float low, float high) {
     const float perPixel = size / float(length);
-    const bool fine = length == 1 || perPixel <= 1.5f;
+    const bool fine = toEdge || length == 1 || perPixel <= 1.5f;
     const float first = (low - at) / perPixel, last = (high - at) / perPixel;
     int begin = fine ? int(std::lround(first)) : int(std::floor(first));
     int end = fine ? int(std::lround(last)) : int(std::ceil(last));
@@ -182,21 +184,30 @@ bool GeometryBatch::ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Re
 }
 
 bool GeometryBatch::CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
-                                SDL_FRect target, const PictureOpacity& opacity) {
-  if (!opacity.known() || float(source.w) != target.w || float(source.h) != target.h) return false;
+                                SDL_FRect target, const PictureOpacity& opacity, SDL_Rect view) {
+  if (!opacity.known() || source.w < 1 || source.h < 1) return false;
+  // A soft picture is copied at half its size and shown twice as large; any other whole number
+  // of times works alike, each part scaled by it.
+  const int times = int(target.w) / source.w;
+  if (times < 1 || float(source.w * times) != target.w || float(source.h * times) != target.h)
+    return false;
   float scaleX = 1.0f, scaleY = 1.0f;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1.0f || scaleY != 1.0f) return false;
   // The renderer cuts a target's fraction off towards zero; cut once here, so every part lands
   // a whole number of pixels from the first, as the pixels of one copy would.
-  const float left = float(int(target.x)) - float(source.x);
-  const float top = float(int(target.y)) - float(source.y);
+  const float left = float(int(target.x)), top = float(int(target.y));
   for (const PictureOpacity::Part& part : opacity.parts()) {
     const int x0 = std::max(part.x, source.x), x1 = std::min(part.x + part.w, source.x + source.w);
     const int y0 = std::max(part.y, source.y), y1 = std::min(part.y + part.h, source.y + source.h);
     if (x0 >= x1 || y0 >= y1) continue;
-    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    const SDL_FRect onto{left + float(x0), top + float(y0), float(x1 - x0), float(y1 - y0)};
+    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect onto{left + float((x0 - source.x) * times), top + float((y0 - source.y) * times),
+                   float(from.w * times), float(from.h * times)};
+    // Reaching past the screen's edge, a scaled part would first be stretched whole into a
+    // temporary picture (megabytes for the sea, and slow): it is cut to the edge instead, a
+    // shift of under a pixel there, unseen in a soft picture.
+    if (times > 1 && !ClipScaledToView(from, onto, view, true)) continue;
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, &from, &onto);
     if (part.solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -69,12 +69,13 @@ class GeometryBatch {
  private:
   static bool UprightQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4]);
   /// Cuts a scaled upright picture that reaches past `view` down to the part in it; false when
-  /// none of it is in view.
-  static bool ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view);
-  /// Copies an upright picture at its own size a part at a time; false (nothing drawn) where
-  /// that would not give the same pixels as one copy.
+  /// none of it is in view. `toEdge` stretches the cut to the view's edge whatever the scale.
+  static bool ClipScaledToView(SDL_Rect& source, SDL_FRect& target, SDL_Rect view,
+                               bool toEdge = false);
+  /// Copies an upright picture at its own size or a whole number of times it a part at a time;
+  /// false (nothing drawn) where that would not give the same pixels as one copy.
   static bool CopyInParts(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
-                          SDL_FRect target, const PictureOpacity& opacity);
+                          SDL_FRect target, const PictureOpacity& opacity, SDL_Rect view);
 
   struct Run {
     SDL_Texture* texture;

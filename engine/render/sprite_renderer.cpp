@@ -55,6 +55,20 @@ SpriteRenderer::Placed SpriteRenderer::Place(SDL_Rect whole, Vector2 topLeft, in
   return part;
 }
 
+SpriteRenderer::Placed SpriteRenderer::Halved(Placed part) const {
+  // A smaller copy costs little memory, and drawn at its own size it is quicker than doubled.
+  if (!soft_ || long(part.width) * long(part.height) < HALVED_FROM_PIXELS) return part;
+  part.width = std::max(1, (part.width + 1) / 2);
+  part.height = std::max(1, (part.height + 1) / 2);
+  const Vector2 topLeft = part.corners[3];
+  const float right = topLeft.x + float(2 * part.width);
+  const float bottom = topLeft.y + float(2 * part.height);
+  part.corners[0] = {topLeft.x, bottom};
+  part.corners[1] = {right, bottom};
+  part.corners[2] = {right, topLeft.y};
+  return part;
+}
+
 bool SpriteRenderer::Covers(const Placed& part, const Placed& whole, float screenWidth,
                             float screenHeight) {
   const float left = std::max(whole.corners[3].x, 0.0f);
@@ -73,6 +87,9 @@ bool SpriteRenderer::AddShown(GeometryBatch& batch, ::SDL_Renderer* renderer, co
                            ? art.StandInShown(renderer, part.source, flipX_, tint, &width, &height)
                            : art.NativeShownAt(renderer, part.source, width, height, flipX_, tint);
   if (!shown) return false;
+  // Doubled by nearest pixels: the software renderer's linear stretch of a blended or
+  // differently laid out picture goes through temporary copies and costs several times as much.
+  if (soft_ && !standIn) SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);
   batch.AddPicture(shown, {0, 0, width, height}, part.corners, {255, 255, 255, 255}, false,
                    standIn ? nullptr : art.OpacityOf(shown));
   return true;
@@ -122,7 +139,7 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
         rows_.Follow(source.h, height, topLeft.y, screenHeight, screenHeight / 8.0f);
     const Placed whole =
         Place(source, topLeft, width, {0, source.w, 0, width}, {0, source.h, 0, height});
-    const Placed part = Place(source, topLeft, width, columns, rows);
+    const Placed part = Halved(Place(source, topLeft, width, columns, rows));
     SDL_Color tint = GeometryBatch::ToSdl(color_);
     const bool plain = !flipX_ && part.width == part.source.w && part.height == part.source.h &&
                        tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -132,8 +149,8 @@ void SpriteRenderer::BuildGeometry(GeometryBatch& batch, const RenderView& view,
         Contains(source, drawnPart_)) {
       const SDL_Rect at = drawnPart_;
       Placed old =
-          Place(source, topLeft, width, ViewCut::Of(at.x - source.x, at.w, source.w, width),
-                ViewCut::Of(at.y - source.y, at.h, source.h, height));
+          Halved(Place(source, topLeft, width, ViewCut::Of(at.x - source.x, at.w, source.w, width),
+                       ViewCut::Of(at.y - source.y, at.h, source.h, height)));
       if (Covers(old, whole, screenWidth, screenHeight)) before = old;
     }
     if (!plain) {

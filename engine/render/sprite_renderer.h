@@ -28,6 +28,14 @@ class SpriteRenderer : public Renderer {
   bool flipX() const { return flipX_; }
   /// Sets the mirroring.
   void SetFlipX(bool flip) { flipX_ = flip; }
+  /// A soft picture (a gradient sky, distant scenery) shown this large or larger (a layer on a
+  /// 1080p screen) is copied at half the size it is shown and drawn scaled up twice: a quarter
+  /// of the memory, and the eye sees no difference.
+  static constexpr long HALVED_FROM_PIXELS = 1024 * 1024;
+  /// Whether the picture is soft.
+  bool soft() const { return soft_; }
+  /// Sets whether the picture is soft.
+  void SetSoft(bool soft) { soft_ = soft; }
 
   /// The sprite's rectangle in the world; zero size at the position without a sprite.
   Bounds worldBounds() const override;
@@ -48,6 +56,9 @@ class SpriteRenderer : public Renderer {
   /// its top-left at `topLeft`, mirrored when flipped.
   Placed Place(SDL_Rect whole, Vector2 topLeft, int width, ViewCut::Span columns,
                ViewCut::Span rows) const;
+  /// For a soft picture shown large, `part` copied at half its size and shown twice that, from the
+  /// same top-left corner (a pixel more across or down where the shown size is odd).
+  Placed Halved(Placed part) const;
   /// Draws `part` from a copy made at its shown size (or one standing in at another size);
   /// false when there is none yet.
   bool AddShown(GeometryBatch& batch, ::SDL_Renderer* renderer, const Placed& part, SDL_Color tint,
@@ -59,6 +70,7 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<Sprite> sprite_;
   Color color_;
   bool flipX_ = false;
+  bool soft_ = false;
   ViewCut columns_, rows_;
   /// The part last drawn from a copy of its own, drawn while a new part's copy is not made yet.
   SDL_Rect drawnPart_{0, 0, 0, 0};

@@ -69,6 +69,18 @@ TEST_F(FeedbackViewsTest, WithScreenInputTheWaterStaysColdUntilAFade) {
   EXPECT_EQ(tint->color(), water->coldColour);
 }
 
+// Repainted after the colours change (the high-contrast setting), the sea takes the colour for
+// the melt rate at once, or cold while the fades drive it: never cold first and warm a frame later.
+TEST_F(FeedbackViewsTest, RepaintShowsTheColourForTheMeltRateUnlessFadesDriveIt) {
+  engine.RunFrame(0.02);
+  driver->currentMeltRate = 1.0f;
+  water->Repaint();
+  EXPECT_EQ(tint->color(), water->hotColour);
+  water->isUsingScreenSpaceInput = true;
+  water->Repaint();
+  EXPECT_EQ(tint->color(), water->coldColour);
+}
+
 TEST_F(FeedbackViewsTest, FadeStepsEachFrameThenLandsExactlyPastNinetyFivePercent) {
   water->isUsingScreenSpaceInput = true;
   engine.RunFrame(0.0);  // started: cold

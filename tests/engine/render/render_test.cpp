@@ -367,6 +367,60 @@ TEST_F(RenderTest, AWidePictureShowsTheRightPartAllAlongAPan) {
   }
 }
 
+// A soft picture shown large is copied at half its shown size and drawn twice as large: along a
+// pan it shows what the sharp one shows beside it, its solid, clear and see-through bands in
+// place, up to the screen's edges.
+TEST(SoftPicture, ShowsWhatASharpOneShowsAlongAPan) {
+  // Orthographic size 5: 100 pixels a unit, the view 16 x 10 units.
+  constexpr int SIDE_X = 1600, SIDE_Y = 1000;
+  std::string error;
+  auto window = testing_support::HeadlessWindow(SIDE_X, SIDE_Y, &error);
+  ASSERT_NE(window, nullptr) << error;
+  Engine engine;
+  engine.AddSubsystem(std::make_unique<RenderSubsystem>(*window));
+  Scene& scene = engine.activeScene();
+  Camera* camera = scene.CreateGameObject("Main Camera")->AddComponent<Camera>();
+  camera->SetOrthographicSize(5.0f);
+  camera->SetBackgroundColor(BACKGROUND);
+
+  constexpr int BANDS = 8, BAND = 8;
+  const Color colours[] = {RED, Color{0, 0, 0, 0}, Color{0, 1, 0, 0.5f}, BLUE};
+  auto bands = std::make_shared<Texture2D>(BANDS * BAND, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < BANDS * BAND; ++x) bands->SetPixel(x, y, colours[(x / BAND) % 4]);
+  bands->Apply();
+  // 40 x 5 units, 4000 x 500 screen pixels; the part in view and its margin are over the size
+  // from which a soft copy is halved.
+  auto sprite = Sprite::Create(bands, {0.5f, 0.5f}, 1.6f);
+  for (bool soft : {false, true}) {
+    auto* scenery = scene.CreateGameObject(soft ? "soft" : "sharp")->AddComponent<SpriteRenderer>();
+    scenery->SetSprite(sprite);
+    scenery->SetSoft(soft);
+    scenery->transform().SetPosition({0, soft ? -2.5f : 2.5f, 0});
+  }
+  auto pixel = [&](int x, int y) {
+    Uint32 value = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+    return Rgb{int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff)};
+  };
+  // Each stop held long enough for the copies of the part in view to be made.
+  for (float cameraX = -12.0f; cameraX <= 12.0f; cameraX += 1.7f) {
+    camera->transform().SetPosition({cameraX, 0, -10});
+    for (long long frame = 0; frame <= ShownCopies::STEADY_FRAMES; ++frame)
+      engine.RunFrame(1.0 / 60.0);
+    for (int sx : {0, 1, 130, 420, 800, 1190, 1470, SIDE_X - 2, SIDE_X - 1}) {
+      const float worldX = cameraX + (float(sx) + 0.5f - SIDE_X / 2.0f) / 100.0f;
+      // Band edges are blended by the scaling.
+      if (std::fabs(std::remainder(worldX, 5.0f)) < 0.4f) continue;
+      const Rgb sharp = pixel(sx, 250), soft = pixel(sx, 750);
+      EXPECT_NEAR(soft.r, sharp.r, 2) << "screen x " << sx << ", camera x " << cameraX;
+      EXPECT_NEAR(soft.g, sharp.g, 2) << "screen x " << sx << ", camera x " << cameraX;
+      EXPECT_NEAR(soft.b, sharp.b, 2) << "screen x " << sx << ", camera x " << cameraX;
+    }
+  }
+}
+
 TEST(LargePicture, FillsTheScreenWithoutASeam) {
   constexpr int SIDE_X = 1280;
   constexpr int SIDE_Y = 720;
