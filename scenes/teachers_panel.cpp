@@ -49,11 +49,11 @@ void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel, MenuColum
 
 /// The cycler's block: its title, the previous and next buttons, and the level it is at.
 void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
-  MenuColumn::Slot row = column.Next(350.0f, 540.0f);
+  MenuColumn::Slot row = column.Next(300.0f, 540.0f);
   engine::GameObject* demo = MenuWidgets::Node(scene, panel, "Greenland Demo", row.place);
   MenuWidgets::PortraitPlace(*demo, row.portrait);
   panel->AddComponent<TeacherModeView>()->target = demo;
-  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 40,
+  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 34,
                      {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
@@ -86,6 +86,12 @@ void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column
                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 50.0f}, {0.0f, 100.0f}});
 }
 
+/// The left (0) or right (1) half of a row, a small gap between the two.
+Place HalfOf(float side) {
+  return {
+      {side * 0.5f, 0.0f}, {0.5f + side * 0.5f, 1.0f}, {side * 18.0f - 9.0f, 0.0f}, {-18.0f, 0.0f}};
+}
+
 }  // namespace
 
 TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObject* canvas,
@@ -109,7 +115,7 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
                      Place::Pinned({0.5f, 0.0f}, {0.0f, portraitOver}, {1700.0f, 0.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
-  MenuColumn::Slot row = column->Next(124.0f, 240.0f);
+  MenuColumn::Slot row = column->Next(114.0f, 240.0f);
   engine::Button* openLessons =
       MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
                                "art/icon_teacher.svg", row.place, FONT);
@@ -118,22 +124,22 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
     if (lessons) lessons->SetActive(true);
   });
   openLessons->SetDefaultAction(true);
-  row = column->Next(124.0f, 240.0f);
+  // The teachers' web page and the class report share a row, so the panel keeps clear of the
+  // top of a landscape window.
+  row = column->Next(114.0f, 240.0f);
+  engine::GameObject* pair = MenuWidgets::Node(scene, panel, "Teachers Links", row.place);
+  MenuWidgets::PortraitPlace(*pair, row.portrait);
   engine::Button* page =
-      MenuWidgets::PanelButton(scene, panel, "Teachers Page", Locale::Text("teachers.page"),
-                               "art/icon_info.svg", row.place, FONT);
-  MenuWidgets::PortraitButton(*page, row.portrait);
+      MenuWidgets::PanelButton(scene, pair, "Teachers Page", Locale::Text("teachers.page"),
+                               "art/icon_info.svg", HalfOf(0.0f), FONT);
   page->gameObject().AddComponent<ButtonHyperlink>()->url = teachersURL;
-  AddOpenAllLevels(scene, panel, *column);
   engine::Ref<engine::GameObject> report = ClassReportPage::Build(scene);
-  row = column->Next(124.0f, 240.0f);
-  engine::Button* openReport =
-      MenuWidgets::PanelButton(scene, panel, "Class Report", Locale::Text("records.reportButton"),
-                               "art/icon_info.svg", row.place, FONT);
-  MenuWidgets::PortraitButton(*openReport, row.portrait);
-  openReport->AddListener([report] {
-    if (report) report->SetActive(true);
-  });
+  MenuWidgets::PanelButton(scene, pair, "Class Report", Locale::Text("records.reportButton"),
+                           "art/icon_info.svg", HalfOf(1.0f), FONT)
+      ->AddListener([report] {
+        if (report) report->SetActive(true);
+      });
+  AddOpenAllLevels(scene, panel, *column);
   AddDemo(scene, panel, *column);
   panel->SetActive(false);
   engine::Ref<engine::GameObject> panelRef = panel;
