@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "locale/locale.h"
 #include "menus/button_hyperlink.h"
@@ -49,11 +50,11 @@ void AddOpenAllLevels(engine::Scene& scene, engine::GameObject* panel, MenuColum
 
 /// The cycler's block: its title, the previous and next buttons, and the level it is at.
 void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column) {
-  MenuColumn::Slot row = column.Next(300.0f, 540.0f);
+  MenuColumn::Slot row = column.Next(350.0f, 540.0f);
   engine::GameObject* demo = MenuWidgets::Node(scene, panel, "Greenland Demo", row.place);
   MenuWidgets::PortraitPlace(*demo, row.portrait);
   panel->AddComponent<TeacherModeView>()->target = demo;
-  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 34,
+  MenuWidgets::Label(scene, demo, "Demo Title", Locale::Text("teachers.demoTitle"), 40,
                      {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f}});
   auto* changer = demo->AddComponent<DebugGreenlandChangeLevel>();
   engine::Ref<DebugGreenlandChangeLevel> ref = changer;
@@ -86,6 +87,8 @@ void AddDemo(engine::Scene& scene, engine::GameObject* panel, MenuColumn& column
                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 50.0f}, {0.0f, 100.0f}});
 }
 
+constexpr int PANEL_CANVAS_ORDER = 20;
+
 /// The left (0) or right (1) half of a row, a small gap between the two.
 Place HalfOf(float side) {
   return {
@@ -109,13 +112,16 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
   // across the middle of the screen.
   const float over = buttonPlace.position.y + buttonPlace.size.y + 18.0f;
   const float portraitOver = portraitPlace.position.y + portraitPlace.size.y + 18.0f;
-  engine::GameObject* panel = MenuWidgets::Sheet(scene, canvas, "Teachers Panel", Place::Fill());
+  // On a canvas of its own over the menu's, so the open panel covers the corner buttons.
+  engine::GameObject* layer = scene.CreateGameObject("Teachers Canvas");
+  layer->AddComponent<engine::Canvas>()->SetSortingOrder(PANEL_CANVAS_ORDER);
+  engine::GameObject* panel = MenuWidgets::Sheet(scene, layer, "Teachers Panel", Place::Fill());
   MenuColumn* column =
-      MenuColumn::On(*panel, 36.0f, Place::Pinned({1.0f, 0.0f}, {-24.0f, over}, {840.0f, 0.0f}),
+      MenuColumn::On(*panel, 36.0f, Place::Pinned({1.0f, 0.0f}, {-24.0f, over}, {1000.0f, 0.0f}),
                      Place::Pinned({0.5f, 0.0f}, {0.0f, portraitOver}, {1700.0f, 0.0f}));
   engine::GameObject* lessonsPage = LessonsPage::Build(scene, levels);
   engine::Ref<engine::GameObject> lessons = lessonsPage;
-  MenuColumn::Slot row = column->Next(114.0f, 240.0f);
+  MenuColumn::Slot row = column->Next(124.0f, 240.0f);
   engine::Button* openLessons =
       MenuWidgets::PanelButton(scene, panel, "Lessons", Locale::Text("teachers.lessons"),
                                "art/icon_teacher.svg", row.place, FONT);
@@ -124,18 +130,17 @@ TeachersPanel::Made TeachersPanel::Build(engine::Scene& scene, engine::GameObjec
     if (lessons) lessons->SetActive(true);
   });
   openLessons->SetDefaultAction(true);
-  // The teachers' web page and the class report share a row, so the panel keeps clear of the
-  // top of a landscape window.
-  row = column->Next(114.0f, 240.0f);
+  // The teachers' web page and the class report share a row, words only, so the panel fits
+  // under the top of a landscape window.
+  row = column->Next(140.0f, 240.0f);
   engine::GameObject* pair = MenuWidgets::Node(scene, panel, "Teachers Links", row.place);
   MenuWidgets::PortraitPlace(*pair, row.portrait);
-  engine::Button* page =
-      MenuWidgets::PanelButton(scene, pair, "Teachers Page", Locale::Text("teachers.page"),
-                               "art/icon_info.svg", HalfOf(0.0f), FONT);
+  engine::Button* page = MenuWidgets::PanelButton(
+      scene, pair, "Teachers Page", Locale::Text("teachers.page"), "", HalfOf(0.0f), FONT);
   page->gameObject().AddComponent<ButtonHyperlink>()->url = teachersURL;
   engine::Ref<engine::GameObject> report = ClassReportPage::Build(scene);
-  MenuWidgets::PanelButton(scene, pair, "Class Report", Locale::Text("records.reportButton"),
-                           "art/icon_info.svg", HalfOf(1.0f), FONT)
+  MenuWidgets::PanelButton(scene, pair, "Class Report", Locale::Text("records.reportButton"), "",
+                           HalfOf(1.0f), FONT)
       ->AddListener([report] {
         if (report) report->SetActive(true);
       });
