@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/engine/child_process.h"
+#include "tests/scoped_environment.h"
 
 namespace engine::testing_support {
 
@@ -147,27 +148,6 @@ class SpeechDaemon {
 
   std::filesystem::path folder_;
   pid_t pid_ = -1;
-};
-
-/// Sets an environment variable for a test and puts back what it was.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 }  // namespace engine::testing_support

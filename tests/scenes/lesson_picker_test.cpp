@@ -18,28 +18,12 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/map_scene.h"
 #include "tests/play/game_flow_fixture.h"
+#include "tests/scoped_environment.h"
 
 namespace glacium {
 namespace {
 
-/// Sets an environment variable for one test and puts back what it was.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using engine::testing_support::ScopedEnvironment;
 
 class LessonPickerTest : public GameFlowTest {
  protected:
@@ -61,8 +45,8 @@ class LessonPickerTest : public GameFlowTest {
 };
 
 TEST_F(LessonPickerTest, ListsTheShippedAndTheTeachersLessonsSaysARefusalAndOpensADroppedOne) {
-  ScopedEnv home("HOME", (folder_ / "home").string());
-  ScopedEnv config("XDG_CONFIG_HOME", (folder_ / "home" / ".config").string());
+  ScopedEnvironment home("HOME", (folder_ / "home").string());
+  ScopedEnvironment config("XDG_CONFIG_HOME", (folder_ / "home" / ".config").string());
   const std::filesystem::path own = folder_ / "home" / "Documents" / "Glacium" / "lessons";
   std::filesystem::create_directories(own);
   std::ofstream(own / "typo.json") << R"({"title":"Mine","levels":[{"level":1,"snowfall":99}]})";

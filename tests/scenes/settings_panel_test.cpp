@@ -22,6 +22,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/test_scene.h"
 #include "tests/play/game_flow_fixture.h"
+#include "tests/scoped_environment.h"
 
 namespace glacium {
 namespace {
@@ -52,28 +53,11 @@ class SettingsPanelTest : public GameFlowTest {
   engine::SettingsStore OnDisk() { return engine::SettingsStore(folder_ / "settings.json"); }
 };
 
-/// Sets an environment variable for one test and puts back what it was.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using engine::testing_support::ScopedEnvironment;
 
 TEST_F(SettingsPanelTest, ExportsThenImportsTheNewestOrADroppedFileAndSaysWhatCameOfIt) {
-  ScopedEnv home("HOME", (folder_ / "home").string());
-  ScopedEnv config("XDG_CONFIG_HOME", (folder_ / "home" / ".config").string());
+  ScopedEnvironment home("HOME", (folder_ / "home").string());
+  ScopedEnvironment config("XDG_CONFIG_HOME", (folder_ / "home" / ".config").string());
   const std::filesystem::path exports = folder_ / "home" / "Documents" / "Glacium";
   engine_.RegisterScene(MainMenuScene::NAME, MainMenuScene::Build);
   ASSERT_TRUE(engine_.LoadSceneNow(MainMenuScene::NAME));
