@@ -96,10 +96,9 @@ void AddLevelButton(engine::Scene& scene, engine::GameObject* parent, MapMenu& m
         if (menu && menu->selectedLevel && menu->selectedLevel->id == id) PressGo(*menu);
       });
   object->AddComponent<LevelButton>()->levelID = level.id;
-  // The square inside the round button (0.7 of its side), so two digits at a large text size
-  // stay in the circle.
+  // The square inside the round button, so two digits at a large text size stay in the circle.
   MenuWidgets::Label(scene, object, "Number", std::to_string(level.id), 56,
-                     Place::Fill(BUTTON_SIDE * 0.15f));
+                     Place::Fill(BUTTON_SIDE * 0.1f));
   MenuWidgets::Picture(scene, object, LevelButton::LOCK_NAME, "art/icon_lock.svg",
                        Place::At({1.0f, 1.0f}, {-14.0f, -14.0f}, {60.0f, 60.0f}))
       ->gameObject()
