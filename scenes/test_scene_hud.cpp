@@ -366,7 +366,7 @@ GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* 
                           const std::string& text) {
   GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 1}, {0, -30}, {1300, 170}));
   // In a portrait window the whole width under the goal line, which keeps the top.
-  MenuWidgets::PortraitPlace(*hint, {{0, 1}, {1, 1}, {16, -370}, {-32, 230}, {0, 1}});
+  MenuWidgets::PortraitPlace(*hint, {{0, 1}, {1, 1}, {16, -370}, {-32, 270}, {0, 1}});
   MenuWidgets::Label(scene, hint, "Text", text, 38, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;

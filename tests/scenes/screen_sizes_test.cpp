@@ -173,7 +173,7 @@ class ScreenSizesTest : public GameFlowTest,
       if (text.text().empty()) return;
       const engine::TextLayout& layout = text.Measure();
       heights[&text] = layout.pixelSize;
-      if (Landscape()) {
+      if (Landscape() || PhoneLaidOut(screen, *text.rectTransform()->canvas())) {
         EXPECT_GE(layout.pixelSize, FloorFor(screen.name, object.name()))
             << object.name() << " \"" << text.text() << "\"";
       }
@@ -189,6 +189,14 @@ class ScreenSizesTest : public GameFlowTest,
 
   /// At least as large as the smallest landscape window the game is made for.
   bool Landscape() const { return shape().size.x >= 800.0f && shape().size.y >= 600.0f; }
+
+  /// A level's HUD in a portrait window, whose canvases scale by a phone's width (the pause menu
+  /// and the result card keep the landscape layout).
+  bool PhoneLaidOut(const Screen& screen, const engine::Canvas& canvas) const {
+    const std::string name = screen.name;
+    return (name == "level" || name == "greenland level") && shape().size.y > shape().size.x &&
+           canvas.portraitReference();
+  }
 
   /// Buttons, sliders and toggles smaller than a fingertip.
   void ExpectFingerSizedTargets() {
