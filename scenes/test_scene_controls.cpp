@@ -238,7 +238,7 @@ engine::Template MessageTemplate() {
         Words(scene, object, "Text", "", 40, Place::At({0.5f, 0.5f}, {-70, 0}, {840, 180}),
               engine::TextAlignment::MIDDLE_CENTER);
     MenuWidgets::PortraitPlace(message->text->gameObject(),
-                               {{0, 0}, {1, 1}, {-60, 0}, {-160, -24}});
+                               {{0, 0}, {1, 1}, {-50, 0}, {-190, -24}});
     // The click control sits on the message, so it goes with it.
     engine::Image* next = Icon(scene, object, "Tutorial Next", "art/icon_play.svg",
                                Place::Pinned({1, 0.5f}, {-30, 0}, {140, 140}));
