@@ -136,7 +136,7 @@ void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
                                    {{0, 0}, {1, 1}, {0, 0}, {-100, -16}});
   line->label->SetBestFitMinSize(GOAL_FONT);
   // Clear of the panel's rim in the shorter portrait panel.
-  MenuWidgets::PortraitPlace(line->label->gameObject(), {{0, 0}, {1, 1}, {0, 2}, {-60, -28}});
+  MenuWidgets::PortraitPlace(line->label->gameObject(), {{0, 0}, {1, 1}, {0, 2}, {-36, -24}});
   panel->SetActive(false);
 }
 
