@@ -42,9 +42,15 @@ constexpr float PANEL_MARGIN = 24;
 constexpr engine::Vector2 SLIDER_SIZE{310, 90};
 constexpr float ICON_SIZE = 100;
 // A portrait window stacks the panels the whole width along the bottom, snowfall lowest, under
-// the ice; tall enough that a slider grown to a finger's height on a phone clears the word.
-constexpr float PORTRAIT_PANEL_HEIGHT = 360;
-constexpr float PORTRAIT_PANEL_STEP = 380;
+// the ice (in units of the canvas's portrait reference screen): the word on a line of its own,
+// under it the slider, whose handle grown to a finger's height on a phone still clears the word
+// and the panel's bottom.
+constexpr float PORTRAIT_MARGIN = 16;
+constexpr float PORTRAIT_PANEL_HEIGHT = 156;
+constexpr float PORTRAIT_PANEL_STEP = 162;
+constexpr float PORTRAIT_ICON_SIZE = 80;
+constexpr float PORTRAIT_VALUE_WIDTH = 120;
+constexpr engine::Vector2 PORTRAIT_HAND_SIZE{110, 110};
 constexpr float ICON_PIXELS = 256;
 constexpr int LABEL_FONT = 40;
 constexpr engine::Color PANEL_COLOUR{1, 1, 1, 0.82f};
@@ -95,7 +101,7 @@ void AddExactValue(engine::Scene& scene, engine::GameObject& panel, engine::Slid
   engine::GameObject* tab =
       MenuWidgets::Node(scene, &panel, "Exact Value", Place::Pinned({1, 1}, {0, 56}, {260, 56}));
   // A stacked panel has the next one right above it: the tab goes inside, over the slider.
-  MenuWidgets::PortraitPlace(*tab, Place::Pinned({1, 1}, {-16, -16}, {260, 56}));
+  MenuWidgets::PortraitPlace(*tab, Place::Pinned({1, 1}, {-16, -2}, {200, 52}));
   tab->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   auto* exact = tab->AddComponent<DebugViewSliderValue>();
   exact->slider = &slider;
@@ -115,25 +121,40 @@ engine::Slider* RatePanel(engine::Scene& scene, engine::GameObject& canvas,
   MenuWidgets::PortraitPlace(
       *panel, {{0, 0},
                {1, 0},
-               {PANEL_MARGIN, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
-               {-2 * PANEL_MARGIN, PORTRAIT_PANEL_HEIGHT},
+               {PORTRAIT_MARGIN, PORTRAIT_MARGIN + PORTRAIT_PANEL_STEP * float(stackIndex)},
+               {-2 * PORTRAIT_MARGIN, PORTRAIT_PANEL_HEIGHT},
                {0, 0}});
   panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOUR);
   // The word has the panel's whole width above the slider, so one long word ("Meerestemperatur")
   // or two lines of a longer name stay at a size a child reads; icon, slider and value share the
   // row under it, the slider taking what the icon and the value leave. The slider grows about
   // its middle to a finger's height on a small window, still clear of a word of two lines.
-  Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
-        {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}}, engine::TextAlignment::MIDDLE_LEFT);
-  Icon(scene, *panel, "Icon", control.icon,
-       Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
+  engine::Text* word =
+      Words(scene, *panel, "Word", Locale::Text(control.caption), LABEL_FONT,
+            {{0, 1}, {1, 1}, {24, -6}, {-48, 96}, {0, 1}}, engine::TextAlignment::MIDDLE_LEFT);
+  MenuWidgets::PortraitPlace(word->gameObject(), {{0, 1}, {1, 1}, {20, -2}, {-40, 52}, {0, 1}});
+  word->SetJoinLinesInPortrait(true);
+  engine::Image* icon = Icon(scene, *panel, "Icon", control.icon,
+                             Place::Pinned({0, 0}, {14, 18}, {ICON_SIZE, ICON_SIZE}));
+  MenuWidgets::PortraitPlace(
+      icon->gameObject(),
+      Place::Pinned({0, 0}, {12, 12}, {PORTRAIT_ICON_SIZE, PORTRAIT_ICON_SIZE}));
   engine::GameObject* sliderObject = MenuWidgets::Node(
       scene, panel, std::string(control.word) + " Slider",
       {{0, 0}, {1, 0}, {128, 65}, {SLIDER_SIZE.x - PANEL_SIZE.x, SLIDER_SIZE.y}, {0, 0.5f}});
+  const float sliderLeft = 2 * 12 + PORTRAIT_ICON_SIZE;
+  MenuWidgets::PortraitPlace(*sliderObject,
+                             {{0, 0},
+                              {1, 0},
+                              {sliderLeft, 52},
+                              {-sliderLeft - PORTRAIT_VALUE_WIDTH - 24, SLIDER_SIZE.y},
+                              {0, 0.5f}});
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::Text* text =
       Words(scene, *panel, "Value", "", LABEL_FONT, Place::Pinned({1, 0}, {-16, 20}, {136, 90}),
             engine::TextAlignment::MIDDLE_RIGHT);
+  MenuWidgets::PortraitPlace(text->gameObject(),
+                             Place::Pinned({1, 0}, {-16, 8}, {PORTRAIT_VALUE_WIDTH, 88}));
   auto* value = text->gameObject().AddComponent<RateValueLabel>();
   value->slider = slider;
   value->text = text;
@@ -206,6 +227,8 @@ engine::Template MessageTemplate() {
     engine::Scene& scene = object.scene();
     auto* rect = object.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({1040, 210});
+    // In a portrait window the whole width under the goal line, with room for five lines.
+    rect->SetPortraitPlacement({{0, 1}, {1, 1}, {0.5f, 1}, {0, -372}, {-32, 260}});
     // The same rounded card as the game's other panels.
     auto* card = object.AddComponent<engine::Image>();
     card->SetSprite(engine::ArtLibrary::LoadSprite("art/button_panel.svg", {2.0f, 1.0f}, 256.0f));
@@ -214,9 +237,12 @@ engine::Template MessageTemplate() {
     message->text =
         Words(scene, object, "Text", "", 40, Place::At({0.5f, 0.5f}, {-70, 0}, {840, 180}),
               engine::TextAlignment::MIDDLE_CENTER);
+    MenuWidgets::PortraitPlace(message->text->gameObject(),
+                               {{0, 0}, {1, 1}, {-50, 0}, {-190, -24}});
     // The click control sits on the message, so it goes with it.
     engine::Image* next = Icon(scene, object, "Tutorial Next", "art/icon_play.svg",
                                Place::Pinned({1, 0.5f}, {-30, 0}, {140, 140}));
+    MenuWidgets::PortraitPlace(next->gameObject(), Place::Pinned({1, 0.5f}, {-16, 0}, {110, 110}));
     auto* goOn = next->gameObject().AddComponent<engine::Button>();
     goOn->AddListener([] {
       if (Tutorial* tutorial = Tutorial::Instance()) tutorial->OnClick();
@@ -261,6 +287,8 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   // First under the canvas's own children made here, so messages draw beneath the hands.
   engine::GameObject* messages =
       MenuWidgets::Node(scene, &canvas, "Tutorial Messages", Place::At({0.5f, 0.5f}, {}, {0, 0}));
+  // A portrait window spreads the message over the whole width.
+  MenuWidgets::PortraitPlace(*messages, Place::Fill());
   auto* tutorial = driver.gameObject().AddComponent<Tutorial>();
   tutorial->messageTemplate = MessageTemplate();
   tutorial->messageParent = messages;
@@ -271,7 +299,7 @@ void BuildTutorial(engine::Scene& scene, GlaciumSystem& driver, engine::GameObje
   engine::GameObject& skip = Icon(scene, canvas, "Skip Tutorial", "art/icon_skip.svg",
                                   Place::Pinned({1, 1}, {-200, -30}, {140, 140}))
                                  ->gameObject();
-  MenuWidgets::PortraitPlace(skip, Place::Pinned({1, 1}, {-270, -40}, {190, 190}));
+  MenuWidgets::PortraitPlace(skip, Place::Pinned({1, 1}, {-228, -16}, {100, 120}));
   auto* button = skip.AddComponent<engine::Button>();
   engine::Ref<Tutorial> sequencer(tutorial);
   button->AddListener([sequencer] {
@@ -303,7 +331,9 @@ std::array<engine::Slider*, 3> BuildSliders(engine::Scene& scene, GlaciumSystem&
 void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engine::Camera& camera,
                               engine::GameObject* sea) {
   engine::GameObject* canvasObject = scene.CreateGameObject("Controls Canvas");
-  canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(CONTROLS_CANVAS_ORDER);
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(CONTROLS_CANVAS_ORDER);
+  canvas->SetPortraitReference(true);
   SnowFeedbackView& snow = BuildSnow(scene, driver, camera);
   BuildWater(driver, sea);
   std::array<engine::Slider*, 3> made = BuildSliders(scene, driver, *canvasObject);
@@ -339,8 +369,9 @@ void TestSceneControls::Build(engine::Scene& scene, GlaciumSystem& driver, engin
               Place::Pinned({1, 0}, {-PANEL_MARGIN - 200, above}, HAND_SIZE)};
     // Stacked, each hand stands in its own panel, over the slider.
     for (std::size_t i = 0; i < handAt.size(); ++i)
-      portraitHands[i] = Place::Pinned(
-          {0.5f, 0}, {0, PANEL_MARGIN + PORTRAIT_PANEL_STEP * float(i) + 130}, HAND_SIZE);
+      portraitHands[i] =
+          Place::Pinned({0.5f, 0}, {0, PORTRAIT_MARGIN + PORTRAIT_PANEL_STEP * float(i) + 40},
+                        PORTRAIT_HAND_SIZE);
   }
   BuildTutorial(scene, driver, *canvasObject, handAt, portraitHands);
   driver.GetComponent<Tutorial>()->useTouchMessages = useScreenSpaceInput;

@@ -98,7 +98,7 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   // Classroom levels have no creatures and no clock: no score and no timer either.
   GameObject* score =
       Panel(scene, canvas, "Score Panel", Place::Pinned({0, 1}, {30, -30}, {520, 130}));
-  MenuWidgets::PortraitPlace(*score, Place::Pinned({0, 1}, {30, -40}, {700, 190}));
+  MenuWidgets::PortraitPlace(*score, Place::Pinned({0, 1}, {16, -16}, {320, 120}));
   Icon(scene, *score, "Coin Icon", "art/icon_coin.svg", Place::At({0, 0.5f}, {75, 4}, ICON_SIZE));
   GameObject* greenlandCoin = &Icon(scene, *score, "Greenland Coin Icon", "art/coin_greenland.svg",
                                     Place::At({0, 0.5f}, {75, 4}, ICON_SIZE))
@@ -109,10 +109,13 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
   // Clear of the coin on the left and of the panel's rim on the right.
   feedback.ScoreLabel = MenuWidgets::Label(scene, score, "Score", Locale::Format("hud.score", 0),
                                            60, {{0, 0}, {1, 1}, {50, 4}, {-160, 0}});
+  MenuWidgets::PortraitPlace(feedback.ScoreLabel->gameObject(),
+                             {{0, 0}, {1, 1}, {50, 2}, {-110, 0}});
 
   GameObject* clock =
       Panel(scene, canvas, "Timer Panel", Place::Pinned({0.5f, 1}, {0, -30}, {280, 150}));
-  MenuWidgets::PortraitPlace(*clock, Place::Pinned({0.5f, 1}, {0, -40}, {380, 210}));
+  // Between the score and the skip, instruments and pause buttons at the right.
+  MenuWidgets::PortraitPlace(*clock, Place::Pinned({0, 1}, {346, -16}, {120, 120}));
   gameUI.timer =
       MenuWidgets::Label(scene, clock, "Timer", "62", 96, {{0, 0}, {1, 1}, {0, 4}, {0, 0}});
   clock->AddComponent<DisableInClassroomMode>();
@@ -122,9 +125,9 @@ void BuildTopBar(engine::Scene& scene, GameObject& canvas, GameUI& gameUI,
 void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   GameObject* panel =
       Panel(scene, canvas, "Goal Panel", Place::Pinned({0.5f, 0}, {0, 256}, {1380, 250}));
-  // In a portrait window: in the sky under the top bar, left of the instruments button, so the
+  // In a portrait window: in the sky under the top bar, the whole width, so the
   // ice between it and the stacked rate controls stays in view.
-  MenuWidgets::PortraitPlace(*panel, {{0, 1}, {1, 1}, {40, -300}, {-325, 330}, {0, 1}});
+  MenuWidgets::PortraitPlace(*panel, {{0, 1}, {1, 1}, {16, -146}, {-32, 212}, {0, 1}});
   auto* line = canvas.AddComponent<GoalProgressLabel>();
   line->panel = panel;
   // Room for five lines of a long goal (German, French) that stay large enough to read on a
@@ -132,6 +135,8 @@ void BuildGoalLine(engine::Scene& scene, GameObject& canvas) {
   line->label = MenuWidgets::Label(scene, panel, "Goal", "", GOAL_FONT,
                                    {{0, 0}, {1, 1}, {0, 0}, {-100, -16}});
   line->label->SetBestFitMinSize(GOAL_FONT);
+  // Clear of the panel's rim in the shorter portrait panel.
+  MenuWidgets::PortraitPlace(line->label->gameObject(), {{0, 0}, {1, 1}, {0, 2}, {-36, -24}});
   panel->SetActive(false);
 }
 
@@ -204,7 +209,7 @@ GameObject* BuildPauseMenu(engine::Scene& scene, GameObject& canvas, GameUI& gam
 GameObject* BuildPauseButton(engine::Scene& scene, GameObject& canvas) {
   GameObject* pause =
       Panel(scene, canvas, "Pause Button", Place::Pinned({1, 1}, {-30, -30}, {150, 150}));
-  MenuWidgets::PortraitPlace(*pause, Place::Pinned({1, 1}, {-30, -40}, {210, 210}));
+  MenuWidgets::PortraitPlace(*pause, Place::Pinned({1, 1}, {-16, -16}, {104, 120}));
   Icon(scene, *pause, "Icon", "art/icon_pause.svg", {{0, 0}, {1, 1}, {0, 4}, {-30, -30}});
   return pause;
 }
@@ -360,7 +365,8 @@ LevelSequence MapOrder() {
 GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* name,
                           const std::string& text) {
   GameObject* hint = Panel(scene, canvas, name, Place::Pinned({0.5f, 1}, {0, -30}, {1300, 170}));
-  MenuWidgets::PortraitPlace(*hint, Place::Pinned({0.5f, 1}, {0, -40}, {1840, 300}));
+  // In a portrait window the whole width under the goal line, which keeps the top.
+  MenuWidgets::PortraitPlace(*hint, {{0, 1}, {1, 1}, {16, -370}, {-32, 270}, {0, 1}});
   MenuWidgets::Label(scene, hint, "Text", text, 38, {{0, 0}, {1, 1}, {0, 4}, {-60, -20}});
   hint->SetActive(false);
   return hint;
@@ -370,7 +376,7 @@ GameObject* ClassroomHint(engine::Scene& scene, GameObject& canvas, const char* 
 
 TestSceneHud::TutorialInstances TestSceneHud::Build(engine::Scene& scene) {
   GameObject* canvas = scene.CreateGameObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::Canvas>()->SetPortraitReference(true);
   auto* gameUI = canvas->AddComponent<GameUI>();
   auto* feedback = canvas->AddComponent<GameFeedbackUI>();
   // Later siblings draw over earlier ones: the pause menu covers everything while open.

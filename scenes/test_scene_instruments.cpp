@@ -104,10 +104,17 @@ void TestSceneInstruments::Build(engine::Scene& scene, GlaciumSystem& system,
   auto* instruments = canvas->AddComponent<InstrumentsPanel>();
   instruments->system = &system;
 
-  // Under the pause button, clear of the rate controls, the hint card and the sheet's top.
-  GameObject* openObject = MenuWidgets::Panel(scene, canvas, "Instruments Button",
+  // The button sits with the level's top bar, whose canvas a portrait window scales by a phone's
+  // width; the wide card keeps the landscape scale.
+  GameObject* buttonCanvas = scene.CreateGameObject("Instruments Button Canvas");
+  auto* buttonScaler = buttonCanvas->AddComponent<engine::Canvas>();
+  buttonScaler->SetSortingOrder(CANVAS_ORDER);
+  buttonScaler->SetPortraitReference(true);
+  // Under the pause button, clear of the rate controls, the hint card and the sheet's top; in a
+  // portrait window in the top bar, left of the pause button.
+  GameObject* openObject = MenuWidgets::Panel(scene, buttonCanvas, "Instruments Button",
                                               Place::Pinned({1, 1}, {-30, -200}, {150, 150}), 256);
-  MenuWidgets::PortraitPlace(*openObject, Place::Pinned({1, 1}, {-30, -300}, {190, 190}));
+  MenuWidgets::PortraitPlace(*openObject, Place::Pinned({1, 1}, {-124, -16}, {100, 120}));
   MenuWidgets::Picture(scene, openObject, "Icon", "art/icon_teacher.svg", Place::Fill(22), 128.0f);
   auto* open = openObject->AddComponent<engine::Button>();
   open->AddListener([panel = engine::Ref<InstrumentsPanel>(instruments)] {

@@ -17,7 +17,9 @@ Vector2 Canvas::screenSize() const {
 float Canvas::scaleFactor() const {
   Vector2 size = screenSize();
   if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
-  return std::min(size.x / REFERENCE_RESOLUTION.x, size.y / REFERENCE_RESOLUTION.y);
+  const Vector2 reference =
+      portraitReference_ && size.y > size.x ? PORTRAIT_REFERENCE_RESOLUTION : REFERENCE_RESOLUTION;
+  return std::min(size.x / reference.x, size.y / reference.y);
 }
 
 Rect Canvas::screenRect() const {

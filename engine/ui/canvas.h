@@ -20,6 +20,11 @@ class Canvas : public Component {
   /// The reference screen layouts are written for.
   static constexpr Vector2 REFERENCE_RESOLUTION{1920.0f, 1080.0f};
 
+  /// A reference screen of phone proportions for portrait windows, for a canvas whose widgets
+  /// have portrait places written for it: its texts then keep a size a child reads on a phone
+  /// instead of shrinking with the landscape screen's width.
+  static constexpr Vector2 PORTRAIT_REFERENCE_RESOLUTION{810.0f, 1440.0f};
+
   /// Canvases with a higher order draw later (on top) and get presses first.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -28,6 +33,9 @@ class Canvas : public Component {
   /// when there is no window (layout tools and tests).
   Vector2 screenSize() const;
   void SetScreenSize(Vector2 size) { screenSize_ = size; }
+  /// Whether a portrait window scales this canvas by `PORTRAIT_REFERENCE_RESOLUTION`.
+  bool portraitReference() const { return portraitReference_; }
+  void SetPortraitReference(bool on) { portraitReference_ = on; }
   /// Screen pixels per reference unit.
   float scaleFactor() const;
   /// The whole screen, in screen pixels.
@@ -39,6 +47,7 @@ class Canvas : public Component {
 
  private:
   int sortingOrder_ = 0;
+  bool portraitReference_ = false;
   Vector2 screenSize_ = REFERENCE_RESOLUTION;
 };
 

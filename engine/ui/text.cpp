@@ -28,12 +28,25 @@ const TextLayout& Text::LayoutFor(float canvasScale, Rect box) const {
       bestFitMinSize_ > 0 ? float(bestFitMinSize_) : float(fontSize_) * DEFAULT_MIN_SHARE;
   int minimum =
       std::max(int(std::lround(authoredMinimum * canvasScale)), std::min(READABLE_PIXELS, pixels));
-  LayoutKey key{text_, bold_, pixels, minimum, int(box.width), int(box.height)};
+  LayoutKey key{ShownText(), bold_, pixels, minimum, int(box.width), int(box.height)};
   if (!(key == layoutKey_) || layout_.lines.empty()) {
-    layout_ = TextLayout::Fit(text_, bold_, pixels, minimum, float(key.width), float(key.height));
+    layout_ =
+        TextLayout::Fit(key.text, bold_, pixels, minimum, float(key.width), float(key.height));
     layoutKey_ = std::move(key);
   }
   return layout_;
+}
+
+std::string Text::ShownText() const {
+  if (!joinLinesInPortrait_) return text_;
+  RectTransform* rt = rectTransform();
+  Canvas* canvas = rt ? rt->canvas() : nullptr;
+  if (!canvas) return text_;
+  Vector2 screen = canvas->screenSize();
+  if (screen.y <= screen.x) return text_;
+  std::string joined = text_;
+  std::replace(joined.begin(), joined.end(), '\n', ' ');
+  return joined;
 }
 
 const TextLayout& Text::Measure() const {

@@ -33,6 +33,10 @@ class Text : public Graphic {
   /// that it fits; 0, the default, means `DEFAULT_MIN_SHARE` of `fontSize`.
   int bestFitMinSize() const { return bestFitMinSize_; }
   void SetBestFitMinSize(int size) { bestFitMinSize_ = size; }
+  /// Whether a portrait window lays the text out as one paragraph, its line breaks read as
+  /// spaces: breaks written for a narrow landscape box would waste a wide portrait row.
+  bool joinLinesInPortrait() const { return joinLinesInPortrait_; }
+  void SetJoinLinesInPortrait(bool join) { joinLinesInPortrait_ = join; }
 
   /// Factor on every label's font size in the process (the player's text size), 1 = as
   /// authored.
@@ -55,11 +59,14 @@ class Text : public Graphic {
   };
   /// The layout for a canvas of `canvasScale` in `box`, made anew only when something changed.
   const TextLayout& LayoutFor(float canvasScale, Rect box) const;
+  /// The text as laid out on the label's canvas now.
+  std::string ShownText() const;
 
   std::string text_;
   int fontSize_ = 48;
   bool bold_ = false;
   int bestFitMinSize_ = 0;
+  bool joinLinesInPortrait_ = false;
   TextAlignment alignment_ = TextAlignment::MIDDLE_CENTER;
   mutable LayoutKey layoutKey_;
   mutable TextLayout layout_;

@@ -145,13 +145,13 @@ class ScreenSizesTest : public GameFlowTest,
   /// Labels drawn smaller than a child reads or than at the smaller text size, or with a short
   /// word broken in two. Returns each label's pixel height.
   std::map<const engine::Text*, int> ExpectReadableTexts(
-      const std::map<const engine::Text*, int>& smaller) {
+      const Screen& screen, const std::map<const engine::Text*, int>& smaller) {
     std::map<const engine::Text*, int> heights;
     Each<engine::Text>([&](engine::GameObject& object, engine::Text& text) {
       if (text.text().empty()) return;
       const engine::TextLayout& layout = text.Measure();
       heights[&text] = layout.pixelSize;
-      if (Landscape()) {
+      if (Landscape() || PhoneLaidOut(screen, *text.rectTransform()->canvas())) {
         EXPECT_GE(layout.pixelSize, FloorFor(object.name()))
             << object.name() << " \"" << text.text() << "\"";
       }
@@ -167,6 +167,14 @@ class ScreenSizesTest : public GameFlowTest,
 
   /// At least as large as the smallest landscape window the game is made for.
   bool Landscape() const { return shape().size.x >= 800.0f && shape().size.y >= 600.0f; }
+
+  /// A level's HUD in a portrait window, whose canvases scale by a phone's width (the pause menu
+  /// and the result card keep the landscape layout).
+  bool PhoneLaidOut(const Screen& screen, const engine::Canvas& canvas) const {
+    const std::string name = screen.name;
+    return (name == "level" || name == "greenland level") && shape().size.y > shape().size.x &&
+           canvas.portraitReference();
+  }
 
   /// Buttons, sliders and toggles smaller than a fingertip.
   void ExpectFingerSizedTargets() {
@@ -186,7 +194,7 @@ TEST_P(ScreenSizesTest, EveryTextIsReadableAndEveryTargetFingerSized) {
       SCOPED_TRACE(
           fmt::format("{0} at {1}, text size {2} %", screen.name, shape().name, scale * 100.0f));
       engine::Text::SetTextScale(scale);
-      heights = ExpectReadableTexts(heights);
+      heights = ExpectReadableTexts(screen, heights);
       ExpectFingerSizedTargets();
     }
   }

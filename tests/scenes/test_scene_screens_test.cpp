@@ -44,16 +44,36 @@ const char* const PANELS[] = {"Snowfall Control",
                               "Instruments Button",
                               "Goal Panel"};
 
+const Shape SHAPES[] = {{"4:3", 800, 600},   {"16:9", 1280, 720},  {"portrait", 720, 1280},
+                        {"phone", 360, 640}, {"wide", 2560, 1080}, {"tablet", 1024, 768}};
+
+/// Loads the level scene with every canvas laid out for `shape`.
+void Load(engine::Engine& engine, const Shape& shape) {
+  engine.RegisterScene(TestScene::NAME, TestScene::Build);
+  ASSERT_TRUE(engine.LoadSceneNow(TestScene::NAME));
+  for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases())
+    canvas->SetScreenSize({shape.width, shape.height});
+}
+
+engine::Rect RectOf(engine::Engine& engine, const std::string& name) {
+  engine::GameObject* object = nullptr;
+  for (const auto& candidate : engine.activeScene().objects())
+    if (candidate->name() == name) object = candidate.get();
+  EXPECT_NE(object, nullptr) << name;
+  return object ? object->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+}
+
+bool Within(engine::Rect inner, engine::Rect outer) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+         inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+         inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
 TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
-  const Shape shapes[] = {{"4:3", 800, 600},   {"16:9", 1280, 720},  {"portrait", 720, 1280},
-                          {"phone", 360, 640}, {"wide", 2560, 1080}, {"tablet", 1024, 768}};
-  for (const Shape& shape : shapes) {
+  for (const Shape& shape : SHAPES) {
     SCOPED_TRACE(shape.name);
     engine::Engine engine;
-    engine.RegisterScene(TestScene::NAME, TestScene::Build);
-    ASSERT_TRUE(engine.LoadSceneNow(TestScene::NAME));
-    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases())
-      canvas->SetScreenSize({shape.width, shape.height});
+    Load(engine, shape);
     std::vector<engine::Rect> rects;
     for (const char* name : PANELS) {
       engine::GameObject* object = Named(engine, name);
@@ -72,6 +92,32 @@ TEST(TestSceneScreens, EdgePanelsStayInsideTheWindowAndApartAtEveryShape) {
     for (std::size_t i = 0; i < rects.size(); ++i)
       for (std::size_t j = i + 1; j < rects.size(); ++j)
         EXPECT_FALSE(Overlap(rects[i], rects[j])) << PANELS[i] << " meets " << PANELS[j];
+  }
+}
+
+// The slider's rectangle, grown to a finger's size on a small window, is where its handle is
+// drawn and slides: it stays inside the panel and clear of the rate's word above it.
+TEST(TestSceneScreens, RateSlidersStayInsideTheirPanelsAndClearOfTheirWords) {
+  for (const Shape& shape : SHAPES) {
+    SCOPED_TRACE(shape.name);
+    engine::Engine engine;
+    Load(engine, shape);
+    for (const std::string rate : {"Snowfall", "Ocean temperature", "Surface melt"}) {
+      engine::Rect panel = RectOf(engine, rate + " Control");
+      engine::Rect slider = RectOf(engine, rate + " Slider");
+      EXPECT_TRUE(Within(slider, panel)) << rate << " slider at " << slider.x << "," << slider.y
+                                         << " " << slider.width << "x" << slider.height;
+      EXPECT_GE(slider.height, 44.0f) << rate;
+      engine::GameObject* control = nullptr;
+      for (const auto& object : engine.activeScene().objects())
+        if (object->name() == rate + " Control") control = object.get();
+      ASSERT_NE(control, nullptr);
+      for (engine::Transform* child : control->transform().children()) {
+        if (child->gameObject().name() != "Word") continue;
+        engine::Rect word = child->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(slider, word)) << rate << " slider meets its word";
+      }
+    }
   }
 }
 
